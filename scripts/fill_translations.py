@@ -15,7 +15,9 @@ Options:
                     texts.tsv gives (or a row is missing or unused), when
                     phrases.tsv holds plain lines not yet placed, or when a
                     translation uses a word that the language's terminology
-                    table (gui/translations/terms/<Language>.tsv) says to avoid.
+                    table (gui/translations/terms/<Language>.tsv) says to avoid,
+                    or when an English source text breaks a rule of
+                    ENGLISH_RULES (a class name as a title, "is exist").
   --ts-folder DIR   the .ts files to fill or check (default gui/translations).
 Exit status 1 when a message has no row (the missing places are listed).
 """
@@ -65,6 +67,38 @@ CHINESE_PUNCTUATION = [
     (re.compile("[\u3400-\u9fff]_|_%\\d"), "an underscore"),
     (re.compile("[\u3400-\u9fff] [\u3400-\u9fff]"), "a space between Chinese characters"),
 ]
+
+
+# English source texts that a reader of English stops at: the program ships no
+# English table, so every source text stands on screen as written. A text
+# that a device or a file matches is kept as a key beside its display text
+# (the device log's words, the rights, the menu languages) and never comes
+# here.
+ENGLISH_RULES = [
+    (re.compile(r"^[Cc][A-Z][a-z]+[A-Z]\w*$"), "a class name as a text (name what the window does)"),
+    (re.compile(r"\bDlg\b"), "\"Dlg\" (name what the dialog does)"),
+    (re.compile(r"\b(is|are|has|have)\s+(not\s+)?exist(s|ing)?\b", re.IGNORECASE),
+     "\"is exist\" (write \"already exists\" or \"does not exist\")"),
+    (re.compile(r"\bare\s+you\s+sure\s+(to|you)\b", re.IGNORECASE), "\"Are you sure to\" (ask the question itself)"),
+    (re.compile(r"\bsuccess!|\w\s+(success|succeed)\b", re.IGNORECASE),
+     "\"Success!\" as a sentence (write what was done: \"Saved.\", \"User added.\")"),
+    (re.compile(r"^input\b.*\bplease\b|\bplease!", re.IGNORECASE), "\"Input ... please\" (write \"Enter ...\")"),
+    (re.compile(r"\bno\s+power\b", re.IGNORECASE), "\"No Power\" (a refused right reads \"Permission denied.\")"),
+    (re.compile(r"\bcan'?t\s+contains\b|\bcann't\b", re.IGNORECASE), "broken grammar (\"cannot contain\")"),
+    (re.compile(r"\b(Unknow|Unkown|affter|Wirte|Partiton|Secene|Connnected|Manger|compalible)\b"), "a misspelt word"),
+    (re.compile(r"\bOk\b|\bOnvif\b|\bPPPOE\b|Save And Continue"),
+     "a term spelt another way than everywhere else (OK, ONVIF, PPPoE, Save and Continue)"),
+]
+
+
+def english_faults(texts):
+    """The English source texts the rules refuse, with the rule each breaks."""
+    faults = []
+    for key in texts.rows:
+        for pattern, what in ENGLISH_RULES:
+            if pattern.search(key[1]):
+                faults.append("English: %s: %s" % (tt.describe(key), what))
+    return faults
 
 
 def read_terms(language):
@@ -176,7 +210,7 @@ def main():
         pending = tt.Phrases().entries()
         for _, source, _ in pending:
             print("phrases.tsv: not placed yet: %s" % tt.escape(source), file=sys.stderr)
-        faults = term_faults(texts)
+        faults = term_faults(texts) + english_faults(texts)
         for fault in faults:
             print("terminology: " + fault, file=sys.stderr)
         if differing or unused or pending or faults:

@@ -87,8 +87,8 @@ CBackupWidget::CBackupWidget(QWidget* parent)
             QT_TR_NOOP("Recovery"), &CBackupWidget::onDevicesImportClicked}});
     group(tr("Record Backup"), 780,
           {{QT_TR_NOOP("H264 Record file:"), &h264File, &CBackupWidget::onbtnH264BackClicked, nullptr, nullptr},
-           {QT_TR_NOOP("Save avi File path:"), &aviPath, &CBackupWidget::onbtnAviBrowseClicked,
-            QT_TR_NOOP("H264 to avi Convert"), &CBackupWidget::onbtnConvertClicked}});
+           {QT_TR_NOOP("AVI file folder:"), &aviPath, &CBackupWidget::onbtnAviBrowseClicked,
+            QT_TR_NOOP("Convert H.264 to AVI"), &CBackupWidget::onbtnConvertClicked}});
     aviPath->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(CGlobalLogic::instance(), &CGlobalLogic::recordFormatChanged, this, &CBackupWidget::onConversionEnded);
 }
@@ -99,14 +99,14 @@ bool CBackupWidget::refuseQuote(const QString& path)
 {
     if (!path.contains(QLatin1Char('\'')))
         return false;
-    FancyMessageBox::showMessage(tr("path name can't contains American single quotes!"));
+    FancyMessageBox::showMessage(tr("A path cannot contain single quotes (')."));
     return true;
 }
 
 void CBackupWidget::chooseFolder(QLineEdit* field)
 {
     const QString folder =
-        CFileChooser::existingFolder(this, tr("browse folder"), field->text(), QFileDialog::ShowDirsOnly);
+        CFileChooser::existingFolder(this, tr("Choose Folder"), field->text(), QFileDialog::ShowDirsOnly);
     if (!refuseQuote(folder))
         field->setText(folder);
 }
@@ -174,7 +174,7 @@ void CBackupWidget::onDevicesExportClicked()
     if (refuseQuote(target))
         return;
     if (target.isEmpty() || !QFileInfo::exists(target)) {
-        FancyMessageBox::showMessage(tr("please select file path"));
+        FancyMessageBox::showMessage(tr("Select a file path."));
         return;
     }
     const QString source = DataRoot::currentUserFolder();
@@ -183,13 +183,13 @@ void CBackupWidget::onDevicesExportClicked()
         return;
     }
     if (DataBackup::isSameOrInside(target, source)) {
-        FancyMessageBox::showMessage(tr("The backup folder can not be the user data folder"));
+        FancyMessageBox::showMessage(tr("The backup folder cannot be the user data folder."));
         return;
     }
     // A folder that takes no file is refused before anything is copied.
     const FolderCheck::Finding finding = FolderCheck::check(target);
     if (finding.problem != FolderCheck::Problem::None) {
-        FancyMessageBox::showMessage(tr("Backup data failed! %1").arg(FolderCheck::sentence(finding)));
+        FancyMessageBox::showMessage(tr("Backup failed. %1").arg(FolderCheck::sentence(finding)));
         return;
     }
     QStringList failed;
@@ -202,9 +202,9 @@ void CBackupWidget::onDevicesExportClicked()
     // The folder's own problem (a full disk) when it has one, else the files
     // that were not copied.
     const QString why = FolderCheck::sentence(FolderCheck::diagnose(target));
-    FancyMessageBox::showMessage(why.isEmpty() ? tr("Backup data failed: %1 could not be written into %2")
+    FancyMessageBox::showMessage(why.isEmpty() ? tr("Backup failed: %1 could not be written to %2.")
                                                      .arg(failed.join(QStringLiteral(", ")), target)
-                                               : tr("Backup data failed! %1").arg(why));
+                                               : tr("Backup failed. %1").arg(why));
 }
 
 QString CBackupWidget::restoreProgram()
@@ -233,7 +233,7 @@ QString CBackupWidget::reasonText(const DataRestore::Result& result)
     case R::Damaged:
         return tr("The backup file %1 is damaged").arg(result.file);
     case R::SameFolder:
-        return tr("The backup folder can not be the user data folder");
+        return tr("The backup folder cannot be the user data folder.");
     case R::ProgramRunning:
         return tr("The program did not end");
     case R::WriteFailed:
@@ -263,7 +263,7 @@ void CBackupWidget::onDevicesImportClicked()
     if (refuseQuote(source))
         return;
     if (source.isEmpty() || !QFileInfo(source).isDir()) {
-        FancyMessageBox::showMessage(tr("please select file path"));
+        FancyMessageBox::showMessage(tr("Select a file path."));
         return;
     }
     // What the restore program would refuse is refused here, while the
@@ -280,7 +280,7 @@ void CBackupWidget::onDevicesImportClicked()
         FancyMessageBox::showMessage(tr("The restore program is missing!"));
         return;
     }
-    const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), recoveryQuestion(source),
+    const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Confirm"), recoveryQuestion(source),
                                              tr("Yes"), tr("No"), QString(), 0, -1);
     if (answer != 0)
         return;
@@ -324,12 +324,12 @@ void CBackupWidget::onbtnConvertClicked()
 {
     const QString source = h264File->text();
     if (source.isEmpty() || !source.endsWith(QLatin1String(".h264"))) {
-        FancyMessageBox::showMessage(tr("Please select record file format in h264"));
+        FancyMessageBox::showMessage(tr("Select a recording file in H.264 format."));
         return;
     }
     const QString folder = aviPath->text();
     if (folder.isEmpty()) {
-        FancyMessageBox::showMessage(tr("please select file path"));
+        FancyMessageBox::showMessage(tr("Select a file path."));
         return;
     }
     if (!QFileInfo(folder).isDir()) {

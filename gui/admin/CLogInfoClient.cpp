@@ -3,6 +3,7 @@
 #include "app/CGlobalLogic.h"
 #include "app/CSqlLogManager.h"
 #include "app/ClientLogRemarks.h"
+#include "app/KeyTexts.h"
 #include "app/FixedText.h"
 #include "LogPageParts.h"
 #include "shell/FancyMessageBox.h"
@@ -54,28 +55,29 @@ const char* const kOperateKinds[] = {
 };
 constexpr int kKinds = static_cast<int>(sizeof kOperateKinds / sizeof kOperateKinds[0]);
 
-// The remarks the program writes into the log, in English (CGlobalLogic):
-// shown in the language of the moment, whatever the language of the run that
-// wrote them.
-const char* const kRemarks[] = {
-    QT_TRANSLATE_NOOP("CLogInfoClient", "Stream Type:Main Stream"),
-    QT_TRANSLATE_NOOP("CLogInfoClient", "Stream Type:Sub Stream"),
-    QT_TRANSLATE_NOOP("CLogInfoClient", "Local Playback"),
-    QT_TRANSLATE_NOOP("CLogInfoClient", "Device Playback"),
-    QT_TRANSLATE_NOOP("CLogInfoClient", "Unknow"),
+// The remarks the program writes into the log, in English (CGlobalLogic),
+// with their display texts: the stored words are keys that logs written
+// before stay matched by, shown in the language of the moment whatever the
+// language of the run that wrote them.
+const KeyText kRemarks[] = {
+    {"Stream Type:Main Stream", QT_TRANSLATE_NOOP("CLogInfoClient", "Stream type: main stream")},
+    {"Stream Type:Sub Stream", QT_TRANSLATE_NOOP("CLogInfoClient", "Stream type: sub stream")},
+    {"Local Playback", QT_TRANSLATE_NOOP("CLogInfoClient", "Local Playback")},
+    {"Device Playback", QT_TRANSLATE_NOOP("CLogInfoClient", "Device Playback")},
+    {"Unknow", QT_TRANSLATE_NOOP("CLogInfoClient", "Unknown")},
     // The kind of a recording that started or ended.
-    QT_TRANSLATE_NOOP("CLogInfoClient", "Manual"),
-    QT_TRANSLATE_NOOP("CLogInfoClient", "Regular"),
+    {"Manual", QT_TRANSLATE_NOOP("CLogInfoClient", "Manual")},
+    {"Regular", QT_TRANSLATE_NOOP("CLogInfoClient", "Regular")},
 };
-// Remarks with a value: the stored text is the form with its value in place
-// of %1.
-const char* const kRemarkForms[] = {
-    QT_TRANSLATE_NOOP("CLogInfoClient", "View Name : %1"),
-    ClientLogRemarks::kDownloadFolderFailed,
-    ClientLogRemarks::kDownloadNotSupported,
-    ClientLogRemarks::kDownloadChannelBusy,
-    ClientLogRemarks::kDownloadStalled,
-    ClientLogRemarks::kDownloadFailed,
+// Remarks with a value: the stored text is the key form with its value in
+// place of %1, shown in its display form.
+const KeyText kRemarkForms[] = {
+    {"View Name : %1", QT_TRANSLATE_NOOP("CLogInfoClient", "View name: %1")},
+    {ClientLogRemarks::kDownloadFolderFailed, ClientLogRemarks::kDownloadFolderFailed},
+    {ClientLogRemarks::kDownloadNotSupported, ClientLogRemarks::kDownloadNotSupported},
+    {ClientLogRemarks::kDownloadChannelBusy, ClientLogRemarks::kDownloadChannelBusy},
+    {ClientLogRemarks::kDownloadStalled, ClientLogRemarks::kDownloadStalled},
+    {ClientLogRemarks::kDownloadFailed, ClientLogRemarks::kDownloadFailed},
 };
 
 } // namespace
@@ -135,17 +137,15 @@ QString CLogInfoClient::operateText(int subType)
 
 QString CLogInfoClient::remarkText(const QString& stored)
 {
-    for (const char* remark : kRemarks) {
-        if (stored == QLatin1String(remark))
-            return QCoreApplication::translate("CLogInfoClient", remark);
-    }
-    for (const char* form : kRemarkForms) {
-        const QString english = QLatin1String(form);
-        const int at = english.indexOf(QLatin1String("%1"));
-        const QString before = english.left(at);
-        const QString after = english.mid(at + 2);
+    if (const KeyText* remark = findKeyText(kRemarks, stored))
+        return QCoreApplication::translate("CLogInfoClient", remark->display);
+    for (const KeyText& form : kRemarkForms) {
+        const QString key = QLatin1String(form.key);
+        const int at = key.indexOf(QLatin1String("%1"));
+        const QString before = key.left(at);
+        const QString after = key.mid(at + 2);
         if (stored.size() >= before.size() + after.size() && stored.startsWith(before) && stored.endsWith(after))
-            return QCoreApplication::translate("CLogInfoClient", form)
+            return QCoreApplication::translate("CLogInfoClient", form.display)
                 .arg(stored.mid(before.size(), stored.size() - before.size() - after.size()));
     }
     return stored;
@@ -171,7 +171,7 @@ void CLogInfoClient::query(int direction)
 void CLogInfoClient::onSearchLogInfo()
 {
     if (m_begin->dateTime() >= m_end->dateTime()) {
-        FancyMessageBox::showMessage(tr("Begin time more than end time"));
+        FancyMessageBox::showMessage(tr("The begin time is later than the end time."));
         return;
     }
     onClearLogInfo();

@@ -2,6 +2,7 @@
 
 #include "app/CGlobalLogic.h"
 #include "app/FixedText.h"
+#include "app/KeyTexts.h"
 #include "LogPageParts.h"
 #include "shell/FancyMessageBox.h"
 #include "shell/CentredItem.h"
@@ -55,8 +56,8 @@ const EventRow kSystemEvents[] = {
 };
 
 const EventRow kStorageEvents[] = {
-    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Set Driver"), Remark::Bracketed},
-    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Clear Driver"), Remark::Bracketed},
+    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Disk Setup"), Remark::Bracketed},
+    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Clear Disk"), Remark::Bracketed},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Disk Full"), Remark::EventOnly},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Disk Changed"), Remark::Bracketed},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Disk Error"), Remark::Bracketed},
@@ -83,7 +84,7 @@ const EventRow kFileEvents[] = {
 
 const char* const kRecordEvents[] = {
     QT_TRANSLATE_NOOP("CLogInfoDevice", "Manual Record"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "Timing Record"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "Scheduled Recording"),
     QT_TRANSLATE_NOOP("CLogInfoDevice", "Close Record"),
     QT_TRANSLATE_NOOP("CLogInfoDevice", "Unknown"),
 };
@@ -101,25 +102,22 @@ struct AlarmKind {
 
 const AlarmKind kAlarmKinds[] = {
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Local Alarm"), true},
-    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Alarm Net"), true},
-    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Alarm Manual"), true},
+    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Network Alarm"), true},
+    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Manual Alarm"), true},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Motion Detect"), true},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Loss Detect"), true},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Camera Masking"), true},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Video Split"), false},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Failure"), false},
-    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Low Space"), false},
+    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Low Storage Space"), false},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Network Down"), false},
-    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Not Exist"), false},
+    {QT_TRANSLATE_NOOP("CLogInfoDevice", "No Storage Device"), false},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "IP Conflict"), false},
 };
 
 // The configuration words a "Save Config" entry names, with their display
 // texts (in English mostly the word itself; every language has its words).
-struct ConfigWord {
-    const char* word;
-    const char* display;
-};
+using ConfigWord = KeyText;
 
 const ConfigWord kConfigWords[] = {
     {"NetCommon", QT_TRANSLATE_NOOP("CLogInfoDevice", "Network")},
@@ -149,10 +147,10 @@ const ConfigWord kConfigWords[] = {
     {"Nat", QT_TRANSLATE_NOOP("CLogInfoDevice", "NAT")},
     {"RS485", QT_TRANSLATE_NOOP("CLogInfoDevice", "RS485")},
     {"Param", QT_TRANSLATE_NOOP("CLogInfoDevice", "Parameters")},
-    {"ClearDriver", QT_TRANSLATE_NOOP("CLogInfoDevice", "Clear Driver")},
-    {"StorageNotExist", QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Not Exist")},
+    {"ClearDriver", QT_TRANSLATE_NOOP("CLogInfoDevice", "Clear Disk")},
+    {"StorageNotExist", QT_TRANSLATE_NOOP("CLogInfoDevice", "No Storage Device")},
     {"NetIPConflict", QT_TRANSLATE_NOOP("CLogInfoDevice", "IP Conflict")},
-    {"StorageLowSpace", QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Low Space")},
+    {"StorageLowSpace", QT_TRANSLATE_NOOP("CLogInfoDevice", "Low Storage Space")},
     {"Snapshot", QT_TRANSLATE_NOOP("CLogInfoDevice", "Snapshot")},
     {"RemoteDeviceV3", QT_TRANSLATE_NOOP("CLogInfoDevice", "Remote Devices")},
     {"Analyze", QT_TRANSLATE_NOOP("CLogInfoDevice", "Video Analysis")},
@@ -187,7 +185,7 @@ const ConfigWord kKeyWords[] = {
     {"UpdateFailed", QT_TRANSLATE_NOOP("CLogInfoDevice", "Update Failed")},
     {"Abnormal", QT_TRANSLATE_NOOP("CLogInfoDevice", "Abnormal")},
     {"Normal", QT_TRANSLATE_NOOP("CLogInfoDevice", "Normal")},
-    {"ClearDriver", QT_TRANSLATE_NOOP("CLogInfoDevice", "Clear Driver")},
+    {"ClearDriver", QT_TRANSLATE_NOOP("CLogInfoDevice", "Clear Disk")},
     {"DiskOver", QT_TRANSLATE_NOOP("CLogInfoDevice", "Disk Full")},
     {"DiskChanged", QT_TRANSLATE_NOOP("CLogInfoDevice", "Disk Changed")},
     {"StorageDeviceError", QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Device Error")},
@@ -226,11 +224,7 @@ const ConfigWord kStreams[] = {
 
 QString displayOf(const ConfigWord* table, std::size_t n, const QString& word)
 {
-    for (std::size_t i = 0; i < n; ++i) {
-        if (word == QLatin1String(table[i].word))
-            return CLogInfoDevice::tr(table[i].display);
-    }
-    return word;
+    return keyDisplayText("CLogInfoDevice", table, n, word);
 }
 
 template <class T, std::size_t N>
@@ -421,7 +415,7 @@ void CLogInfoDevice::onSearchDeviceLogInfo()
     const QDateTime begin = m_begin->dateTime();
     const QDateTime end = m_end->dateTime();
     if (begin >= end) {
-        FancyMessageBox::showMessage(tr("Begin time more than end time"));
+        FancyMessageBox::showMessage(tr("The begin time is later than the end time."));
         return;
     }
     clearLogInfo();

@@ -99,7 +99,7 @@ CSysBaseConfig::CSysBaseConfig(QWidget* parent)
     alarmInfoWidget = new CAlarmInfoWidget(this);
     alarmInfoWidget->hide();
     buildForm();
-    comboBoxLogRetentionTime->addItems({tr("30days"), tr("60days"), tr("90days")});
+    comboBoxLogRetentionTime->addItems({tr("30 days"), tr("60 days"), tr("90 days")});
     comboBoxAlarmInfoNum->addItems({tr("30000"), tr("60000"), tr("90000")});
     fillLanguages();
     lineEditAutoCapture->setValidator(new QIntValidator(30, 6000, lineEditAutoCapture));
@@ -195,7 +195,7 @@ void CSysBaseConfig::buildForm()
     checkBoxResumeLastPreviewStatus =
         check(tr("Resume the last preview status"), "checkBoxResumeLastPreviewStatus");
     grid->addWidget(checkBoxResumeLastPreviewStatus, 9, 0, 1, 4);
-    checkBoxShowWizard = check(tr("Show Start Up Wizard"), "checkBoxShowWizard");
+    checkBoxShowWizard = check(tr("Show Startup Wizard"), "checkBoxShowWizard");
     grid->addWidget(checkBoxShowWizard, 10, 0, 1, 3);
     toolButtonShowWizard = new QToolButton(this);
     toolButtonShowWizard->setObjectName(QStringLiteral("toolButtonShowWizard"));
@@ -407,7 +407,7 @@ void CSysBaseConfig::onApply()
         CLocalSettings::setLanguage(language);
     if (language == CLocalSettings::getLanguage()) {
         if (autoStartOk)
-            FancyMessageBox::showMessage(tr("Success!"));
+            FancyMessageBox::showMessage(tr("Saved."));
         else
             FancyMessageBox::showMessage(
                 tr("The autostart entry %1 could not be saved: %2").arg(AutoStartEntry::path(), autoStartError));
@@ -417,7 +417,7 @@ void CSysBaseConfig::onApply()
     if (!autoStartOk)
         FancyMessageBox::showMessage(
             tr("The autostart entry %1 could not be saved: %2").arg(AutoStartEntry::path(), autoStartError));
-    const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
+    const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Confirm"),
                                              tr("Do you want to restart this application immediately?"), tr("Yes"),
                                              tr("No"));
     if (answer == 0)

@@ -18,15 +18,15 @@
 namespace {
 
 const char* const kRightNames[CUserAuthorityWidget::kRights] = {
-    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "MonitorProj"),
+    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "Live View"),
     QT_TRANSLATE_NOOP("CUserAuthorityWidget", "Playback"),
     QT_TRANSLATE_NOOP("CUserAuthorityWidget", "PTZ"),
-    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "DeviceConfig"),
-    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "DeviceManger"),
-    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "ClientLog"),
-    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "AlarmConfig"),
-    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "Emap"),
-    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "ClientConfig"),
+    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "Device Settings"),
+    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "Device Manager"),
+    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "Client Log"),
+    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "Alarm Settings"),
+    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "E-Map"),
+    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "Client Settings"),
     QT_TRANSLATE_NOOP("CUserAuthorityWidget", "Record"),
 };
 

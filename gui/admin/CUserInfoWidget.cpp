@@ -268,11 +268,11 @@ void CUserInfoWidget::restoreTexts()
 void CUserInfoWidget::onOK()
 {
     if (lineEditName->text().isEmpty()) {
-        FancyMessageBox::showMessage(tr("Input username please!"));
+        FancyMessageBox::showMessage(tr("Enter a user name."));
         return;
     }
     if (lineEditConfirmPsw->text() != lineEditPassword->text()) {
-        FancyMessageBox::showMessage(tr("Two input password inconsistency!"));
+        FancyMessageBox::showMessage(tr("The passwords do not match."));
         return;
     }
     if (m_newUser) {
@@ -304,7 +304,7 @@ void CUserInfoWidget::onOK()
 void CUserInfoWidget::addNewUser()
 {
     if (lineEditPassword->text().isEmpty()) {
-        FancyMessageBox::showMessage(tr("Input password please!"));
+        FancyMessageBox::showMessage(tr("Enter a password."));
         return;
     }
     if (!loginedIsAdministrator()) {

@@ -17,7 +17,7 @@
 CAlarmConfigPanel::CAlarmConfigPanel(QWidget* parent) : QFrame(parent)
 {
     resize(630, 455);
-    setWindowTitle(tr("cAlarmConfigPanel"));
+    setWindowTitle(tr("Alarm Settings"));
     auto* grid = new QGridLayout(this);
     grid->setSpacing(0);
     grid->setContentsMargins(0, 9, 0, 11);
@@ -97,5 +97,5 @@ void CAlarmConfigPanel::onApply()
 {
     // The units' records reach the core only here; a record it did not take
     // is reported.
-    FancyMessageBox::showMessage(m_definedTable->save() ? tr("Success!") : tr("Apply Failed!"));
+    FancyMessageBox::showMessage(m_definedTable->save() ? tr("Saved.") : tr("Apply Failed!"));
 }

@@ -47,7 +47,7 @@ CAlarmGlobalConfigWidget::CAlarmGlobalConfigWidget(QWidget* parent) : QWidget(pa
            toolButtonPlayIOASound);
     grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 7);
 
-    checkBoxAlarmRecord = new QCheckBox(tr("Alarm occurs, start the video record"), this);
+    checkBoxAlarmRecord = new QCheckBox(tr("Start recording when an alarm occurs"), this);
     grid->addWidget(checkBoxAlarmRecord, 4, 0, 1, 6);
     auto* preLabel = new QLabel(tr("Pre-record:"), this);
     grid->addWidget(preLabel, 5, 0);
@@ -124,7 +124,7 @@ void CAlarmGlobalConfigWidget::onApply()
     CLocalSettings::setPreRecordTime(ok ? preRecord : 0);
     // The switches are in effect at once; the message says whether the file
     // holds them too.
-    FancyMessageBox::showMessage(CLocalSettings::hadWriteError() ? tr("Apply Failed!") : tr("Success!"));
+    FancyMessageBox::showMessage(CLocalSettings::hadWriteError() ? tr("Apply Failed!") : tr("Saved."));
 }
 
 void CAlarmGlobalConfigWidget::onPlaySoundMD()

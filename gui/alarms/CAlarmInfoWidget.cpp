@@ -42,7 +42,7 @@ CAlarmInfoWidget::CAlarmInfoWidget(QWidget* parent) : CDropWidget(parent)
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(35, 30, 35, 30);
-    grid->addWidget(new QLabel(tr("Untreated/All"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("Unhandled/All"), this), 0, 0);
     m_countButton = new QToolButton(this);
     m_countButton->setObjectName(QStringLiteral("CommonToolButton"));
     m_countButton->setText(QStringLiteral("%1/%1").arg(alarms->rowCount()));
@@ -54,7 +54,7 @@ CAlarmInfoWidget::CAlarmInfoWidget(QWidget* parent) : CDropWidget(parent)
     auto* filler = new QWidget(this);
     filler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     grid->addWidget(filler, 0, 3);
-    auto* logsLabel = new QLabel(tr("Log Number"), this);
+    auto* logsLabel = new QLabel(tr("Entries"), this);
     logsLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     grid->addWidget(logsLabel, 0, 4);
     m_logsNum = new QComboBox(this);

@@ -298,7 +298,7 @@ QWidget* CFuncWidgetManager::openFunction(int id)
 {
     if (!hasPower(id)) {
         // The fading tip listens to the bridge's tip signal.
-        emit CGlobalLogic::instance()->tipMessage(tr("No Power!"));
+        emit CGlobalLogic::instance()->tipMessage(tr("Permission denied."));
         return nullptr;
     }
     return getFunctionWidget(id);
@@ -367,7 +367,7 @@ void CFuncWidgetManager::onPictureCaptured(long device, int channel, int window,
         const Picture p = m_waitingPictures.takeFirst();
         const int result = m_picturePreview(p.device, p.channel, p.window, p.path);
         if (result < 0)
-            emit CGlobalLogic::instance()->tipMessage(tr("load picture failed"));
+            emit CGlobalLogic::instance()->tipMessage(tr("Could not load the picture."));
         // A picture that is not kept goes, but only from the core's capture
         // folder: the path comes from the core, and nothing else is deleted.
         if (result != QDialog::Accepted && !p.path.isEmpty() && isInCaptureFolder(p.path))

@@ -8,7 +8,7 @@
 //
 // hasPower is the one rights check on every path that opens a function
 // window; openFunction combines it with getFunctionWidget and shows the tip
-// "No Power!" (making nothing) when the user lacks the right.
+// "Permission denied." (making nothing) when the user lacks the right.
 //
 // GUI thread only. The windows are made without a parent: the main window
 // that shows one takes it into its layout and owns it.
@@ -57,7 +57,7 @@ public:
     // True when the logged-in user may open the id's function.
     bool hasPower(int id);
     // The checked way to open a function: without the right the tip
-    // "No Power!" shows and null comes back, with nothing made.
+    // "Permission denied." shows and null comes back, with nothing made.
     QWidget* openFunction(int id);
 
     // For id 1: the first live-view page not in use (0 to 3), marked in use;
@@ -87,7 +87,7 @@ public:
 
     // Shows a captured picture modally and returns QDialog::Accepted to keep
     // the file, another dialog result to delete it, or a negative value when
-    // the picture could not be loaded (the tip "load picture failed", and the
+    // the picture could not be loaded (the tip "Could not load the picture.", and the
     // file is deleted). The live view's capture dialog plugs in here; without
     // one the picture is kept unseen.
     using PicturePreview = std::function<int(long device, int channel, int window, const QString& path)>;

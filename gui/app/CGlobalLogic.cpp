@@ -127,39 +127,39 @@ QString CGlobalLogic::errorText(int code)
 {
     switch (code) {
     case -100:
-        return tr("Success,Take effect affter reboot device");
+        return tr("Saved. Takes effect after the device restarts.");
     case -28:
-        return tr("In BlackList");
+        return tr("Blocked");
     case -27:
-        return tr("User is Locked");
+        return tr("The user is locked");
     case -25:
         return tr("Function is not supported");
     case -15:
         return noPowerText();
     case -13:
-        return tr("Device is exist!");
+        return tr("The device already exists.");
     case -12:
-        return tr("Device Name Is Exist");
+        return tr("A device with this name already exists.");
     case -8:
-        return tr("User Not Exist");
+        return tr("The user does not exist.");
     case -7:
         return tr("Invalid Password");
     case -6:
-        return tr("Group Not Exist");
+        return tr("The group does not exist.");
     case -5:
-        return tr("Connect Server Error!");
+        return tr("Could not connect to the server.");
     case -4:
         return tr("Timeout");
     case -3:
         return tr("Offline");
     case -2:
-        return tr("Device Not Exist");
+        return tr("The device does not exist.");
     case -1:
-        return tr("Invalid Param");
+        return tr("Invalid parameter");
     case 1:
         return tr("Success");
     default:
-        return tr("Unknow Error");
+        return tr("Unknown error");
     }
 }
 
@@ -171,27 +171,27 @@ QString CGlobalLogic::upgradeResultText(int code)
     case -1:
         return tr("Device is not connected");
     case -2:
-        return tr("Device is not existing");
+        return tr("The device does not exist.");
     case -10008:
-        return tr("Open file error");
+        return tr("Could not open the file");
     case -11804:
-        return tr("No enough Memory");
+        return tr("Not enough memory");
     case -11805:
         return tr("Invalid Format");
     case -11806:
-        return tr("Update part fail");
+        return tr("Part of the update failed");
     case -11807:
         return tr("Invalid hardware");
     case -11808:
         return tr("Invalid vendor");
     case -11809:
-        return tr("Invalid compalible");
+        return tr("Incompatible firmware");
     case -11810:
         return tr("Invalid version");
     case -11811:
-        return tr("Invalid wifi drive");
+        return tr("Invalid Wi-Fi driver");
     default:
-        return tr("Unkown error");
+        return tr("Unknown error");
     }
 }
 
@@ -199,7 +199,7 @@ QString CGlobalLogic::upgradeResultText(int code)
 
 QString CGlobalLogic::noPowerText()
 {
-    return tr("No Power!");
+    return tr("Permission denied.");
 }
 
 QString CGlobalLogic::notSupportedByDeviceText()
@@ -723,9 +723,9 @@ void CGlobalLogic::onCloseVideoByDeviceDisConnect(long device, int channel, int 
 void CGlobalLogic::onNotifyRebootResult(long, int result)
 {
     if (result > 0)
-        emit tipMessage(tr("Reboot device success"));
+        emit tipMessage(tr("The device has restarted."));
     else
-        emit tipMessage(tr("Reboot error,%1").arg(errorText(result)));
+        emit tipMessage(tr("Restart failed: %1").arg(errorText(result)));
 }
 
 void CGlobalLogic::onNotifyTimeSyncResult(long device, int result)

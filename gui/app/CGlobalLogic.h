@@ -78,7 +78,7 @@ public:
     // ---- Rights ---------------------------------------------------------------
     // Every command that a user right guards is checked here, where it acts,
     // whatever page, menu or tile asks for it: without the right the fading
-    // tip "No Power!" shows, nothing reaches the core and the wrapper answers
+    // tip "Permission denied." shows, nothing reaches the core and the wrapper answers
     // TAMBER_ERR_NO_RIGHT (false where it answers a bool, nothing where it
     // answers nothing). The commands and the rights (UserRight bits):
     //   live view (0): live video opened, tours started, view and tour
@@ -98,7 +98,7 @@ public:
     // Local users are added, changed and removed by an administrator only.
     // True when the logged-in user holds the right (a UserRight bit).
     bool holdsRight(int right);
-    // The same, with the tip "No Power!" when the user does not.
+    // The same, with the tip "Permission denied." when the user does not.
     bool permits(int right);
     // Whether the logged-in user is an administrator (with the tip when not).
     bool permitsAdministration();

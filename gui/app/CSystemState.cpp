@@ -39,9 +39,9 @@ CSystemState::CSystemState(QWidget* parent)
     grid->setSpacing(0);
 
     const QString appName = CAppVersionInfo::instance()->info().appName;
-    auto* processTitle = new QLabel(tr("%1 CPU State: ").arg(appName), this);
-    auto* systemTitle = new QLabel(tr("ALL CPU State: "), this);
-    auto* memoryTitle = new QLabel(tr("Memory State: "), this);
+    auto* processTitle = new QLabel(tr("%1 CPU: ").arg(appName), this);
+    auto* systemTitle = new QLabel(tr("All CPUs: "), this);
+    auto* memoryTitle = new QLabel(tr("Memory: "), this);
     m_lbProcessCpu = new QLabel(this);
     m_lbSystemCpu = new QLabel(this);
     m_lbMemory = new QLabel(this);

@@ -73,7 +73,7 @@ CDecCofingPanel::CDecCofingPanel(QWidget* parent)
     m_starting = false;
 
     m_lbScheme->setText(tr("Scheme"));
-    m_btnSave->setText(tr("save"));
+    m_btnSave->setText(tr("Save"));
     m_btnNew->setText(tr("New"));
     m_btnModify->setText(tr("Modify"));
     m_btnDelete->setText(tr("Delete"));
@@ -218,7 +218,7 @@ CDecCofingPanel::EditsAnswer CDecCofingPanel::askAboutEdits()
     // from another page).
     QWidget* over = isVisible() ? static_cast<QWidget*>(this) : window();
     const int answer =
-        CMessageBox::warning(over, tr("Prompt"), tr("Current Scheme has not been saved, do you want to save it or not?"),
+        CMessageBox::warning(over, tr("Confirm"), tr("The current scheme has not been saved. Save it?"),
                              tr("Save"), tr("Don't Save"), tr("Cancel"), 0, 2);
     if (answer == 0) {
         onSavePreProgram();
@@ -418,7 +418,7 @@ void CDecCofingPanel::onRemoveScheme()
     if (!m_current)
         return;
     // A whole scheme goes: only when the person says so.
-    if (CMessageBox::question(this, tr("Prompt"), tr("Delete the scheme \"%1\"?").arg(m_current->name), tr("Yes"),
+    if (CMessageBox::question(this, tr("Confirm"), tr("Delete the scheme \"%1\"?").arg(m_current->name), tr("Yes"),
                               tr("No"), QString(), 0, 1)
         != 0)
         return;

@@ -160,7 +160,7 @@ bool CDecoderDisplayBox::setDecoder(long id)
     if (CGlobalLogic::instance()->getDeviceConfigV2(id, -1, DigitChannelTable::kType, m_table.data(),
                                                     m_table.size(), -1) <= 0) {
         clearTable();
-        FancyMessageBox::showMessage(tr("Get digital channel config failed."));
+        FancyMessageBox::showMessage(tr("Could not read the digital channel settings."));
         return false;
     }
     m_video->SetShowWndNum(m_windowCount);
@@ -237,7 +237,7 @@ void CDecoderDisplayBox::setChannel(void* hWnd, long sourceId, int sourceChannel
     const int analog = qMax(decoder.AnalogChan, 0);
     const int channels = analog + qMax(decoder.DigitalChan, 0);
     if (!known || i < 0 || i >= channels || i - analog >= DigitChannelTable::kMaxChannels) {
-        FancyMessageBox::showMessage(tr("Set channel failed, check channel is exist."));
+        FancyMessageBox::showMessage(tr("Could not set the channel. Check that the channel exists."));
         return;
     }
     if (i < analog) {
@@ -248,18 +248,18 @@ void CDecoderDisplayBox::setChannel(void* hWnd, long sourceId, int sourceChannel
     CGlobalLogic* logic = CGlobalLogic::instance();
     if (logic->getDeviceConfigV2(m_decoderId, j, DigitChannelTable::kType, m_table.data(), m_table.size(), -1)
         < 0) {
-        FancyMessageBox::showMessage(tr("set channel failed"));
+        FancyMessageBox::showMessage(tr("Could not set the channel."));
         return;
     }
     Tamber_DeviceInfo source;
     if (!readDevice(sourceId, &source) || source.LoginHandle < 1) {
         std::memset(&source, 0, sizeof source);
-        FancyMessageBox::showMessage(tr("The device is not Online."));
+        FancyMessageBox::showMessage(tr("The device is offline."));
         return;
     }
     if (sourceChannel < 0 || sourceChannel >= source.AnalogChan) {
         std::memset(&source, 0, sizeof source);
-        FancyMessageBox::showMessage(tr("Digital channel can not set."));
+        FancyMessageBox::showMessage(tr("A digital channel cannot be set."));
         return;
     }
     CBlockView table(&m_table);
@@ -267,7 +267,7 @@ void CDecoderDisplayBox::setChannel(void* hWnd, long sourceId, int sourceChannel
     std::memset(&source, 0, sizeof source);
     if (logic->setDeviceConfigV2(m_decoderId, j, DigitChannelTable::kType, m_table.constData(), m_table.size())
         < 0) {
-        FancyMessageBox::showMessage(tr("set channel failed"));
+        FancyMessageBox::showMessage(tr("Could not set the channel."));
         return;
     }
     m_video->setWndText(hWnd, CModelManager::instance()->channelTitle(sourceId, sourceChannel));
@@ -277,7 +277,7 @@ void CDecoderDisplayBox::sendSplit(int count)
 {
     const int result = CGlobalLogic::instance()->setSplitMode(m_decoderId, count, 0);
     if (result < 0) {
-        FancyMessageBox::showMessage(tr("The configuration failed! May the device not support this split."));
+        FancyMessageBox::showMessage(tr("The configuration failed. The device may not support this split."));
         return;
     }
     // The core takes the block and answers later; a refusal comes then.
@@ -309,7 +309,7 @@ void CDecoderDisplayBox::onConfigSaved(long device, int, int type, int result)
         return;
     m_splitPending = -1;
     if (result < 0)
-        FancyMessageBox::showMessage(tr("The configuration failed! May the device not support this split."));
+        FancyMessageBox::showMessage(tr("The configuration failed. The device may not support this split."));
 }
 
 void CDecoderDisplayBox::onRightMenu(void*)

@@ -4,8 +4,10 @@
 #include "PreProgram.h"
 
 #include "shell/ItemModelDragData.h"
+#include "shell/TileIcon.h"
 
 #include <QCursor>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -47,7 +49,7 @@ QRectF CDecoderItem::innerRect() const
     return QRectF(m_margin, m_margin, m_width - 2 * m_margin, m_height - 2 * m_margin);
 }
 
-void CDecoderItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
+void CDecoderItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     painter->save();
     painter->setPen(QPen(Qt::white));
@@ -56,18 +58,29 @@ void CDecoderItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
     painter->fillRect(inner, QColor(m_color));
     painter->drawRect(inner);
     // The wall may be shown smaller than 1:1: the name keeps its size on the
-    // screen, cut with an ellipsis where the item is too narrow for it.
+    // screen; where the block is too small for it, it takes more lines and a
+    // smaller face, down to the smallest a person reads, before it is cut
+    // with an ellipsis.
     const qreal scale = painter->worldTransform().m11();
+    const qreal toItem = scale > 0 && scale < 1 ? 1 / scale : 1;
     QFont font = painter->font();
-    if (scale > 0 && scale < 1) {
-        if (font.pointSizeF() > 0)
-            font.setPointSizeF(font.pointSizeF() / scale);
-        else if (font.pixelSize() > 0)
-            font.setPixelSize(qRound(font.pixelSize() / scale));
+    const int screenPixels = QFontInfo(font).pixelSize();
+    // Clear of the block's white frame by a few pixels on the screen.
+    const qreal pad = 3 * toItem;
+    const QRectF box = QRectF(inner).adjusted(pad, pad, -pad, -pad);
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    bool fits = false;
+    for (int pixels = screenPixels; pixels >= qMin(TileIcon::kLegiblePixels, screenPixels) && !fits; --pixels) {
+        font.setPixelSize(qMax(1, qRound(pixels * toItem)));
+        const QRectF needed = QFontMetricsF(font).boundingRect(box, flags, m_name);
+        fits = needed.width() <= box.width() && needed.height() <= box.height();
     }
     painter->setFont(font);
-    const QString name = QFontMetricsF(font).elidedText(m_name, Qt::ElideRight, inner.width());
-    painter->drawText(option->rect, Qt::AlignCenter, name);
+    if (fits)
+        painter->drawText(box, flags, m_name);
+    else
+        painter->drawText(box, Qt::AlignCenter,
+                          QFontMetricsF(font).elidedText(m_name, Qt::ElideRight, box.width()));
     painter->restore();
     showResizeFocus(isSelected() && m_editable);
 }

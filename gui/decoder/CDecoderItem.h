@@ -20,8 +20,9 @@ class CDecoderItem : public QGraphicsWidget {
     Q_OBJECT
 public:
     enum { Type = UserType + 100 };
-    static constexpr QRgb kConnected = 0xff3187c2;    // qRgb(49, 135, 194)
-    static constexpr QRgb kDisconnected = 0xff7f7f7f; // qRgb(127, 127, 127)
+    // White names read on both at more than 4.5:1.
+    static constexpr QRgb kConnected = 0xff2369a0;    // qRgb(35, 105, 160)
+    static constexpr QRgb kDisconnected = 0xff646464; // qRgb(100, 100, 100)
     static constexpr qreal kWallWidth = 2000;
     static constexpr qreal kWallHeight = 1000;
     static constexpr qreal kMinInner = 20;

@@ -66,7 +66,7 @@ CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget* parent)
     m_sbTourTime->setValue(10);
     m_sbTourTime->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_sbTourTime->setFixedWidth(80);
-    m_lbSecond = new QLabel(tr("Second"), container);
+    m_lbSecond = new QLabel(tr("seconds"), container);
     QSizePolicy secondPolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     secondPolicy.setHorizontalStretch(1);
     m_lbSecond->setSizePolicy(secondPolicy);
@@ -100,7 +100,7 @@ CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget* parent)
         const char* name;
         const char* text;
     } buttonTexts[] = {{"m_btnDelete", QT_TR_NOOP("Delete")}, {"m_btnInsert", QT_TR_NOOP("Insert")}, {"m_btnUpdate", QT_TR_NOOP("Update")},
-                       {"m_btnSave", QT_TR_NOOP("save")}, {"m_btnClose", QT_TR_NOOP("Close")}};
+                       {"m_btnSave", QT_TR_NOOP("Save")}, {"m_btnClose", QT_TR_NOOP("Close")}};
     for (const auto& b : buttonTexts) {
         auto* button = new QToolButton(container);
         button->setObjectName(QLatin1String(b.name));

@@ -65,12 +65,12 @@ void CInputDialog::accept()
 {
     const QString name = m_text->text();
     if (name.isEmpty()) {
-        CMessageBox::warning(this, tr("Prompt"), tr("Scheme name can't be empty"), tr("Ok"));
+        CMessageBox::warning(this, tr("Warning"), tr("Scheme name can't be empty"), tr("OK"));
         return;
     }
     auto* page = qobject_cast<CDecCofingPanel*>(m_page);
     if (page && page->isSchemeNameExist(name)) {
-        CMessageBox::warning(this, tr("Prompt"), tr("Scheme name has existing"), tr("Ok"));
+        CMessageBox::warning(this, tr("Warning"), tr("A scheme with this name already exists."), tr("OK"));
         return;
     }
     QDialog::accept();

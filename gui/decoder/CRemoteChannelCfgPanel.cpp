@@ -73,7 +73,7 @@ CRemoteChannelCfgPanel::CRemoteChannelCfgPanel(QWidget* parent)
     buttons->setSpacing(6);
     buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_btnOk = new QToolButton(widget);
-    m_btnOk->setText(tr("Ok"));
+    m_btnOk->setText(tr("OK"));
     m_btnOk->setObjectName(QStringLiteral("m_btnOk"));
     m_btnCancel = new QToolButton(widget);
     m_btnCancel->setText(tr("Cancel"));

@@ -1,7 +1,7 @@
 #pragma once
 // The form of one remote configuration of a digital channel: name, device
 // type, remote channel (1 to 32), stream, address, port (digits), account.
-// A form only: "Ok" does nothing; "Cancel", the title bar and Escape hide it.
+// A form only: "OK" does nothing; "Cancel", the title bar and Escape hide it.
 
 #include <QDialog>
 

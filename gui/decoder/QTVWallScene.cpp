@@ -146,7 +146,7 @@ void QTVWallScene::dragMoveEvent(QGraphicsSceneDragDropEvent* event)
 void QTVWallScene::dropEvent(QGraphicsSceneDragDropEvent* event)
 {
     if (!m_editable) {
-        FancyMessageBox::showMessage(tr("Not Edit Status!"));
+        FancyMessageBox::showMessage(tr("Not in edit mode."));
         return;
     }
     if (!m_scheme || !event->mimeData() || !event->mimeData()->hasFormat(mimeTypes().first()))

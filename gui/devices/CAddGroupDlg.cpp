@@ -31,7 +31,7 @@ CAddGroupDlg::CAddGroupDlg(QWidget* parent) : CFramelessDialog(parent)
     m_nameLabel->setFixedHeight(30);
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setFixedHeight(30);
-    m_nameEdit->setPlaceholderText(tr("Input group name please"));
+    m_nameEdit->setPlaceholderText(tr("Enter a group name"));
     m_nameEdit->setMaxLength(32);
     nameRow->addWidget(m_nameLabel);
     nameRow->addWidget(m_nameEdit);
@@ -61,15 +61,15 @@ bool CAddGroupDlg::checkName()
 {
     const QByteArray name = m_nameEdit->text().toUtf8();
     if (name.isEmpty()) {
-        FancyMessageBox::showMessageOver(this, tr("Input group name!"));
+        FancyMessageBox::showMessageOver(this, tr("Enter a group name."));
         return false;
     }
     if (name.size() >= kNameLimitBytes) {
-        FancyMessageBox::showMessageOver(this, tr("Group name Maximum character limit is %1").arg(kNameLimitBytes));
+        FancyMessageBox::showMessageOver(this, tr("A group name can have at most %1 characters.").arg(kNameLimitBytes));
         return false;
     }
     if (name.contains('\'')) {
-        FancyMessageBox::showMessageOver(this, tr("Group name can't contains American single quotes!"));
+        FancyMessageBox::showMessageOver(this, tr("A group name cannot contain single quotes (')."));
         return false;
     }
     return true;
@@ -81,7 +81,7 @@ bool CAddGroupDlg::nameTaken(const QString& name)
     // one: the default group shows "Default Group" in the present language.
     for (const GroupList::Entry& g : GroupList::read()) {
         if (g.id != m_renamedGroup && (g.storedName == name || GroupList::displayName(g) == name)) {
-            FancyMessageBox::showMessageOver(this, tr("Group name exist!"));
+            FancyMessageBox::showMessageOver(this, tr("A group with this name already exists."));
             return true;
         }
     }
@@ -136,6 +136,6 @@ bool CAddGroupDlg::addGroup()
         FancyMessageBox::showMessageOver(this, CGlobalLogic::errorText(result));
         return false;
     }
-    FancyMessageBox::showMessageOver(this, tr("Added Success!"));
+    FancyMessageBox::showMessageOver(this, tr("Group added."));
     return true;
 }

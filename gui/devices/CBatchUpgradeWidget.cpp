@@ -31,7 +31,7 @@ CBatchUpgradeWidget::CBatchUpgradeWidget(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CBatchUpgradeWidget"));
     resize(893, 577);
-    setWindowTitle(tr("CBatchUpgradeWidget"));
+    setWindowTitle(tr("Batch Upgrade"));
 
     auto* outer = new QGridLayout(this);
     outer->setObjectName(QStringLiteral("gridLayout_2"));
@@ -44,7 +44,7 @@ CBatchUpgradeWidget::CBatchUpgradeWidget(QWidget* parent) : QWidget(parent)
     outer->addLayout(grid, 0, 0);
 
     m_note = new QLabel(
-        tr("Note:During the upgrade, do not modify the device, remove the device, or restart the device!"), this);
+        tr("Note: during the upgrade, do not change, remove or restart the device!"), this);
     m_note->setObjectName(QStringLiteral("label"));
     m_note->setMinimumHeight(25);
     grid->addWidget(m_note, 0, 0, 1, 9);
@@ -73,9 +73,9 @@ CBatchUpgradeWidget::CBatchUpgradeWidget(QWidget* parent) : QWidget(parent)
         return b;
     };
     m_selectAll = box("checkBoxSelectAll", tr("Select All"), 0, 1);
-    m_selectIpc = box("checkBoxSelectAllIPC", tr("Select All IPC"), 1, 2);
-    m_selectDvr = box("checkBoxSelectAllDVR", tr("Select All DVR"), 3, 1);
-    m_selectNvr = box("checkBoxSelectAllNVR", tr("Select All NVR"), 4, 1);
+    m_selectIpc = box("checkBoxSelectAllIPC", tr("All IP Cameras"), 1, 2);
+    m_selectDvr = box("checkBoxSelectAllDVR", tr("All DVRs"), 3, 1);
+    m_selectNvr = box("checkBoxSelectAllNVR", tr("All NVRs"), 4, 1);
     m_kindNote = new QLabel(tr("(The default selection, online devices)"), this);
     m_kindNote->setObjectName(QStringLiteral("label_2"));
     grid->addWidget(m_kindNote, 2, 5, 1, 1);
@@ -130,10 +130,10 @@ QString CBatchUpgradeWidget::stateText(int state)
 {
     switch (state) {
     case StateFailed: return tr("Upgrade Failed");
-    case StateSuccess: return tr("Upgrade Success");
+    case StateSuccess: return tr("Upgraded");
     case StateStart: return tr("Start Upgrade");
     case StateDownloading: return tr("Downloading");
-    case StateSendData: return tr("SendData");
+    case StateSendData: return tr("Sending data");
     case StateUpgrading: return tr("Upgrading");
     default: return QString();
     }
@@ -216,7 +216,7 @@ void CBatchUpgradeWidget::onUpdateDeviceBatchUpgradeProgress(long device, long h
     Tamber_DeviceInfo d;
     Tamber_DeviceInfo_SetDefault(&d);
     CGlobalLogic::instance()->getDeviceInfo(device, &d);
-    FancyMessageBox::showMessage(tr("Device:%1 %2").arg(FixedText::read(d.Address), text));
+    FancyMessageBox::showMessage(tr("Device %1: %2").arg(FixedText::read(d.Address), text));
     model->setData(model->index(row, UpgradeColResult),
                    state == StateFailed ? CGlobalLogic::upgradeResultText(result) : QString(), Qt::EditRole);
 }

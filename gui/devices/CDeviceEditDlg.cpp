@@ -103,7 +103,7 @@ CDeviceEditDlg::CDeviceEditDlg(QWidget* parent) : CFramelessDialog(parent)
     auto* buttons = new QHBoxLayout;
     buttons->setObjectName(QStringLiteral("horizontalLayout"));
     buttons->setSpacing(2);
-    m_saveAndContinue = new QPushButton(tr("Save And Continue"), this);
+    m_saveAndContinue = new QPushButton(tr("Save and Continue"), this);
     m_saveAndContinue->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_saveAndContinue->setMinimumSize(130, 35);
     m_saveAndContinue->setAutoDefault(false);
@@ -143,7 +143,7 @@ CDeviceEditDlg::CDeviceEditDlg(QWidget* parent) : CFramelessDialog(parent)
         QString text;
     };
     const VendorEntry vendors[] = {{0, CLocalSettings::getDefaultVendor()}, {2, tr("HK")},   {3, tr("DH")},
-                                   {1, tr("Onvif")},                        {5, tr("JC")},   {6, tr("iCatch")}};
+                                   {1, tr("ONVIF")},                        {5, tr("JC")},   {6, tr("iCatch")}};
     for (const VendorEntry& v : vendors) {
         if (mask & (1 << v.bit))
             m_vendor->addItem(v.text, v.bit);
@@ -203,9 +203,9 @@ QString CDeviceEditDlg::nameProblem(const QString& name)
 {
     const QByteArray bytes = name.toUtf8();
     if (bytes.isEmpty())
-        return tr("Device name is Empty!");
+        return tr("Enter a device name.");
     if (bytes.size() >= kNameLimitBytes)
-        return tr("Device name Maximum character limit is %1").arg(kNameLimitBytes);
+        return tr("A device name can have at most %1 characters.").arg(kNameLimitBytes);
     return QString();
 }
 
@@ -216,7 +216,7 @@ QString CDeviceEditDlg::saveFailureText(int result)
     if (result == kDeviceLimitResult)
         return deviceLimitText();
     if (result == TAMBER_ERR_NAME_EXISTS)
-        return tr("Device is exist!");
+        return tr("The device already exists.");
     return CGlobalLogic::errorText(result);
 }
 
@@ -293,7 +293,7 @@ void CDeviceEditDlg::initDeviceInfo()
         Tamber_DeviceInfo d;
         std::memset(&d, 0, sizeof d);
         if (logic->getDeviceInfo(m_deviceId, &d) <= 0) {
-            FancyMessageBox::showMessage(tr("Read Device Info Error!"));
+            FancyMessageBox::showMessage(tr("Could not read the device information."));
         } else {
             const int vendorIndex = m_vendor->findData(d.Vendor);
             if (vendorIndex >= 0)
@@ -371,7 +371,7 @@ bool CDeviceEditDlg::onSaveDeviceInfo()
     }
     if (loginType == kLoginByAddress) {
         if (address.isEmpty()) {
-            FancyMessageBox::showMessageOver(this, tr("Input IP or Domain!"));
+            FancyMessageBox::showMessageOver(this, tr("Enter an IP address or domain."));
             return false;
         }
         // The device is reached on this port: only 1 to 65535 can be.
@@ -382,14 +382,14 @@ bool CDeviceEditDlg::onSaveDeviceInfo()
     }
     if (loginType == kLoginByUuid) {
         if (uuid.isEmpty()) {
-            FancyMessageBox::showMessageOver(this, tr("Input UUID!"));
+            FancyMessageBox::showMessageOver(this, tr("Enter the UUID."));
             return false;
         }
         deviceSerial = uuid;
     }
     const QString user = m_user->text();
     if (user.isEmpty()) {
-        FancyMessageBox::showMessageOver(this, tr("User name is Empty!"));
+        FancyMessageBox::showMessageOver(this, tr("Enter a user name."));
         return false;
     }
     const int vendor = currentVendor();
@@ -406,7 +406,7 @@ bool CDeviceEditDlg::onSaveDeviceInfo()
         Tamber_DeviceInfo d;
         Tamber_DeviceInfo_SetDefault(&d);
         if (logic->getDeviceInfo(m_deviceId, &d) <= 0) {
-            FancyMessageBox::showMessageOver(this, tr("Read Device Info Error!"));
+            FancyMessageBox::showMessageOver(this, tr("Could not read the device information."));
             return false;
         }
         FixedText::write(d.UserName, user);

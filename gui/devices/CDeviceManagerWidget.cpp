@@ -118,7 +118,7 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget* parent) : CDropWidget(parent
             m_existing->setColumnWidth(c, widths[c]);
         ColumnWidth::fit(m_existing, AddedColAddress, 124, {kWidestAddress});
         ColumnWidth::fit(m_existing, AddedColGroup, 65, {CModelManager::groupText(0, false)});
-        ColumnWidth::fit(m_existing, AddedColStatus, 75, {CModelManager::tr("Connected"), CModelManager::tr("Not Connnected")});
+        ColumnWidth::fit(m_existing, AddedColStatus, 75, {CModelManager::tr("Connected"), CModelManager::tr("Not Connected")});
         // The last column stretches, but never below its title.
         ColumnWidth::fit(m_existing, AddedColOperation, 45);
     }
@@ -217,7 +217,7 @@ void CDeviceManagerWidget::updateSearchHint()
     m_searchHint->setText(answers == 0
                               ? tr("No new device answered the search on the local network (devices added "
                                    "already are not listed). Check that the devices are on and connected, press "
-                                   "\"Search Again\", or add a device by its address with \"Manual Add\".")
+                                   "\"Search Again\", or add a device by its address with \"Add Manually\".")
                               : tr("Every device that answered the search on the local network is added already."));
     const QRect area = m_searched->viewport()->rect().adjusted(20, 0, -20, 0);
     m_searchHint->setGeometry(area);
@@ -249,7 +249,7 @@ void CDeviceManagerWidget::buildForm()
     m_searched = new CLoadingTableView(m_groupBox);
     m_searched->setObjectName(QStringLiteral("searchedDevices"));
     left->addWidget(m_searched, 1, 0, 1, 4);
-    m_showAdded = new QCheckBox(tr("Show the devices had been added"), m_groupBox);
+    m_showAdded = new QCheckBox(tr("Show devices already added"), m_groupBox);
     m_showAdded->setObjectName(QStringLiteral("checkBoxShowAddedDevices"));
     left->addWidget(m_showAdded, 2, 0, 1, 4);
     left->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 3, 0);
@@ -283,11 +283,11 @@ void CDeviceManagerWidget::buildForm()
     m_existing = new QTableView(m_groupBox2);
     m_existing->setObjectName(QStringLiteral("ExistingDevices"));
     right->addWidget(m_existing, 1, 1, 1, 7);
-    m_autoModIp = new QCheckBox(tr("In order to login device,modify ip automatically"), m_groupBox2);
+    m_autoModIp = new QCheckBox(tr("Change the IP address automatically to log in to the device"), m_groupBox2);
     m_autoModIp->setObjectName(QStringLiteral("checkBoxAutoModIP"));
     right->addWidget(m_autoModIp, 2, 1, 1, 7);
     right->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 3, 2);
-    m_addManualBtn = pushButton(m_groupBox2, "AddManualBtn", tr("Manual Add"));
+    m_addManualBtn = pushButton(m_groupBox2, "AddManualBtn", tr("Add Manually"));
     m_addManualBtn->setMinimumSize(80, 30);
     right->addWidget(m_addManualBtn, 3, 3);
     m_addGroupBtn = pushButton(m_groupBox2, "AddGroupBtn", tr("Add Group"));
@@ -357,7 +357,7 @@ void CDeviceManagerWidget::addOperationCell(int row, int buttonSize)
         cloud->setCheckable(true);
         cloud->setFixedSize(22, 22);
         cloud->setObjectName(QStringLiteral("CloudButton"));
-        cloud->setToolTip(tr("Device Has been Added to My Cloud"));
+        cloud->setToolTip(tr("The device has been added to My Cloud."));
         QIcon icon;
         const QString file = skinPath() + QStringLiteral("/icons/cloud.png");
         icon.addFile(file, QSize(), QIcon::Normal, QIcon::On);
@@ -503,7 +503,7 @@ void CDeviceManagerWidget::onAddSearchedDevice()
         }
     }
     if (ticked == 0)
-        FancyMessageBox::showMessage(tr("Please select one item in the left!"));
+        FancyMessageBox::showMessage(tr("Select an item on the left."));
     initFrozenTableView();
 }
 
@@ -529,8 +529,8 @@ bool CDeviceManagerWidget::confirmRemoval()
         return true;
     // A removed device takes its settings, plans and places with it: asked
     // first, as the device's own account page asks before a user goes.
-    return CMessageBox::question(this, tr("Prompt"),
-                                 tr("Are you sure to remove these devices: %1?").arg(names.join(QStringLiteral(", "))),
+    return CMessageBox::question(this, tr("Confirm"),
+                                 tr("Remove these devices: %1?").arg(names.join(QStringLiteral(", "))),
                                  tr("Yes"), tr("No"), QString(), 0, 1)
         == 0;
 }
@@ -549,7 +549,7 @@ void CDeviceManagerWidget::onRemoveDevice()
         ++ticked;
         const int id = check->data(RoleId).toInt();
         if (logic->removeDevice(id) < 0) {
-            FancyMessageBox::showMessage(tr("remove device failed, please try again"));
+            FancyMessageBox::showMessage(tr("Could not remove the device. Try again."));
             continue;
         }
         --r;
@@ -557,7 +557,7 @@ void CDeviceManagerWidget::onRemoveDevice()
             m_editButtons->removeButton(b);
     }
     if (ticked == 0)
-        FancyMessageBox::showMessage(tr("Please select one item in the right!"));
+        FancyMessageBox::showMessage(tr("Select an item on the right."));
 }
 
 void CDeviceManagerWidget::onAddManual()

@@ -2,7 +2,7 @@
 // Function window 6: the devices found on the local network (left, shared
 // model 5) and the devices added (right, shared model 6). "Add" adds the
 // ticked found devices, "Remove" removes the ticked added ones, "Search
-// Again" runs a new search, "Manual Add" and each row's edit button open the
+// Again" runs a new search, "Add Manually" and each row's edit button open the
 // device edit dialog, "Add Group" the add-group dialog; a double click on an
 // added device's name renames it in place. A found device's name, address
 // and group open their editors on a double click, F2 or Return.

@@ -164,7 +164,7 @@ QMenu* CDeviceTree::buildMenu(const QModelIndex& index)
             add(tr("Rename"), OpRenameGroup);
         if (id != 0)
             add(tr("Remove"), OpRemoveGroup);
-        add(tr("Sync all device System Time"), OpSyncTimeByGroup);
+        add(tr("Sync the Time of All Devices"), OpSyncTimeByGroup);
     } else if (kind == RowKindChannel || (kind == RowKindDevice && camera && online)) {
         QAction* mainStream = add(tr("Main Stream"), OpRealPlayMain, true, false);
         QAction* subStream = add(tr("Extra Stream"), OpRealPlaySub, true, false);
@@ -178,7 +178,7 @@ QMenu* CDeviceTree::buildMenu(const QModelIndex& index)
                 const DeviceStateInfo* state = CGlobalData::instance()->deviceState(id);
                 if (state && (state->Vendor == 0 || state->Vendor == 3)) {
                     add(tr("Reboot Device"), OpReboot);
-                    add(tr("Sync The System Time"), OpSyncTime);
+                    add(tr("Sync System Time"), OpSyncTime);
                     add(tr("Talk"), OpTalk, true, state->Talking);
                     add(tr("Config"), OpConfig);
                 }
@@ -189,7 +189,7 @@ QMenu* CDeviceTree::buildMenu(const QModelIndex& index)
         add(tr("Open All by Sub Stream"), OpPlayDeviceSub);
         add(tr("Close All Channels"), OpStopDevice);
         add(tr("Reboot Device"), OpReboot);
-        add(tr("Sync The System Time"), OpSyncTime);
+        add(tr("Sync System Time"), OpSyncTime);
         const DeviceStateInfo* state = CGlobalData::instance()->deviceState(id);
         if (state && state->Vendor == 0)
             add(tr("Talk"), OpTalk, true, state->Talking);

@@ -142,7 +142,7 @@ void CDeviceTreeWidget::reportChecked(const QList<CheckedChannel>& channels, boo
             emit channelSelected(c.first, c.second);
     }
     if (channels.isEmpty())
-        FancyMessageBox::showMessage(tr("Select Some Channels Please!"));
+        FancyMessageBox::showMessage(tr("Select one or more channels."));
     else
         emit noticeHasSelectedChannels(true);
 }

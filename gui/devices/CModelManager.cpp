@@ -456,7 +456,7 @@ void CModelManager::onDeviceAdded(Tamber_DeviceInfo d)
     check->setData(0, RolePlaying);
     m_models[ModelAddedDevices]->appendRow(
         {check, centredItem(name, true), centredItem(d.Vendor == 0 ? cloudId : tr("Not Available")),
-         centredItem(QStringLiteral("%1:%2").arg(address).arg(d.Port)), centredItem(group), centredItem(tr("Not Connnected"))});
+         centredItem(QStringLiteral("%1:%2").arg(address).arg(d.Port)), centredItem(group), centredItem(tr("Not Connected"))});
 
     auto* upgradeCheck = centredItem(QString());
     upgradeCheck->setCheckable(true);
@@ -952,7 +952,7 @@ void CModelManager::onDeviceSearched(Tamber_LanDeviceInfo dev)
     QString vendorText;
     switch (vendor) {
     case 0: vendorText = CLocalSettings::getDefaultVendor(); break;
-    case 1: vendorText = tr("Onvif"); break;
+    case 1: vendorText = tr("ONVIF"); break;
     case 3: vendorText = tr("DH"); break;
     case 5: vendorText = tr("JC"); break;
     default: break;

@@ -90,7 +90,7 @@ CModifyIPWidget::CModifyIPWidget(QWidget* parent) : QWidget(parent)
     };
     m_ip = row(0, "label", tr("IP"), "lineEditIP", 16);
     m_port = row(1, "label_6", tr("Port"), "lineEditPort", 5);
-    m_mask = row(2, "label_2", tr("Submask"), "lineEditSubMask", 16);
+    m_mask = row(2, "label_2", tr("Subnet Mask"), "lineEditSubMask", 16);
     m_gateway = row(3, "label_3", tr("Gateway"), "lineEditGateway", 16);
     m_user = row(4, "label_4", tr("User Name"), "lineEditUserName", 31);
     m_user->setText(tr("admin"));
@@ -174,7 +174,7 @@ void CModifyIPWidget::onSave()
     // a child of the device manager page), with what changed.
     QWidget* table =
         parentWidget() ? parentWidget()->findChild<QWidget*>(QStringLiteral("SearchedDeviceTable")) : nullptr;
-    const QString done = tr("Success! The device now has the address %1:%2").arg(ip()).arg(port());
+    const QString done = tr("The device now has the address %1:%2.").arg(ip()).arg(port());
     if (table && table->isVisible())
         FancyMessageBox::showMessageOverWidget(table, done);
     else

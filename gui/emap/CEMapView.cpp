@@ -59,7 +59,7 @@ CEMapView::CEMapView(bool editMode, QWidget* parent) : QGraphicsView(parent), m_
     static const bool resources = (initEMapQrc(), true);
     Q_UNUSED(resources);
     m_editButton = new QToolButton(this);
-    m_editButton->setText(tr("Enter the edit mode"));
+    m_editButton->setText(tr("Enter Edit Mode"));
     m_editButton->setFixedSize(150, 25);
     m_editButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_editButton->setCheckable(true);
@@ -493,7 +493,7 @@ void CEMapView::onRemoveItem()
     // A sub-map goes with its picture and everything placed on it: asked.
     if (CMapScene* subMap = m_scenes.value(id)) {
         const QString name = CMapFile::attribute(subMap->element(), "name");
-        if (CMessageBox::question(this, tr("Prompt"),
+        if (CMessageBox::question(this, tr("Confirm"),
                                   tr("Remove the map \"%1\" and everything placed on it?").arg(name), tr("Yes"),
                                   tr("No"), QString(), 0, 1)
             != 0)
@@ -523,17 +523,17 @@ void CEMapView::setEditMode(bool on)
 {
     if (!m_currentScene) {
         m_editButton->setChecked(false);
-        m_editButton->setText(tr("Enter the edit mode"));
+        m_editButton->setText(tr("Enter Edit Mode"));
         return;
     }
     m_editMode = on;
     if (on) {
         // Every drop and move is saved at once: the button ends editing,
         // it cancels nothing.
-        m_editButton->setText(tr("Leave the edit mode"));
+        m_editButton->setText(tr("Leave Edit Mode"));
         m_editButton->setChecked(true);
     } else {
-        m_editButton->setText(tr("Enter the edit mode"));
+        m_editButton->setText(tr("Enter Edit Mode"));
         m_editButton->setChecked(false);
         // Leaving edit mode writes the map file (the page saves on this).
         if (m_mapsParent)
@@ -550,7 +550,7 @@ void CEMapView::dragEnterEvent(QDragEnterEvent* event)
 void CEMapView::dropEvent(QDropEvent* event)
 {
     if (!m_editMode) {
-        FancyMessageBox::showMessage(tr("Not edit mode are not allowed to drag and drop the device"));
+        FancyMessageBox::showMessage(tr("Devices can be dragged only in edit mode."));
         return;
     }
     const QMimeData* mime = event->mimeData();

@@ -70,11 +70,11 @@ void CEditMapSources::on_ok_clicked()
     m_path = m_filePath->text();
     m_name = m_mapName->text();
     if (m_path.isEmpty()) {
-        FancyMessageBox::showMessage(tr("The path of picture is empty!"));
+        FancyMessageBox::showMessage(tr("Choose a picture file."));
         return;
     }
     if (m_name.isEmpty()) {
-        FancyMessageBox::showMessage(tr("The name of picture is empty!"));
+        FancyMessageBox::showMessage(tr("Enter a picture name."));
         return;
     }
     emit addMap(m_path, m_name);

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <functional>
 
-const char* const CMapFile::kAddError = QT_TRANSLATE_NOOP("CEMapWidget", "FileName Error or File is Exist!");
+const char* const CMapFile::kAddError = QT_TRANSLATE_NOOP("CEMapWidget", "Invalid file name, or the file already exists.");
 
 namespace {
 

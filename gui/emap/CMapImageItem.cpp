@@ -16,7 +16,7 @@ CMapImageItem::~CMapImageItem() = default;
 void CMapImageItem::updateText()
 {
     CMapLabelItem::updateText();
-    setText(tr("Map:%1").arg(CMapFile::attribute(m_element, "name")));
+    setText(tr("Map: %1").arg(CMapFile::attribute(m_element, "name")));
 }
 
 void CMapImageItem::drawIcon(QPainter* painter)

@@ -39,7 +39,7 @@ QPixmap* CMapScene::loadPicture(const QString& path)
 {
     m_picture.load(path);
     if (m_picture.isNull()) {
-        qDebug().noquote() << tr("Load picture from %1 false!").arg(path);
+        qDebug().noquote() << tr("Could not load the picture from %1.").arg(path);
         return nullptr;
     }
     showPicture();
@@ -50,7 +50,7 @@ void CMapScene::done(QString path)
 {
     m_picture.load(path);
     if (m_picture.isNull()) {
-        qDebug().noquote() << tr("Load picture from %1 false!").arg(path);
+        qDebug().noquote() << tr("Could not load the picture from %1.").arg(path);
         return;
     }
     showPicture();

@@ -23,7 +23,7 @@ CAddViewProjectDlg::CAddViewProjectDlg(QWidget* parent)
     m_label->setFixedHeight(30);
     m_name = new QLineEdit(this);
     m_name->setFixedHeight(30);
-    m_name->setPlaceholderText(tr("Input view name please"));
+    m_name->setPlaceholderText(tr("Enter a view name"));
     m_name->setMaxLength(kNameChars);
     row1->addWidget(m_label);
     row1->addWidget(m_name);
@@ -47,16 +47,16 @@ void CAddViewProjectDlg::onSave()
     const QString text = m_name->text();
     const QByteArray local = text.toLocal8Bit();
     if (local.isEmpty()) {
-        FancyMessageBox::showMessage(tr("Input view name!"));
+        FancyMessageBox::showMessage(tr("Enter a view name."));
         return;
     }
     if (local.size() >= kNameBytes) {
-        FancyMessageBox::showMessage(tr("View name Maximum character limit is %1").arg(kNameBytes));
+        FancyMessageBox::showMessage(tr("A view name can have at most %1 characters.").arg(kNameBytes));
         return;
     }
     // A hint for the operator only: the core binds the name as an SQL value.
     if (text.contains(QLatin1Char('\''))) {
-        FancyMessageBox::showMessage(tr("Group name can't contains American single quotes!"));
+        FancyMessageBox::showMessage(tr("A view name cannot contain single quotes (')."));
         return;
     }
     emit viewSaved(text);

@@ -139,7 +139,7 @@ void CDisplayWidget::onShowFullScreen(bool bMaximumed)
         m_wnd->raise();
         m_wnd->activateWindow();
         // Over the full-screen window, which is not the active one yet.
-        FancyMessageBox::showMessageOver(m_wnd, tr("Press the key 'ESC' to exit the full screen"));
+        FancyMessageBox::showMessageOver(m_wnd, tr("Press Esc to exit full screen"));
     } else {
         m_wnd->setWindowFlags(Qt::Widget);
         layout()->addWidget(m_wnd);
@@ -296,7 +296,7 @@ void CDisplayWidget::onVideoOpration(void* hWnd, Btn_Type_EX operation)
     case BTN_RECORD: {
         const int cell = window - m_firstWindow;
         if (logic->getUserPower(RightRecord) <= 0) {
-            FancyMessageBox::showMessage(tr("No Power!"));
+            FancyMessageBox::showMessage(tr("Permission denied."));
             setRecordCheck(cell, logic->isRecording(window));
             break;
         }
@@ -321,8 +321,8 @@ void CDisplayWidget::onVideoOpration(void* hWnd, Btn_Type_EX operation)
         if (settings.Disks.empty()) {
             // Without a record disk nothing records: the operator is only
             // asked whether to set one.
-            const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
-                                                     tr("No disk has been set yet, go to set?"), tr("Yes"), tr("No"),
+            const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Confirm"),
+                                                     tr("No disk has been set up yet. Set one up now?"), tr("Yes"), tr("No"),
                                                      QString(), 0, 1);
             if (answer == 0)
                 emit gotoFunctionWidget(FuncRecordSettings);
@@ -533,7 +533,7 @@ void CDisplayWidget::slot_PtzClicked()
     if (CGlobalLogic::instance()->getUserPower(RightPTZ) > 0)
         emit showPtzWidget(true);
     else
-        FancyMessageBox::showMessage(tr("No Power!"));
+        FancyMessageBox::showMessage(tr("Permission denied."));
 }
 
 void CDisplayWidget::onDoubleClickChangedStreamType(void* hWnd, int nMode)

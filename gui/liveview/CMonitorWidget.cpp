@@ -64,7 +64,7 @@ CMonitorWidget::CMonitorWidget(QWidget* parent, int index, int styleLevel)
         m_info->setVisible(!text.isEmpty());
     });
 
-    m_fishCombo = makeCombo(bar, tr("Fish Mode"));
+    m_fishCombo = makeCombo(bar, tr("Fisheye Mode"));
     m_fishCombo->hide();
     m_proportionCombo = makeCombo(bar, tr("Video Proportion"));
     m_proportionCombo->addItems({tr("Auto"), tr("Original"), tr("4:3"), tr("16:9")});

@@ -63,7 +63,7 @@ void CPointTourDialog::onAddPreset()
     if (stay >= kMinStayTime) {
         // Said before the command goes: a device that cannot take it says
         // so in place of this text.
-        FancyMessageBox::showMessage(tr("Add preset succeed"));
+        FancyMessageBox::showMessage(tr("Preset %1 added to cruise %2.").arg(preset).arg(cruise));
         emit cruiseControl(19, cruise, preset, stay);
     } else {
         FancyMessageBox::showMessage(tr("Stay time must be more than 5 seconds"));
@@ -83,6 +83,8 @@ void CPointTourDialog::onRemovePreset()
 
 void CPointTourDialog::onClearPreset()
 {
-    FancyMessageBox::showMessage(tr("Clear preset succeed"));
-    emit cruiseControl(21, m_leCruise->text().toInt(), 0, 0);
+    // The cruise's points go; its presets stay on the camera.
+    const int cruise = m_leCruise->text().toInt();
+    FancyMessageBox::showMessage(tr("Cruise %1 cleared. Its presets are kept.").arg(cruise));
+    emit cruiseControl(21, cruise, 0, 0);
 }

@@ -14,11 +14,22 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QAbstractItemView>
 #include <QSlider>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+
+// Each entry of the list whole beside its mark: the list at least as wide
+// as its widest entry with its scroll bar.
+void fitListToEntries(QComboBox* box)
+{
+    QAbstractItemView* list = box->view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + box->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                          + 2 * list->frameWidth());
+}
 
 // The preset items' mark: true for a preset set on the channel.
 constexpr int kPresetSetRole = Qt::UserRole + 1;
@@ -73,11 +84,11 @@ CPtzCtrlPanel::CPtzCtrlPanel(QWidget* parent)
         const char* rightIcon;
     };
     const Row rows[3] = {
-        {8, QT_TR_NOOP("ZoomReduce"), "/icons/image_narrow.png", QT_TR_NOOP("Zoom"), 9, QT_TR_NOOP("ZoomAdd"),
+        {8, QT_TR_NOOP("Zoom Out"), "/icons/image_narrow.png", QT_TR_NOOP("Zoom"), 9, QT_TR_NOOP("Zoom In"),
          "/icons/image_enlarg.png"},
-        {13, QT_TR_NOOP("IrisReduce"), "/icons/iris_narrow.png", QT_TR_NOOP("Iris"), 12, QT_TR_NOOP("IrisAdd"),
+        {13, QT_TR_NOOP("Close Iris"), "/icons/iris_narrow.png", QT_TR_NOOP("Iris"), 12, QT_TR_NOOP("Open Iris"),
          "/icons/iris_enlarg.png"},
-        {10, QT_TR_NOOP("FocusReduce"), "/icons/focus_narrow.png", QT_TR_NOOP("Focus"), 11, QT_TR_NOOP("FocusAdd"),
+        {10, QT_TR_NOOP("Focus Near"), "/icons/focus_narrow.png", QT_TR_NOOP("Focus"), 11, QT_TR_NOOP("Focus Far"),
          "/icons/focus_enlarg.png"},
     };
     for (int r = 0; r < 3; ++r) {
@@ -143,6 +154,8 @@ CPtzCtrlPanel::CPtzCtrlPanel(QWidget* parent)
     for (int i = 1; i <= 64; ++i)
         m_preset->addItem(QString::number(i));
     m_preset->setCurrentIndex(0);
+    m_preset->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    fitListToEntries(m_preset);
     presetRow->addWidget(m_preset);
     m_goto = iconButton(this, "/buttons/preset_jump.png");
     m_add = iconButton(this, "/buttons/plus.png");
@@ -232,6 +245,7 @@ void CPtzCtrlPanel::showPresets(const QList<int>& presets)
         m_preset->setItemIcon(i, set ? mark : none);
         m_preset->setItemData(i, set, kPresetSetRole);
     }
+    fitListToEntries(m_preset);
 }
 
 QList<int> CPtzCtrlPanel::shownPresets() const

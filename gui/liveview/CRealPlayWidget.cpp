@@ -176,7 +176,7 @@ bool CRealPlayWidget::checkPower(int rightBit)
 {
     if (CGlobalLogic::instance()->getUserPower(rightBit) > 0)
         return true;
-    FancyMessageBox::showMessage(tr("No Power!"));
+    FancyMessageBox::showMessage(tr("Permission denied."));
     return false;
 }
 
@@ -415,7 +415,7 @@ void CRealPlayWidget::onRebootDevice(long device)
         return;
     const QString text =
         tr("Restart the device %1?").arg(FixedText::read(record.Name, sizeof record.Name));
-    if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), text, tr("Yes"), tr("No"), QString(), 0,
+    if (CMessageBox::question(QApplication::activeWindow(), tr("Confirm"), text, tr("Yes"), tr("No"), QString(), 0,
                               1)
         != 0)
         return;
@@ -521,7 +521,7 @@ void CRealPlayWidget::onPlayView(int viewId)
     Tamber_ProjectInfo project;
     std::memset(&project, 0, sizeof project);
     if (logic->getViewProject(viewId, &project) < 1) {
-        FancyMessageBox::showMessage(tr("Read view info error"));
+        FancyMessageBox::showMessage(tr("Could not read the view."));
         return;
     }
     // A window that shows what the view holds for it already keeps it, and

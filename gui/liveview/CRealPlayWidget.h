@@ -96,7 +96,7 @@ private:
     // for the PTZ panel, which shows it, and told over the panel.
     void notePreset(int preset, bool set);
     void showPresetsOfActiveWindow();
-    // Without the right bit: the tip "No Power!" and false.
+    // Without the right bit: the tip "Permission denied." and false.
     bool checkPower(int rightBit);
     void setTourPage(CRealPlayWidget* page);
     void saveView();

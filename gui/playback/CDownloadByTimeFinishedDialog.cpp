@@ -14,7 +14,7 @@ CDownloadByTimeFinishedDialog::CDownloadByTimeFinishedDialog(QWidget* parent)
         QString text;
         void (CDownloadByTimeFinishedDialog::*slot)();
     };
-    const Entry entries[] = {{tr("Open file path"), &CDownloadByTimeFinishedDialog::onOpenFileBtnClick},
+    const Entry entries[] = {{tr("Open Folder"), &CDownloadByTimeFinishedDialog::onOpenFileBtnClick},
                              {tr("Continue download"), &CDownloadByTimeFinishedDialog::onContinueDownloadBtnClick},
                              {tr("Cancel"), &CDownloadByTimeFinishedDialog::onCancel}};
     for (const Entry& e : entries) {

@@ -166,7 +166,7 @@ void CPlaybackRecordList::onRecordSearched(long device, long channel, Tamber_Rec
 {
     if (result < 0) {
         if (result == -25) {
-            FancyMessageBox::showMessage(tr("Function does not support"));
+            FancyMessageBox::showMessage(tr("This function is not supported."));
         } else if (result == -1) {
             // A channel whose files filled whole pages ends with one more
             // "nothing found": that is no failure.
@@ -339,7 +339,7 @@ void CPlaybackRecordList::onDownloadClicked(int row)
     CGlobalLogic* logic = CGlobalLogic::instance();
     if (progress <= 0 && first->data(RoleDownloadState).toInt() != 1) {
         if (busy()) {
-            FancyMessageBox::showMessage(tr("the record is downloading, please wait a moment"));
+            FancyMessageBox::showMessage(tr("The recording is downloading. Please wait."));
             return;
         }
         const Tamber_RecordInfo r = recordOfRow(row);
@@ -351,8 +351,8 @@ void CPlaybackRecordList::onDownloadClicked(int row)
         return;
     }
     if (progress < 1000) {
-        const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
-                                                 tr("Sure to cancel download?"), tr("Yes"), tr("No"));
+        const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Confirm"),
+                                                 tr("Cancel the download?"), tr("Yes"), tr("No"));
         if (answer == 0)
             logic->stopDownloadRecordFile(first->data(RoleDownloadTaskId).toInt());
         return;
@@ -389,7 +389,7 @@ void CPlaybackRecordList::onUpdateDownloadFilesPos(long device, int channel, int
 QString CPlaybackRecordList::downloadFailedText(int reason)
 {
     if (reason == TAMBER_ERR_NOT_SUPPORTED)
-        return tr("Function does not support");
+        return tr("This function is not supported.");
     if (reason == TAMBER_ERR_FOLDER) {
         // No file could be made in the download folder: the folder and why.
         const QString folder = CGlobalLogic::instance()->getDownloadPath();
@@ -412,7 +412,7 @@ void CPlaybackRecordList::onDownloadFileEnded(long device, int channel, QString 
         // The channel downloads already: this request did not start.
         if (first)
             first->setData(-1, RoleDownloadState);
-        FancyMessageBox::showMessage(tr("The current channel is being downloaded, please waiting!"));
+        FancyMessageBox::showMessage(tr("This channel is already downloading. Please wait."));
         break;
     case -2:
         if (first && first->data(RoleDownloadState).toInt() != 0) {
@@ -466,7 +466,7 @@ void CPlaybackRecordList::onTimeDownloadBtnClicked(int row)
         return;
     switch (first->data(RoleTimeDownloadState).toInt()) {
     case 1:
-        FancyMessageBox::showMessage(tr("the record is downloading, please wait a moment"));
+        FancyMessageBox::showMessage(tr("The recording is downloading. Please wait."));
         return;
     case 2: {
         const int choice = m_finishedAsker();
@@ -488,7 +488,7 @@ void CPlaybackRecordList::onTimeDownloadBtnClicked(int row)
 void CPlaybackRecordList::askTimeRange(int row)
 {
     if (busy()) {
-        FancyMessageBox::showMessage(tr("the record is downloading, please wait a moment"));
+        FancyMessageBox::showMessage(tr("The recording is downloading. Please wait."));
         return;
     }
     const Tamber_RecordInfo r = recordOfRow(row);
@@ -556,7 +556,7 @@ void CPlaybackRecordList::onDownloadByTimeState(long device, int channel, int st
     }
     switch (state) {
     case -1:
-        FancyMessageBox::showMessage(tr("The current channel is being downloaded, please waiting!"));
+        FancyMessageBox::showMessage(tr("This channel is already downloading. Please wait."));
         break;
     case -3:
     case -4:

@@ -48,7 +48,7 @@ public:
     // forPlay is set).
     Tamber_RecordInfo recordOfRow(int row, bool forPlay = false) const;
 
-    // The "Time Download" button's icon at a position of a running download
+    // The "Download by Time" button's icon at a position of a running download
     // by time; span is the requested share of the record in per mille.
     static QString timeDownloadIcon(int span, long position);
     // The request of a download by time: the record's device, channel and

@@ -244,7 +244,7 @@ void CPlaybackRecordTime::onPlayRecord(int nIndex)
     if (nIndex < 0 || nIndex > m_lastRow)
         return;
     if (m_records[nIndex].isEmpty()) {
-        FancyMessageBox::showMessage(tr("This channel has not record!"));
+        FancyMessageBox::showMessage(tr("This channel has no recordings."));
         return;
     }
     emit playRecords(nIndex, m_records[nIndex].values(), QDateTime());

@@ -44,7 +44,7 @@ bool CPlaybackSearchDevice::checkRange(QDateTimeEdit* begin, QDateTimeEdit* end,
         return false;
     }
     if (viewType == 1 && begin->date() != end->date()) {
-        FancyMessageBox::showMessage(tr("Time mode can only search a day of record!"));
+        FancyMessageBox::showMessage(tr("In time mode, one day of recordings can be searched at a time."));
         end->setDate(begin->date());
         return false;
     }
@@ -111,7 +111,7 @@ void CPlaybackSearchDevice::onSearch()
     bool downloading = false;
     emit isDownloading(downloading);
     if (downloading) {
-        FancyMessageBox::showMessage(tr("Some record is downloading, please wait"));
+        FancyMessageBox::showMessage(tr("A recording is downloading. Please wait."));
         return;
     }
     if (!checkRange(m_begin, m_end, m_viewType))
@@ -121,11 +121,11 @@ void CPlaybackSearchDevice::onSearch()
     emit preSearchRecord();
     const QList<CDeviceTreeWidget::CheckedChannel> channels = m_tree->getCheckedChannels();
     if (channels.size() > kMaxChannels) {
-        FancyMessageBox::showMessage(tr("the selected channel is too much, the selected channel cann't more the 32"));
+        FancyMessageBox::showMessage(tr("Too many channels selected: select at most 32."));
         return;
     }
     if (channels.isEmpty()) {
-        FancyMessageBox::showMessage(tr("Select Some Channels Please!"));
+        FancyMessageBox::showMessage(tr("Select one or more channels."));
         return;
     }
     for (const CDeviceTreeWidget::CheckedChannel& c : channels)

@@ -172,7 +172,7 @@ void CPlaybackToolBtnPanel::onOpenFile()
     if (path.isEmpty())
         return;
     if (path.size() > kMaxPathLength) {
-        FancyMessageBox::showMessage(tr("Open file failed, the record file path was too long"));
+        FancyMessageBox::showMessage(tr("Could not open the file: the recording's path is too long."));
         return;
     }
     emit emitPlayLocalFile(path);

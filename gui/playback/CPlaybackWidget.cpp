@@ -244,7 +244,7 @@ void CPlaybackWidget::clearTimeView()
 void CPlaybackWidget::onOpenFile()
 {
     if (m_display->isActiveWndPlaying()) {
-        FancyMessageBox::showMessage(tr("this window is playing, please close video first"));
+        FancyMessageBox::showMessage(tr("This window is playing. Close the video first."));
         return;
     }
     const QString path = m_picker ? m_picker(this) : QString();
@@ -260,7 +260,7 @@ void CPlaybackWidget::onPlayLocalFile(const QString& path)
     record.FileSize = path.size();
     if (path.size() > kMaxPathLength
         || !FixedText::write(record.FileName, path, FixedText::Overflow::Refuse)) {
-        FancyMessageBox::showMessage(tr("Open file failed, the record file path was too long"));
+        FancyMessageBox::showMessage(tr("Could not open the file: the recording's path is too long."));
         return;
     }
     CGlobalLogic::instance()->playbackByFile(m_currentWindow, {record}, QDateTime());
@@ -297,7 +297,7 @@ void CPlaybackWidget::onPlaybackRecordsByFile(QList<Tamber_RecordInfo> records)
             Tamber_DeviceInfo info;
             std::memset(&info, 0, sizeof info);
             logic->getDeviceInfo(r.DeviceID, &info);
-            FancyMessageBox::showMessage(tr("Device %1 channel %2 is playing, close this channel first please")
+            FancyMessageBox::showMessage(tr("Device %1, channel %2 is playing. Close this channel first.")
                                              .arg(FixedText::read(info.Name))
                                              .arg(r.Channel + 1));
             return;
@@ -441,7 +441,7 @@ void CPlaybackWidget::onPlayStartFailed(int window, int reason)
     if (m_display->indexOfWindow(window) < 0)
         return;
     m_display->onCloseVideo(window);
-    FancyMessageBox::showMessage(reason == -25 ? tr("Function does not support") : CGlobalLogic::errorText(reason));
+    FancyMessageBox::showMessage(reason == -25 ? tr("This function is not supported.") : CGlobalLogic::errorText(reason));
 }
 
 void CPlaybackWidget::onToggleRecordPanelType(int type)

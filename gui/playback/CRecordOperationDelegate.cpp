@@ -54,7 +54,7 @@ QVector<CRecordOperationDelegate::Face> CRecordOperationDelegate::faces(const QM
         out.append({Download, QStringLiteral("/icons/download.png"), tr("Download")});
     const QString timeIcon = first.data(RoleTimeDownloadIcon).toString();
     out.append({TimeDownload, timeIcon.isEmpty() ? QStringLiteral("/icons/TimeDownload.png") : timeIcon,
-                tr("Time Download")});
+                tr("Download by Time")});
     return out;
 }
 

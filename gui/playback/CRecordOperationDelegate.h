@@ -3,7 +3,7 @@
 // buttons and turns a click on one into buttonClicked(row, button), so that
 // thousands of rows need no widget each. The buttons follow the row's
 // remote flag: a local file has "Go to File" (none for a motion record), a
-// device file "Download" and "Time Download".
+// device file "Download" and "Download by Time".
 #include <QStyledItemDelegate>
 #include <QVector>
 

@@ -2,6 +2,7 @@
 
 #include "playback/CTimeAxle.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 CTimePanelItem::CTimePanelItem(CTimeAxle* ruler, int row, QWidget* parent)
@@ -77,11 +78,17 @@ void CTimePanelItem::paintEvent(QPaintEvent* event)
     fill(m_highlights);
     painter.setOpacity(1);
     // The play position in red that reads on the row's ground: a deep red on
-    // a light list, a light one on a dark list (4.5:1 either way).
+    // a light list, a light one on a dark list (4.5:1 either way). Its time
+    // stands on a plate of that ground, as the coloured spans under it (red
+    // recordings, olive motion) would take the contrast away.
     painter.setPen(ground.lightnessF() > 0.5 ? QColor(200, 0, 0) : QColor(255, 110, 110));
     if (m_cursor.isNull() || !m_cursor.isValid())
         m_cursor.setTime(QTime(0, 0, 1));
     const int x = m_ruler->timeToX(m_cursor);
-    painter.drawText(x, height() / 2, m_cursor.time().toString(QStringLiteral("hh:mm:ss")));
+    const QString time = m_cursor.time().toString(QStringLiteral("hh:mm:ss"));
+    const QFontMetrics metrics(painter.font());
+    const QRect plate = metrics.boundingRect(time).translated(x, height() / 2).adjusted(-2, -1, 2, 1);
+    painter.fillRect(plate, ground);
+    painter.drawText(x, height() / 2, time);
     painter.drawLine(x, 0, x, height());
 }

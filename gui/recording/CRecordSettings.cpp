@@ -114,7 +114,7 @@ void CRecordSettings::buildForm()
     pathEdit->setObjectName(QStringLiteral("lineEditRecordPaths"));
     auto* browse = new QPushButton(tr("Browse"), storage);
     browse->setMaximumSize(80, 40);
-    auto* go = new QPushButton(tr("Goto"), storage);
+    auto* go = new QPushButton(tr("Go to"), storage);
     go->setMaximumWidth(80);
     m_pathRow[0] = pathLabel;
     m_pathRow[1] = pathEdit;
@@ -191,7 +191,7 @@ void CRecordSettings::buildForm()
     grid->addWidget(planning, 1, 0, 1, 3);
 
     // Window plan
-    auto* setting = new QGroupBox(tr("Record Setting"), this);
+    auto* setting = new QGroupBox(tr("Record Settings"), this);
     setting->setObjectName(QStringLiteral("ButtonPanelGroup"));
     auto* rg = new QGridLayout(setting);
     rg->addWidget(new QLabel(tr("Windows"), setting), 0, 0);
@@ -216,7 +216,7 @@ void CRecordSettings::buildForm()
     rg->addWidget(m_teEnd, 1, 3);
     m_btnCopy = toolButton(tr("Copy Plan"), setting, 60, 26);
     m_btnPaste = toolButton(tr("Paste Plan"), setting, 60, 26);
-    m_btnCopyALL = toolButton(tr("Copy To Others"), setting, 60, 26);
+    m_btnCopyALL = toolButton(tr("Copy to Others"), setting, 60, 26);
     rg->addWidget(m_btnCopy, 2, 0);
     rg->addWidget(m_btnPaste, 2, 1);
     rg->addWidget(m_btnCopyALL, 2, 2);
@@ -414,8 +414,8 @@ void CRecordSettings::onApply()
              << m_currentWnd;
     // A span that can never record is refused before anything is stored.
     if (begin >= finish) {
-        QMessageBox::warning(this, tr("warning"),
-                             tr("the start time is larger than or equal to the end time,please select the right time!"),
+        QMessageBox::warning(this, tr("Warning"),
+                             tr("The start time must be earlier than the end time. Select another time."),
                              QMessageBox::Ok);
         return;
     }
@@ -437,7 +437,7 @@ void CRecordSettings::onApply()
         const qint64 freeGiB = CRecordVolumes::freeGiB(it.key());
         if (freeGiB - settings.LeaveSpace / 1024 < 1) {
             FancyMessageBox::showMessageBeside(m_btnApply, 
-                tr("disk %1 was not enough free space, the free space must be more than 5GB").arg(it.key()));
+                tr("Disk %1 does not have enough free space: at least 5 GB must be free.").arg(it.key()));
             return;
         }
         settings.Disks.push_back(it.key().toLocal8Bit().toStdString());
@@ -470,7 +470,7 @@ void CRecordSettings::onApply()
     else if (settings.Disks.empty())
         FancyMessageBox::showMessageBeside(m_btnApply, tr("Saved, but no record disk is chosen: nothing can be recorded."));
     else
-        FancyMessageBox::showMessageBeside(m_btnApply, tr("Success!"));
+        FancyMessageBox::showMessageBeside(m_btnApply, tr("Saved."));
 }
 
 void CRecordSettings::onCopy()
@@ -505,7 +505,7 @@ void CRecordSettings::onCopyAll()
 
 void CRecordSettings::onDefault()
 {
-    if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), tr("Do you want to delete the record plan?"),
+    if (CMessageBox::question(QApplication::activeWindow(), tr("Confirm"), tr("Do you want to delete the record plan?"),
                               tr("Yes"), tr("No"))
         != 0)
         return;

@@ -8,7 +8,7 @@ CBottomWidget::CBottomWidget(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("CBottomWidget"));
     resize(535, 30);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setWindowTitle(tr("CBottomWidget"));
+    setWindowTitle(tr("Status Bar"));
     auto* holder = new QWidget(this);
     holder->setObjectName(QStringLiteral("horizontalLayoutWidget"));
     holder->setGeometry(10, 0, 411, 31);

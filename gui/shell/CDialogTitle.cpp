@@ -29,7 +29,7 @@ void CDialogTitle::onClose()
 
 void CDialogTitle::onMaxNormal(bool)
 {
-    toggleMaximized(m_skinPath, tr("Max"), tr("Normal"));
+    toggleMaximized(m_skinPath, tr("Maximize"), tr("Restore"));
 }
 
 void CDialogTitle::onMinimal()

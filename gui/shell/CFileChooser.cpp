@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QFileSystemModel>
 #include <QHash>
 #include <QHeaderView>
@@ -45,10 +46,18 @@ public:
             return QIdentityProxyModel::data(index, role);
         const QModelIndex source = mapToSource(index);
         switch (index.column()) {
-        case 1:
-            return files->isDir(source) ? QVariant(QString())
-                                        : QVariant(QLocale().formattedDataSize(files->size(source), 1,
-                                                                               QLocale::DataSizeTraditionalFormat));
+        case 1: {
+            if (files->isDir(source))
+                return QString();
+            // Below a kilobyte the locale's word for bytes stands undeclined
+            // after the number ("90 байты"): the program's own texts count.
+            const qint64 bytes = files->size(source);
+            if (bytes == 1)
+                return QCoreApplication::translate("CFileChooser", "1 byte");
+            if (bytes >= 0 && bytes < 1024)
+                return QCoreApplication::translate("CFileChooser", "%n bytes", nullptr, int(bytes));
+            return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+        }
         case 3:
             return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
         default:

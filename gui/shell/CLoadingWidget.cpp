@@ -73,8 +73,8 @@ void CLoadingWidget::onUpdateDeviceUpgradeProgress(long deviceId, long, int, int
     switch (state) {
     case 0:
     case 1:
-        FancyMessageBox::showMessage(state == 1 ? tr("Device:%1 Upgrade Success").arg(deviceAddress(deviceId))
-                                                : tr("Device:%1 Upgrade Failed").arg(deviceAddress(deviceId)));
+        FancyMessageBox::showMessage(state == 1 ? tr("Device %1: upgrade complete").arg(deviceAddress(deviceId))
+                                                : tr("Device %1: upgrade failed").arg(deviceAddress(deviceId)));
         emit hideUpgrading();
         onHideUpgrading();
         break;
@@ -82,7 +82,7 @@ void CLoadingWidget::onUpdateDeviceUpgradeProgress(long deviceId, long, int, int
         progressState(tr("Downloading"), 0, 100);
         break;
     case 4:
-        progressState(tr("SendData"), 0, 100);
+        progressState(tr("Sending data"), 0, 100);
         break;
     case 5:
         progressState(tr("Upgrading"), 1, 99);

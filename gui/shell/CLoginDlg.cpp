@@ -253,7 +253,7 @@ bool CLoginDlg::onAccept()
     const QString user = UserName->text();
     const QString password = Password->text();
     if (user.isEmpty()) {
-        FancyMessageBox::showMessage(tr("Identification failed: user is empty!"));
+        FancyMessageBox::showMessage(tr("Login failed: enter a user name."));
         return false;
     }
     const int type = comboBoxAccountType->currentIndex() >= 0 ? comboBoxAccountType->currentData().toInt() : 0;

@@ -9,6 +9,7 @@
 #include "app/CAppVersionInfo.h"
 #include "app/CFuncWidgetManager.h"
 #include "app/CGlobalData.h"
+#include "app/KeyTexts.h"
 #include "app/CLocalSettings.h"
 #include "app/DataRoot.h"
 #include "app/FunctionId.h"
@@ -62,14 +63,14 @@ CMainTabBar::CMainTabBar(QWidget* parent, CAppVersionInfo* version) : CTitleBar(
     m_hiddenButton->setObjectName(QStringLiteral("BtnHidenTabs"));
     m_updateButton = iconButton(this, QStringLiteral("/buttons/update.png"), QSize(22, 22), QSize(20, 20));
     m_updateButton->setObjectName(QStringLiteral("BtnUpdate"));
-    m_updateButton->setToolTip(tr("Application of a new version is released, click to download"));
+    m_updateButton->setToolTip(tr("A new version is available. Click to download."));
     m_updateButton->hide();
     auto* gap = new QFrame(this);
     gap->resize(15, 20);
     gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_skinButton = iconButton(this, QStringLiteral("/buttons/skin.png"), QSize(20, 20), QSize(18, 18));
     m_skinButton->setObjectName(QStringLiteral("BtnSkin"));
-    m_skinButton->setToolTip(tr("Change skin"));
+    m_skinButton->setToolTip(tr("Change Skin"));
     m_skinButton->setAutoRaise(true);
     if (!CLocalSettings::getShowTheme())
         m_skinButton->hide();
@@ -141,7 +142,7 @@ int CMainTabBar::addTab(QString tabName, QIcon icon, bool bClose, QWidget* grabW
         info.closable = bClose;
         info.page = grabWidget;
         if (bClose)
-            tab->setToolTip(tr("Drag Out of the window"));
+            tab->setToolTip(tr("Drag out into a window of its own"));
         tab->setTabInfo(info, wrapped);
         tab->show();
         m_group->addButton(tab->button(), id);
@@ -307,12 +308,11 @@ QMenu* CMainTabBar::buildSkinMenu()
     const QString theme = CLocalSettings::getTheme();
     const QStringList folders = QDir(DataRoot::programFile(QStringLiteral("skin")))
                                     .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
-    // The skins the program ships, named in the language; another folder
-    // shows its own name.
-    (void)QT_TR_NOOP("default");
-    (void)QT_TR_NOOP("light");
+    // The skins the program ships: the folder is the key, the menu shows its
+    // display text; another folder shows its own name.
+    static const KeyText kSkins[] = {{"default", QT_TR_NOOP("Default")}, {"light", QT_TR_NOOP("Light")}};
     for (const QString& folder : folders) {
-        QAction* action = menu->addAction(tr(folder.toUtf8().constData()));
+        QAction* action = menu->addAction(keyDisplayText("CMainTabBar", kSkins, folder));
         if (folder == theme) {
             action->setCheckable(true);
             action->setChecked(true);
@@ -352,7 +352,7 @@ void CMainTabBar::onSelectSkin(QString name)
     if (name == CLocalSettings::getTheme())
         return;
     CLocalSettings::setTheme(name);
-    const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
+    const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Confirm"),
                                              tr("Do you want to restart this application immediately?"),
                                              tr("Yes"), tr("No"));
     if (answer != 0)
@@ -396,7 +396,7 @@ void CMainTabBar::onClose()
 
 void CMainTabBar::onMaxNormal(bool)
 {
-    toggleMaximized(skinPath(), tr("Max"), tr("Normal"));
+    toggleMaximized(skinPath(), tr("Maximize"), tr("Restore"));
 }
 
 void CMainTabBar::onMinimal()

@@ -10,7 +10,7 @@ CMyCloudWidget::CMyCloudWidget(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CMyCloudWidget"));
     resize(769, 482);
-    setWindowTitle(tr("CMyCloudWidget"));
+    setWindowTitle(tr("My Cloud"));
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setSpacing(6);

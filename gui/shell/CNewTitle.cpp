@@ -41,7 +41,7 @@ CNewTitle::CNewTitle(QWidget* parent, CAppVersionInfo* version) : CTitleBar(pare
     m_skinButton->setIcon(QIcon(skinPath() + QLatin1String("/buttons/skin.png")));
     m_skinButton->setIconSize(QSize(18, 18));
     m_skinButton->setObjectName(QStringLiteral("BtnSkin"));
-    m_skinButton->setToolTip(tr("Change skin"));
+    m_skinButton->setToolTip(tr("Change Skin"));
     m_skinButton->setAutoRaise(true);
     m_layout->addWidget(m_skinButton);
     if (!CLocalSettings::getShowTheme())

@@ -211,7 +211,7 @@ void COstrelMainWidget::onSelectedFuction(int id)
         return;
     CFuncWidgetManager* manager = CFuncWidgetManager::instance();
     if (!manager->hasPower(id)) {
-        FancyMessageBox::showMessage(tr("No Power!"));
+        FancyMessageBox::showMessage(tr("Permission denied."));
         return;
     }
     sTabInfo& entry = m_functions[id];
@@ -305,7 +305,7 @@ void COstrelMainWidget::onConfig(long deviceId)
         return;
     CFuncWidgetManager* manager = CFuncWidgetManager::instance();
     if (!manager->hasPower(FuncDeviceConfig)) {
-        FancyMessageBox::showMessage(tr("No Power!"));
+        FancyMessageBox::showMessage(tr("Permission denied."));
         return;
     }
     onSelectedFuction(FuncDeviceConfig);

@@ -11,8 +11,8 @@
 
 CTitleBar::CTitleBar(QWidget* parent) : QFrame(parent), m_drag(parent), m_window(parent)
 {
-    m_maxTip = tr("Max");
-    m_normalTip = tr("Normal");
+    m_maxTip = tr("Maximize");
+    m_normalTip = tr("Restore");
     // The window's state changes (a window manager maximises or restores
     // it) reach the maximise button.
     if (m_window)
@@ -24,8 +24,8 @@ CTitleBar::CTitleBar(QWidget* parent) : QFrame(parent), m_drag(parent), m_window
         QToolButton* button;
         const char* name;
         const char* tip;
-    } buttons[] = {{m_minButton, "SysMin", QT_TR_NOOP("Min")},
-                   {m_maxButton, "SysMax", QT_TR_NOOP("Max")},
+    } buttons[] = {{m_minButton, "SysMin", QT_TR_NOOP("Minimize")},
+                   {m_maxButton, "SysMax", QT_TR_NOOP("Maximize")},
                    {m_closeButton, "SysClose", QT_TR_NOOP("Close")}};
     for (const auto& b : buttons) {
         b.button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

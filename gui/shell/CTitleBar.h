@@ -61,7 +61,7 @@ protected:
 
     // Maximise (through the window manager, else to the work area of the
     // window's screen) or restore; the icon follows the skin folder, the
-    // tooltips "Normal" and "Max" (translated by the caller's context).
+    // tooltips "Restore" and "Maximize" (translated by the caller's context).
     void toggleMaximized(const QString& skinFolder, const QString& maxTip, const QString& normalTip);
     // Whether the window manager maximises this bar's window.
     bool windowManagerMaximizes() const;

@@ -33,7 +33,7 @@ CWizardDlg::CWizardDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
     grid->setObjectName(QStringLiteral("gridLayout_2"));
     grid->setSpacing(6);
     grid->setContentsMargins(11, 11, 11, 11);
-    labelTip = new QLabel(tr("Select a way to add some devices."), this);
+    labelTip = new QLabel(tr("Choose how to add devices."), this);
     labelTip->setObjectName(QStringLiteral("labelTip"));
     labelTip->setAlignment(Qt::AlignCenter);
     grid->addWidget(labelTip, 0, 0, 1, 3);
@@ -58,7 +58,7 @@ CWizardDlg::CWizardDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
     toolButtonCancel->setMinimumSize(80, 35);
     row->addWidget(toolButtonCancel);
     toolButtonNext = new QToolButton(this);
-    toolButtonNext->setText(tr("Ok"));
+    toolButtonNext->setText(tr("OK"));
     toolButtonNext->setMinimumSize(80, 35);
     row->addWidget(toolButtonNext);
     row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -102,7 +102,7 @@ void CWizardDlg::onNext()
 {
     if (radioButtonAutoAdd->isChecked()) {
         const int answer = CMessageBox::warning(
-            QApplication::activeWindow(), tr("Prompt"),
+            QApplication::activeWindow(), tr("Confirm"),
             tr("This may change the IP addresses of the devices found. Continue?"), tr("Yes"), tr("No"));
         if (answer == 0) {
             const QString file = DataRoot::currentUserFile(QStringLiteral("config.ini"), true);

@@ -276,18 +276,21 @@ void FancyMessageBox::showOver(QWidget* owner, const QString& text, QWidget* are
 
 void FancyMessageBox::place(const QWidget* over, const QWidget* widget)
 {
-    // Centred near the bottom of the widget or window it speaks for, else of
-    // the screen.
+    // Centred near the bottom of the widget or window it speaks for (one
+    // that shows: a hidden window keeps a geometry of its own in the
+    // screen's corner), else of the screen; whole on that screen, also over
+    // a window narrower than the notice or at the screen's edge.
     QRect area;
     if (widget)
         area = QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-    else if (over && over != this)
+    else if (over && over != this && over->isVisible())
         area = over->frameGeometry();
     else if (QScreen* screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
     if (area.isEmpty())
         return;
-    move(area.x() + (area.width() - width()) / 2, area.y() + area.height() * 3 / 4 - height() / 2);
+    moveOnScreen(this, QPoint(area.x() + (area.width() - width()) / 2, area.y() + area.height() * 3 / 4 - height() / 2),
+                 area.center());
 }
 
 void FancyMessageBox::startFade()

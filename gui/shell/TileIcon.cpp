@@ -90,16 +90,16 @@ QFont fittedFont(const QStringList& lines, const QSize& room, int smallest, bool
 }
 
 // The blank tile with the label inside its frame (a sixth of its side on each
-// side) in the skin's tile text colour. With a smallest legible size, a label
-// that fits only below it is left out.
-QPixmap drawTile(QPixmap tile, const QString& text, int legible)
+// side) in the skin's tile text colour; a label that fits the frame only in
+// a face below the smallest legible size is left out.
+QPixmap drawTile(QPixmap tile, const QString& text)
 {
     const QRect inside = tile.rect().adjusted(tile.width() / 6, tile.height() / 6, -tile.width() / 6,
                                               -tile.height() / 6);
     const QStringList lines = text.split(QLatin1Char('\n'));
     bool fits = false;
-    const QFont font = fittedFont(lines, inside.size(), legible > 0 ? legible : 9, &fits);
-    if (legible > 0 && !fits)
+    const QFont font = fittedFont(lines, inside.size(), kLegiblePixels, &fits);
+    if (!fits)
         return tile;
     QColor colour = skinColorNamed(QStringLiteral("#TileText"));
     if (!colour.isValid())
@@ -129,13 +129,12 @@ QIcon icon(const QString& path)
     QPixmap tile;
     if (text.isEmpty() || !QFile::exists(blank) || !tile.load(blank))
         return QIcon(folder + path);
-    // The home page's tile as it always was (a label too long for the frame
-    // at the smallest size drawn at that size); the tab's tile drawn at the
-    // tab's size, where the label is left out rather than shrunk past reading.
-    QIcon result(drawTile(tile, text, 0));
-    if (tile.width() > kTabSide) {
-        const QPixmap small = tile.scaled(kTabSide, kTabSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        result.addPixmap(drawTile(small, text, kLegiblePixels));
+    // Each size drawn at that size: a label shrunk with its picture would be
+    // a few pixels high.
+    QIcon result(drawTile(tile, text));
+    for (int side : {kPanelSide, kTabSide}) {
+        if (tile.width() > side)
+            result.addPixmap(drawTile(tile.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation), text));
     }
     return result;
 }

@@ -5,12 +5,13 @@
 // in English and «日志» in Chinese. A skin without a blank tile, or a picture
 // that has no label, shows the picture as it is.
 //
-// The tile is drawn twice: at the skin's own size for the home page and the
-// panels, and at the tabs' size (kTabSide), where QIcon takes the small one.
-// Scaled down from the large one, a label of a whole word would be a few
-// pixels high; the small tile draws its label in a font fitted to the small
-// frame, or no label when that font would be below kLegiblePixels (the tab's
-// own name beside the icon names the function).
+// The tile is drawn at each size it is shown at: the skin's own, the home
+// page's and the panels' (kPanelSide) and the tabs' (kTabSide); QIcon takes
+// the one of the size asked. Scaled down from a larger one, a label of a
+// whole word would be a few pixels high; each tile draws its label in a font
+// fitted to its own frame, or no label when that font would be below
+// kLegiblePixels (the name under the tile or beside the tab names the
+// function).
 //
 // GUI thread only.
 
@@ -21,6 +22,9 @@ namespace TileIcon {
 
 // The side of a tab's icon, in pixels.
 constexpr int kTabSide = 38;
+
+// The side of a tile's picture on the home page and the panels, in pixels.
+constexpr int kPanelSide = 60;
 
 // The smallest pixel size of a label's font that a person reads.
 constexpr int kLegiblePixels = 9;

@@ -39,9 +39,8 @@ protected:
 
 QPointer<OwnershipGuard> s_guard;
 
-// Moves the widget's top left corner to `corner`, pulled back where needed so
-// that the whole widget stays on the screen that holds `near` (a box wider
-// than a small window beside the screen's edge stays whole).
+} // namespace
+
 void moveOnScreen(QWidget* widget, QPoint corner, const QPoint& near)
 {
     QScreen* screen = QGuiApplication::screenAt(near);
@@ -54,8 +53,6 @@ void moveOnScreen(QWidget* widget, QPoint corner, const QPoint& near)
     }
     widget->move(corner);
 }
-
-} // namespace
 
 void centreOverParentWindow(QWidget* widget)
 {

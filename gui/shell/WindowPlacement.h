@@ -18,8 +18,15 @@
 
 #include <Qt>
 
+class QPoint;
 class QRect;
 class QWidget;
+
+// Moves the top-level widget's top left corner to `corner`, pulled back where
+// needed so that the whole widget stays on the work area of the screen that
+// holds `near` (a box wider than a small window beside the screen's edge
+// stays whole).
+void moveOnScreen(QWidget* widget, QPoint corner, const QPoint& near);
 
 // Moves the top-level widget so that its centre lies on the centre of its
 // parent's window, or of the primary screen's work area; kept whole within

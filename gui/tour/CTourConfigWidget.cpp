@@ -80,7 +80,7 @@ void CTourConfigWidget::onRemoveProject(int tourIndex)
 {
     CGlobalLogic* logic = CGlobalLogic::instance();
     if (logic->isTouring()) {
-        FancyMessageBox::showMessage(tr("please stop tour first"));
+        FancyMessageBox::showMessage(tr("Stop the tour first."));
         return;
     }
     // A project goes only when the person says so; closing the question
@@ -88,7 +88,7 @@ void CTourConfigWidget::onRemoveProject(int tourIndex)
     Tamber_ProjectInfo project;
     std::memset(&project, 0, sizeof project);
     const QString name = logic->getTourProject(tourIndex, &project) > 0 ? FixedText::read(project.Tour.Name) : QString();
-    if (CMessageBox::question(window(), tr("Prompt"), tr("Delete the tour project \"%1\"?").arg(name), tr("Yes"),
+    if (CMessageBox::question(window(), tr("Confirm"), tr("Delete the tour project \"%1\"?").arg(name), tr("Yes"),
                               tr("No"), QString(), 0, 1)
         != 0)
         return;

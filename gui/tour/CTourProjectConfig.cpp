@@ -109,7 +109,7 @@ CTourProjectConfig::CTourProjectConfig(QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(spacerFrame(this));
-    m_continueButton = commonButton(tr("Save And Continue"), this);
+    m_continueButton = commonButton(tr("Save and Continue"), this);
     m_continueButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_continueButton->setMinimumSize(120, 35);
     buttons->addWidget(m_continueButton);
@@ -260,7 +260,7 @@ void CTourProjectConfig::onBindView(int viewId)
         return;
     const int split = view.View.WindowMode;
     if (split > kMaxViewWindows) {
-        FancyMessageBox::showMessage(tr("Max Window Num is %1").arg(kMaxViewWindows));
+        FancyMessageBox::showMessage(tr("At most %1 windows.").arg(kMaxViewWindows));
         return;
     }
     for (int i = 0; i < kWindows; ++i)
@@ -287,14 +287,14 @@ bool CTourProjectConfig::store()
 {
     const int stay = m_stayEdit->text().toInt();
     if (stay < kMinStayTime) {
-        FancyMessageBox::showMessage(tr("stay time max more than 5 seconds"));
+        FancyMessageBox::showMessage(tr("The stay time must be more than 5 seconds."));
         return false;
     }
     m_project.Tour.WindowMode = m_grid->shownCellCount(0);
     m_project.Tour.StayTime = stay;
     const QString name = m_nameEdit->text();
     if (name.contains(QLatin1Char('\''))) {
-        FancyMessageBox::showMessage(tr("name can't contains American single quotes!"));
+        FancyMessageBox::showMessage(tr("A name cannot contain single quotes (')."));
         return false;
     }
     // Cut on a character boundary so that the stored name always ends with a NUL.

@@ -69,10 +69,6 @@
             <translation>Имя:</translation>
         </message>
         <message>
-            <source>Input group name please</source>
-            <translation>Введите имя группы</translation>
-        </message>
-        <message>
             <source>Save</source>
             <translation>Сохранить</translation>
         </message>
@@ -81,28 +77,32 @@
             <translation>Сохранить и продолжить</translation>
         </message>
         <message>
-            <source>Input group name!</source>
-            <translation>Введите имя группы!</translation>
-        </message>
-        <message>
-            <source>Group name can't contains American single quotes!</source>
-            <translation>Имя группы не может содержать одинарные кавычки!</translation>
-        </message>
-        <message>
-            <source>Group name exist!</source>
-            <translation>Группа с таким именем уже существует!</translation>
-        </message>
-        <message>
-            <source>Added Success!</source>
-            <translation>Успешно добавлено!</translation>
-        </message>
-        <message>
-            <source>Group name Maximum character limit is %1</source>
-            <translation>Имя группы: не более %1 символов</translation>
-        </message>
-        <message>
             <source>Rename Group</source>
             <translation>Переименовать группу</translation>
+        </message>
+        <message>
+            <source>Enter a group name</source>
+            <translation>Введите имя группы</translation>
+        </message>
+        <message>
+            <source>Enter a group name.</source>
+            <translation>Введите имя группы.</translation>
+        </message>
+        <message>
+            <source>A group name can have at most %1 characters.</source>
+            <translation>Имя группы: не более %1 символов.</translation>
+        </message>
+        <message>
+            <source>A group name cannot contain single quotes (').</source>
+            <translation>Имя группы не может содержать одинарные кавычки (').</translation>
+        </message>
+        <message>
+            <source>A group with this name already exists.</source>
+            <translation>Группа с таким именем уже существует.</translation>
+        </message>
+        <message>
+            <source>Group added.</source>
+            <translation>Группа добавлена.</translation>
         </message>
     </context>
     <context>
@@ -116,24 +116,24 @@
             <translation>Имя:</translation>
         </message>
         <message>
-            <source>Input view name please</source>
-            <translation>Введите имя вида</translation>
-        </message>
-        <message>
             <source>Save</source>
             <translation>Сохранить</translation>
         </message>
         <message>
-            <source>Input view name!</source>
-            <translation>Введите имя вида!</translation>
+            <source>Enter a view name</source>
+            <translation>Введите имя вида</translation>
         </message>
         <message>
-            <source>Group name can't contains American single quotes!</source>
-            <translation>Имя группы не может содержать одинарные кавычки!</translation>
+            <source>Enter a view name.</source>
+            <translation>Введите имя вида.</translation>
         </message>
         <message>
-            <source>View name Maximum character limit is %1</source>
-            <translation>Имя вида: не более %1 символов</translation>
+            <source>A view name can have at most %1 characters.</source>
+            <translation>Имя вида: не более %1 символов.</translation>
+        </message>
+        <message>
+            <source>A view name cannot contain single quotes (').</source>
+            <translation>Имя вида не может содержать одинарные кавычки (').</translation>
         </message>
     </context>
     <context>
@@ -209,10 +209,6 @@
     <context>
         <name>CAlarmConfigPanel</name>
         <message>
-            <source>cAlarmConfigPanel</source>
-            <translation>Настройка тревог</translation>
-        </message>
-        <message>
             <source>Arm or Disarm</source>
             <translation>Охрана</translation>
         </message>
@@ -221,12 +217,16 @@
             <translation>Применить</translation>
         </message>
         <message>
-            <source>Success!</source>
-            <translation>Успешно!</translation>
-        </message>
-        <message>
             <source>Apply Failed!</source>
             <translation>Не удалось применить!</translation>
+        </message>
+        <message>
+            <source>Alarm Settings</source>
+            <translation>Настройка тревог</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>Сохранено.</translation>
         </message>
     </context>
     <context>
@@ -305,10 +305,6 @@
             <translation>Тревога по входу</translation>
         </message>
         <message>
-            <source>Alarm occurs, start the video record</source>
-            <translation>При тревоге начинать запись</translation>
-        </message>
-        <message>
             <source>seconds</source>
             <translation>с</translation>
         </message>
@@ -321,10 +317,6 @@
             <translation>Не удалось применить!</translation>
         </message>
         <message>
-            <source>Success!</source>
-            <translation>Успешно!</translation>
-        </message>
-        <message>
             <source>Select Sound File</source>
             <translation>Выбрать звуковой файл</translation>
         </message>
@@ -335,6 +327,14 @@
         <message>
             <source>Pre-record:</source>
             <translation>Предзапись:</translation>
+        </message>
+        <message>
+            <source>Start recording when an alarm occurs</source>
+            <translation>При тревоге начинать запись</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>Сохранено.</translation>
         </message>
     </context>
     <context>
@@ -355,12 +355,12 @@
             <translation>Очистить список</translation>
         </message>
         <message>
-            <source>Log Number</source>
-            <translation>Число записей</translation>
+            <source>Unhandled/All</source>
+            <translation>Необработанные/все</translation>
         </message>
         <message>
-            <source>Untreated/All</source>
-            <translation>Необработанные/все</translation>
+            <source>Entries</source>
+            <translation>Число записей</translation>
         </message>
         <message>
             <source>The list holds unprocessed alarms (%1 of %2). Clear it anyway?</source>
@@ -378,24 +378,12 @@
     <context>
         <name>CAlarmInputConfig</name>
         <message>
-            <source>CAlarmInputConfig</source>
-            <translation>Тревожные входы</translation>
-        </message>
-        <message>
             <source>Enable</source>
             <translation>Включить</translation>
         </message>
         <message>
             <source>Type</source>
             <translation>Тип</translation>
-        </message>
-        <message>
-            <source>Normal Close</source>
-            <translation>Нормально замкнут</translation>
-        </message>
-        <message>
-            <source>Normal Open</source>
-            <translation>Нормально разомкнут</translation>
         </message>
         <message>
             <source>Local Alarm</source>
@@ -408,6 +396,18 @@
         <message>
             <source>Alarm Type</source>
             <translation>Тип тревоги</translation>
+        </message>
+        <message>
+            <source>Normally Closed</source>
+            <translation>Нормально замкнут</translation>
+        </message>
+        <message>
+            <source>Normally Open</source>
+            <translation>Нормально разомкнут</translation>
+        </message>
+        <message>
+            <source>Alarm Inputs</source>
+            <translation>Тревожные входы</translation>
         </message>
     </context>
     <context>
@@ -499,10 +499,6 @@
     <context>
         <name>CAlarmPeriod</name>
         <message>
-            <source>CAlarmPeriod</source>
-            <translation>Расписание тревог</translation>
-        </message>
-        <message>
             <source>Week</source>
             <translation>День недели</translation>
         </message>
@@ -513,10 +509,6 @@
         <message>
             <source>Cancel</source>
             <translation>Отмена</translation>
-        </message>
-        <message>
-            <source>begin time bigger than the end time</source>
-            <translation>Время начала позже времени окончания</translation>
         </message>
         <message>
             <source>Sunday</source>
@@ -549,6 +541,14 @@
         <message>
             <source>All days</source>
             <translation>Все дни</translation>
+        </message>
+        <message>
+            <source>Alarm Schedule</source>
+            <translation>Расписание тревог</translation>
+        </message>
+        <message>
+            <source>The begin time is later than the end time.</source>
+            <translation>Время начала позже времени окончания.</translation>
         </message>
     </context>
     <context>
@@ -707,40 +707,12 @@
             <translation>Файл записи H264:</translation>
         </message>
         <message>
-            <source>Save avi File path:</source>
-            <translation>Папка для файла AVI:</translation>
-        </message>
-        <message>
-            <source>H264 to avi Convert</source>
-            <translation>Преобразовать H264 в AVI</translation>
-        </message>
-        <message>
-            <source>path name can't contains American single quotes!</source>
-            <translation>Путь не может содержать одинарные кавычки!</translation>
-        </message>
-        <message>
-            <source>browse folder</source>
-            <translation>Выбрать папку</translation>
-        </message>
-        <message>
             <source>Look up File</source>
             <translation>Найти файл</translation>
         </message>
         <message>
             <source>H264 Record File</source>
             <translation>Файл записи H264</translation>
-        </message>
-        <message>
-            <source>please select file path</source>
-            <translation>Выберите путь к файлу</translation>
-        </message>
-        <message>
-            <source>The backup folder can not be the user data folder</source>
-            <translation>Папка копии не может быть папкой данных пользователя</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -753,10 +725,6 @@
         <message>
             <source>The restore program is missing!</source>
             <translation>Программа восстановления не найдена!</translation>
-        </message>
-        <message>
-            <source>Please select record file format in h264</source>
-            <translation>Выберите файл записи в формате H264</translation>
         </message>
         <message>
             <source>Directory does not exist</source>
@@ -795,14 +763,6 @@
             <translation>ОК</translation>
         </message>
         <message>
-            <source>Backup data failed! %1</source>
-            <translation>Не удалось создать резервную копию! %1</translation>
-        </message>
-        <message>
-            <source>Backup data failed: %1 could not be written into %2</source>
-            <translation>Не удалось создать резервную копию: в папку %2 не записаны: %1</translation>
-        </message>
-        <message>
             <source>Warning</source>
             <translation>Внимание</translation>
         </message>
@@ -821,6 +781,46 @@
         <message>
             <source>Conversion of %1 failed!</source>
             <translation>Не удалось преобразовать %1!</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>AVI file folder:</source>
+            <translation>Папка для файла AVI:</translation>
+        </message>
+        <message>
+            <source>Convert H.264 to AVI</source>
+            <translation>Преобразовать H.264 в AVI</translation>
+        </message>
+        <message>
+            <source>A path cannot contain single quotes (').</source>
+            <translation>Путь не может содержать одинарные кавычки (').</translation>
+        </message>
+        <message>
+            <source>Choose Folder</source>
+            <translation>Выбор папки</translation>
+        </message>
+        <message>
+            <source>Select a file path.</source>
+            <translation>Выберите путь к файлу.</translation>
+        </message>
+        <message>
+            <source>The backup folder cannot be the user data folder.</source>
+            <translation>Папка копии не может быть папкой данных пользователя.</translation>
+        </message>
+        <message>
+            <source>Backup failed. %1</source>
+            <translation>Не удалось создать резервную копию. %1</translation>
+        </message>
+        <message>
+            <source>Backup failed: %1 could not be written to %2.</source>
+            <translation>Не удалось создать резервную копию: в папку %2 не записаны: %1.</translation>
+        </message>
+        <message>
+            <source>Select a recording file in H.264 format.</source>
+            <translation>Выберите файл записи в формате H.264.</translation>
         </message>
         <message>
             <source>The backup in %1 holds this user's devices, settings, logs, views, tours and maps.
@@ -848,32 +848,12 @@ Restoring the data restarts the program. Restart it now?</source>
     <context>
         <name>CBatchUpgradeWidget</name>
         <message>
-            <source>CBatchUpgradeWidget</source>
-            <translation>Пакетное обновление</translation>
-        </message>
-        <message>
-            <source>Note:During the upgrade, do not modify the device, remove the device, or restart the device!</source>
-            <translation>Внимание: во время обновления не изменяйте, не удаляйте и не перезагружайте устройство!</translation>
-        </message>
-        <message>
             <source>Upgrade File</source>
             <translation>Файл обновления</translation>
         </message>
         <message>
             <source>Select All</source>
             <translation>Выбрать все</translation>
-        </message>
-        <message>
-            <source>Select All IPC</source>
-            <translation>Все IP-камеры</translation>
-        </message>
-        <message>
-            <source>Select All DVR</source>
-            <translation>Все DVR</translation>
-        </message>
-        <message>
-            <source>Select All NVR</source>
-            <translation>Все NVR</translation>
         </message>
         <message>
             <source>(The default selection, online devices)</source>
@@ -888,20 +868,12 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Ошибка обновления</translation>
         </message>
         <message>
-            <source>Upgrade Success</source>
-            <translation>Обновление выполнено</translation>
-        </message>
-        <message>
             <source>Start Upgrade</source>
             <translation>Начать обновление</translation>
         </message>
         <message>
             <source>Downloading</source>
             <translation>Загрузка</translation>
-        </message>
-        <message>
-            <source>SendData</source>
-            <translation>Передача данных</translation>
         </message>
         <message>
             <source>Upgrading</source>
@@ -924,20 +896,44 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Выберите устройство</translation>
         </message>
         <message>
-            <source>Device:%1 %2</source>
+            <source>Browse</source>
+            <translation>Обзор</translation>
+        </message>
+        <message>
+            <source>Note: during the upgrade, do not change, remove or restart the device!</source>
+            <translation>Внимание: во время обновления не изменяйте, не удаляйте и не перезагружайте устройство!</translation>
+        </message>
+        <message>
+            <source>All IP Cameras</source>
+            <translation>Все IP-камеры</translation>
+        </message>
+        <message>
+            <source>All DVRs</source>
+            <translation>Все DVR</translation>
+        </message>
+        <message>
+            <source>All NVRs</source>
+            <translation>Все NVR</translation>
+        </message>
+        <message>
+            <source>Upgraded</source>
+            <translation>Обновлено</translation>
+        </message>
+        <message>
+            <source>Sending data</source>
+            <translation>Передача данных</translation>
+        </message>
+        <message>
+            <source>Device %1: %2</source>
             <translation>Устройство %1: %2</translation>
         </message>
         <message>
-            <source>Browse</source>
-            <translation>Обзор</translation>
+            <source>Batch Upgrade</source>
+            <translation>Пакетное обновление</translation>
         </message>
     </context>
     <context>
         <name>CBottomWidget</name>
-        <message>
-            <source>CBottomWidget</source>
-            <translation>Строка состояния</translation>
-        </message>
         <message>
             <source>User:</source>
             <translation>Пользователь:</translation>
@@ -953,6 +949,10 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>2014/12/20  12:00:00</source>
             <translation>2014/12/20  12:00:00</translation>
+        </message>
+        <message>
+            <source>Status Bar</source>
+            <translation>Строка состояния</translation>
         </message>
     </context>
     <context>
@@ -972,18 +972,6 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Outdoor</source>
             <translation>На улице</translation>
-        </message>
-        <message>
-            <source>Style1</source>
-            <translation>Стиль 1</translation>
-        </message>
-        <message>
-            <source>Style2</source>
-            <translation>Стиль 2</translation>
-        </message>
-        <message>
-            <source>Style3</source>
-            <translation>Стиль 3</translation>
         </message>
         <message>
             <source>None</source>
@@ -1010,14 +998,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Вкл.</translation>
         </message>
         <message>
-            <source>Ceil</source>
-            <translation>Потолок</translation>
-        </message>
-        <message>
-            <source>Tabl</source>
-            <translation>Стол</translation>
-        </message>
-        <message>
             <source>Wall</source>
             <translation>Стена</translation>
         </message>
@@ -1030,10 +1010,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Зеркало</translation>
         </message>
         <message>
-            <source>Anti flashing</source>
-            <translation>Без мерцания</translation>
-        </message>
-        <message>
             <source>Auto Iris</source>
             <translation>Автодиафрагма</translation>
         </message>
@@ -1044,10 +1020,6 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>IR Swap</source>
             <translation>ИК-переключение</translation>
-        </message>
-        <message>
-            <source>ORIG</source>
-            <translation>Исходный</translation>
         </message>
         <message>
             <source>R</source>
@@ -1080,14 +1052,6 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Level</source>
             <translation>Уровень</translation>
-        </message>
-        <message>
-            <source>Fisheye Secene</source>
-            <translation>Режим коррекции</translation>
-        </message>
-        <message>
-            <source>Fisheye App</source>
-            <translation>Установка</translation>
         </message>
         <message>
             <source>Day/Night Mode</source>
@@ -1142,10 +1106,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Чувствительность автоэкспозиции</translation>
         </message>
         <message>
-            <source>IR_CUT</source>
-            <translation>ИК-фильтр</translation>
-        </message>
-        <message>
             <source>Black and White</source>
             <translation>Чёрно-белый</translation>
         </message>
@@ -1160,6 +1120,46 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Manual %1</source>
             <translation>Вручную, %1</translation>
+        </message>
+        <message>
+            <source>Style 1</source>
+            <translation>Стиль 1</translation>
+        </message>
+        <message>
+            <source>Style 2</source>
+            <translation>Стиль 2</translation>
+        </message>
+        <message>
+            <source>Style 3</source>
+            <translation>Стиль 3</translation>
+        </message>
+        <message>
+            <source>Ceiling</source>
+            <translation>Потолок</translation>
+        </message>
+        <message>
+            <source>Desk</source>
+            <translation>Стол</translation>
+        </message>
+        <message>
+            <source>Fisheye Scene</source>
+            <translation>Режим коррекции</translation>
+        </message>
+        <message>
+            <source>Fisheye Mount</source>
+            <translation>Установка</translation>
+        </message>
+        <message>
+            <source>IR-Cut Filter</source>
+            <translation>ИК-фильтр</translation>
+        </message>
+        <message>
+            <source>Anti-flicker</source>
+            <translation>Без мерцания</translation>
+        </message>
+        <message>
+            <source>Original</source>
+            <translation>Исходный</translation>
         </message>
     </context>
     <context>
@@ -1231,20 +1231,20 @@ Restoring the data restarts the program. Restart it now?</source>
     <context>
         <name>CChannelModeConfig</name>
         <message>
-            <source>VirtualChannel</source>
-            <translation>Виртуальный канал</translation>
+            <source>Virtual Channels</source>
+            <translation>Виртуальные каналы</translation>
         </message>
         <message>
-            <source>NetChannel</source>
-            <translation>Сетевой канал</translation>
+            <source>Network Channels</source>
+            <translation>Сетевые каналы</translation>
         </message>
         <message>
-            <source>PlayBackMaxSupport</source>
+            <source>Max. Playback Channels</source>
             <translation>Макс. каналов воспроизведения</translation>
         </message>
         <message>
-            <source>PlaybackDefault</source>
-            <translation>Воспроизведение по умолчанию</translation>
+            <source>Default Playback Channels</source>
+            <translation>Каналы воспроизведения по умолчанию</translation>
         </message>
     </context>
     <context>
@@ -1307,26 +1307,6 @@ Restoring the data restarts the program. Restart it now?</source>
     <context>
         <name>CConfigPageBase</name>
         <message>
-            <source>this time  must be greater than 0 seconds</source>
-            <translation>Это время должно быть больше 0 секунд</translation>
-        </message>
-        <message>
-            <source>%1 Get Config %2</source>
-            <translation>%1. Чтение настроек: %2</translation>
-        </message>
-        <message>
-            <source>Get Config %1</source>
-            <translation>Чтение настроек: %1</translation>
-        </message>
-        <message>
-            <source>%1 Save Config %2</source>
-            <translation>%1. Сохранение настроек: %2</translation>
-        </message>
-        <message>
-            <source>Save Config %1</source>
-            <translation>Сохранение настроек: %1</translation>
-        </message>
-        <message>
             <source>TCP/IP</source>
             <translation>TCP/IP</translation>
         </message>
@@ -1351,16 +1331,8 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>DDNS</translation>
         </message>
         <message>
-            <source>PPPOE</source>
-            <translation>PPPOE</translation>
-        </message>
-        <message>
             <source>RTSP</source>
             <translation>RTSP</translation>
-        </message>
-        <message>
-            <source>Record Config</source>
-            <translation>Настройка записи</translation>
         </message>
         <message>
             <source>System</source>
@@ -1407,7 +1379,35 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Настройки</translation>
         </message>
         <message>
-            <source>Auto Maintain</source>
+            <source>PPPoE</source>
+            <translation>PPPoE</translation>
+        </message>
+        <message>
+            <source>Could not read the %1 settings: %2</source>
+            <translation>Не удалось прочитать настройки «%1»: %2</translation>
+        </message>
+        <message>
+            <source>Could not read the settings: %1</source>
+            <translation>Не удалось прочитать настройки: %1</translation>
+        </message>
+        <message>
+            <source>The time must be greater than 0 seconds.</source>
+            <translation>Время должно быть больше 0 секунд.</translation>
+        </message>
+        <message>
+            <source>Saving the %1 settings: %2</source>
+            <translation>Сохранение настроек «%1»: %2</translation>
+        </message>
+        <message>
+            <source>Saving the settings: %1</source>
+            <translation>Сохранение настроек: %1</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <translation>Настройка записи</translation>
+        </message>
+        <message>
+            <source>Auto Maintenance</source>
             <translation>Автообслуживание</translation>
         </message>
     </context>
@@ -1568,10 +1568,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Схема</translation>
         </message>
         <message>
-            <source>save</source>
-            <translation>Сохранить</translation>
-        </message>
-        <message>
             <source>New</source>
             <translation>Создать</translation>
         </message>
@@ -1582,14 +1578,6 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Delete</source>
             <translation>Удалить</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
-            <source>Current Scheme has not been saved, do you want to save it or not?</source>
-            <translation>Текущая схема не сохранена. Сохранить её?</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -1631,13 +1619,17 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>No</source>
             <translation>Нет</translation>
         </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>The current scheme has not been saved. Save it?</source>
+            <translation>Текущая схема не сохранена. Сохранить её?</translation>
+        </message>
     </context>
     <context>
         <name>CDecoderDisplayBox</name>
-        <message>
-            <source>Get digital channel config failed.</source>
-            <translation>Не удалось получить настройки IP-канала.</translation>
-        </message>
         <message>
             <source>Analog Channel</source>
             <translation>Аналоговый канал</translation>
@@ -1651,28 +1643,8 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Тур настроен</translation>
         </message>
         <message>
-            <source>Set channel failed, check channel is exist.</source>
-            <translation>Не удалось настроить канал. Проверьте, что канал существует.</translation>
-        </message>
-        <message>
             <source>This channel is an analog channel.</source>
             <translation>Это аналоговый канал.</translation>
-        </message>
-        <message>
-            <source>set channel failed</source>
-            <translation>Не удалось настроить канал</translation>
-        </message>
-        <message>
-            <source>The device is not Online.</source>
-            <translation>Устройство не в сети.</translation>
-        </message>
-        <message>
-            <source>Digital channel can not set.</source>
-            <translation>IP-канал нельзя настроить.</translation>
-        </message>
-        <message>
-            <source>The configuration failed! May the device not support this split.</source>
-            <translation>Ошибка настройки! Возможно, устройство не поддерживает такое разбиение.</translation>
         </message>
         <message>
             <source>Sync Window Mode</source>
@@ -1685,6 +1657,30 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Disabled</source>
             <translation>Не включён</translation>
+        </message>
+        <message>
+            <source>Could not read the digital channel settings.</source>
+            <translation>Не удалось прочитать настройки IP-каналов.</translation>
+        </message>
+        <message>
+            <source>Could not set the channel. Check that the channel exists.</source>
+            <translation>Не удалось назначить канал. Проверьте, что канал существует.</translation>
+        </message>
+        <message>
+            <source>Could not set the channel.</source>
+            <translation>Не удалось назначить канал.</translation>
+        </message>
+        <message>
+            <source>The device is offline.</source>
+            <translation>Устройство не в сети.</translation>
+        </message>
+        <message>
+            <source>A digital channel cannot be set.</source>
+            <translation>IP-канал нельзя назначить.</translation>
+        </message>
+        <message>
+            <source>The configuration failed. The device may not support this split.</source>
+            <translation>Не удалось применить настройку. Возможно, устройство не поддерживает такое разделение.</translation>
         </message>
     </context>
     <context>
@@ -1800,14 +1796,6 @@ Restoring the data restarts the program. Restart it now?</source>
     <context>
         <name>CDeviceConfigWidget</name>
         <message>
-            <source>channel name is too long</source>
-            <translation>Слишком длинное имя канала</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>Да</translation>
         </message>
@@ -1816,7 +1804,15 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Нет</translation>
         </message>
         <message>
-            <source>Save Config Success,Take effect affter reboot device,Whether to restart immediately?</source>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>The channel name is too long.</source>
+            <translation>Слишком длинное имя канала.</translation>
+        </message>
+        <message>
+            <source>Settings saved. They take effect after the device restarts. Restart now?</source>
             <translation>Настройки сохранены и вступят в силу после перезагрузки устройства. Перезагрузить сейчас?</translation>
         </message>
     </context>
@@ -1859,10 +1855,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Производитель:</translation>
         </message>
         <message>
-            <source>Save And Continue</source>
-            <translation>Сохранить и продолжить</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>ОК</translation>
         </message>
@@ -1883,10 +1875,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>DH</translation>
         </message>
         <message>
-            <source>Onvif</source>
-            <translation>Onvif</translation>
-        </message>
-        <message>
             <source>JC</source>
             <translation>JC</translation>
         </message>
@@ -1895,52 +1883,60 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>iCatch</translation>
         </message>
         <message>
-            <source>Device name is Empty!</source>
-            <translation>Не указано имя устройства!</translation>
-        </message>
-        <message>
             <source>The limit of 1000 devices is reached!</source>
             <translation>Достигнут предел в 1000 устройств!</translation>
-        </message>
-        <message>
-            <source>Device is exist!</source>
-            <translation>Устройство уже существует!</translation>
         </message>
         <message>
             <source>Edit Device</source>
             <translation>Изменить устройство</translation>
         </message>
         <message>
-            <source>Read Device Info Error!</source>
-            <translation>Ошибка чтения сведений об устройстве!</translation>
-        </message>
-        <message>
             <source>Wrong serial format!</source>
             <translation>Неверный формат серийного номера!</translation>
-        </message>
-        <message>
-            <source>Input IP or Domain!</source>
-            <translation>Введите IP-адрес или домен!</translation>
         </message>
         <message>
             <source>The port must be 1 to 65535!</source>
             <translation>Порт должен быть от 1 до 65535!</translation>
         </message>
         <message>
-            <source>Input UUID!</source>
-            <translation>Введите UUID!</translation>
-        </message>
-        <message>
-            <source>User name is Empty!</source>
-            <translation>Не указано имя пользователя!</translation>
-        </message>
-        <message>
-            <source>Device name Maximum character limit is %1</source>
-            <translation>Имя устройства: не более %1 символов</translation>
-        </message>
-        <message>
             <source>User Name:</source>
             <translation>Пользователь:</translation>
+        </message>
+        <message>
+            <source>Save and Continue</source>
+            <translation>Сохранить и продолжить</translation>
+        </message>
+        <message>
+            <source>ONVIF</source>
+            <translation>ONVIF</translation>
+        </message>
+        <message>
+            <source>Enter a device name.</source>
+            <translation>Введите имя устройства.</translation>
+        </message>
+        <message>
+            <source>A device name can have at most %1 characters.</source>
+            <translation>Имя устройства: не более %1 символов.</translation>
+        </message>
+        <message>
+            <source>The device already exists.</source>
+            <translation>Устройство уже существует.</translation>
+        </message>
+        <message>
+            <source>Enter an IP address or domain.</source>
+            <translation>Введите IP-адрес или домен.</translation>
+        </message>
+        <message>
+            <source>Enter the UUID.</source>
+            <translation>Введите UUID.</translation>
+        </message>
+        <message>
+            <source>Enter a user name.</source>
+            <translation>Введите имя пользователя.</translation>
+        </message>
+        <message>
+            <source>Could not read the device information.</source>
+            <translation>Не удалось прочитать сведения об устройстве.</translation>
         </message>
     </context>
     <context>
@@ -1952,10 +1948,6 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>The following devices have been found:</source>
             <translation>Найдены устройства:</translation>
-        </message>
-        <message>
-            <source>Show the devices had been added</source>
-            <translation>Показывать добавленные устройства</translation>
         </message>
         <message>
             <source>Search Again</source>
@@ -1978,14 +1970,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Добавленные устройства:</translation>
         </message>
         <message>
-            <source>In order to login device,modify ip automatically</source>
-            <translation>Менять IP автоматически для входа на устройство</translation>
-        </message>
-        <message>
-            <source>Manual Add</source>
-            <translation>Добавить вручную</translation>
-        </message>
-        <message>
             <source>Add Group</source>
             <translation>Добавить группу</translation>
         </message>
@@ -1998,36 +1982,8 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Изменить</translation>
         </message>
         <message>
-            <source>Device Has been Added to My Cloud</source>
-            <translation>Устройство добавлено в моё облако</translation>
-        </message>
-        <message>
-            <source>Please select one item in the left!</source>
-            <translation>Выберите элемент слева!</translation>
-        </message>
-        <message>
-            <source>remove device failed, please try again</source>
-            <translation>Не удалось удалить устройство, попробуйте ещё раз</translation>
-        </message>
-        <message>
-            <source>Please select one item in the right!</source>
-            <translation>Выберите элемент справа!</translation>
-        </message>
-        <message>
-            <source>No new device answered the search on the local network (devices added already are not listed). Check that the devices are on and connected, press "Search Again", or add a device by its address with "Manual Add".</source>
-            <translation>Ни одно новое устройство в локальной сети не ответило на поиск (уже добавленные устройства не показываются). Проверьте, что устройства включены и подключены, нажмите «Искать снова» или добавьте устройство по адресу кнопкой «Добавить вручную».</translation>
-        </message>
-        <message>
             <source>Every device that answered the search on the local network is added already.</source>
             <translation>Все устройства, ответившие на поиск в локальной сети, уже добавлены.</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
-            <source>Are you sure to remove these devices: %1?</source>
-            <translation>Удалить эти устройства: %1?</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -2037,16 +1993,52 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>No</source>
             <translation>Нет</translation>
         </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>No new device answered the search on the local network (devices added already are not listed). Check that the devices are on and connected, press "Search Again", or add a device by its address with "Add Manually".</source>
+            <translation>Ни одно новое устройство в локальной сети не ответило на поиск (уже добавленные устройства не показываются). Проверьте, что устройства включены и подключены, нажмите «Искать снова» или добавьте устройство по адресу кнопкой «Добавить вручную».</translation>
+        </message>
+        <message>
+            <source>Show devices already added</source>
+            <translation>Показывать добавленные устройства</translation>
+        </message>
+        <message>
+            <source>Change the IP address automatically to log in to the device</source>
+            <translation>Менять IP автоматически для входа на устройство</translation>
+        </message>
+        <message>
+            <source>Add Manually</source>
+            <translation>Добавить вручную</translation>
+        </message>
+        <message>
+            <source>The device has been added to My Cloud.</source>
+            <translation>Устройство добавлено в моё облако.</translation>
+        </message>
+        <message>
+            <source>Select an item on the left.</source>
+            <translation>Выберите элемент слева.</translation>
+        </message>
+        <message>
+            <source>Remove these devices: %1?</source>
+            <translation>Удалить эти устройства: %1?</translation>
+        </message>
+        <message>
+            <source>Could not remove the device. Try again.</source>
+            <translation>Не удалось удалить устройство. Попробуйте ещё раз.</translation>
+        </message>
+        <message>
+            <source>Select an item on the right.</source>
+            <translation>Выберите элемент справа.</translation>
+        </message>
     </context>
     <context>
         <name>CDeviceTree</name>
         <message>
             <source>Remove</source>
             <translation>Удалить</translation>
-        </message>
-        <message>
-            <source>Sync all device System Time</source>
-            <translation>Синхронизировать время всех устройств</translation>
         </message>
         <message>
             <source>Main Stream</source>
@@ -2063,10 +2055,6 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Reboot Device</source>
             <translation>Перезагрузить устройство</translation>
-        </message>
-        <message>
-            <source>Sync The System Time</source>
-            <translation>Синхронизировать время</translation>
         </message>
         <message>
             <source>Talk</source>
@@ -2092,6 +2080,14 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Close All Channels</source>
             <translation>Закрыть все каналы</translation>
         </message>
+        <message>
+            <source>Sync the Time of All Devices</source>
+            <translation>Синхронизировать время всех устройств</translation>
+        </message>
+        <message>
+            <source>Sync System Time</source>
+            <translation>Синхронизировать время</translation>
+        </message>
     </context>
     <context>
         <name>CDeviceTreeWidget</name>
@@ -2108,18 +2104,18 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Удалить</translation>
         </message>
         <message>
-            <source>Select Some Channels Please!</source>
-            <translation>Выберите каналы!</translation>
+            <source>Select one or more channels.</source>
+            <translation>Выберите один или несколько каналов.</translation>
         </message>
     </context>
     <context>
         <name>CDialogTitle</name>
         <message>
-            <source>Max</source>
+            <source>Maximize</source>
             <translation>Развернуть</translation>
         </message>
         <message>
-            <source>Normal</source>
+            <source>Restore</source>
             <translation>Восстановить</translation>
         </message>
     </context>
@@ -2134,10 +2130,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Включить</translation>
         </message>
         <message>
-            <source>Second</source>
-            <translation>с</translation>
-        </message>
-        <message>
             <source>Delete</source>
             <translation>Удалить</translation>
         </message>
@@ -2148,10 +2140,6 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Update</source>
             <translation>Обновить</translation>
-        </message>
-        <message>
-            <source>save</source>
-            <translation>Сохранить</translation>
         </message>
         <message>
             <source>Close</source>
@@ -2200,6 +2188,14 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Remote Channel</source>
             <translation>Удалённый канал</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>с</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
         </message>
     </context>
     <context>
@@ -2328,40 +2324,12 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Не в сети</translation>
         </message>
         <message>
-            <source>ExceedMaxLink</source>
-            <translation>Превышено число подключений</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>Нет</translation>
         </message>
         <message>
-            <source>NoConfig</source>
-            <translation>Не настроено</translation>
-        </message>
-        <message>
-            <source>NoLogin</source>
-            <translation>Вход не выполнен</translation>
-        </message>
-        <message>
-            <source>NoConnect</source>
-            <translation>Нет подключения</translation>
-        </message>
-        <message>
             <source>Connected</source>
             <translation>Подключено</translation>
-        </message>
-        <message>
-            <source>UnKnown</source>
-            <translation>Неизвестно</translation>
-        </message>
-        <message>
-            <source>ForbitLocalIP</source>
-            <translation>Локальный IP запрещён</translation>
-        </message>
-        <message>
-            <source>LoginFailed</source>
-            <translation>Ошибка входа</translation>
         </message>
         <message>
             <source>Channel</source>
@@ -2379,13 +2347,37 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Connect Status</source>
             <translation>Состояние подключения</translation>
         </message>
+        <message>
+            <source>Too Many Connections</source>
+            <translation>Превышено число подключений</translation>
+        </message>
+        <message>
+            <source>Not Configured</source>
+            <translation>Не настроено</translation>
+        </message>
+        <message>
+            <source>Not Logged In</source>
+            <translation>Вход не выполнен</translation>
+        </message>
+        <message>
+            <source>Not Connected</source>
+            <translation>Нет подключения</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Неизвестно</translation>
+        </message>
+        <message>
+            <source>Local IP Forbidden</source>
+            <translation>Локальный IP запрещён</translation>
+        </message>
+        <message>
+            <source>Login Failed</source>
+            <translation>Ошибка входа</translation>
+        </message>
     </context>
     <context>
         <name>CDiskConfig</name>
-        <message>
-            <source>Read/Wirte</source>
-            <translation>Чтение/запись</translation>
-        </message>
         <message>
             <source>Read Only</source>
             <translation>Только чтение</translation>
@@ -2397,10 +2389,6 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Snapshot</source>
             <translation>Снимки</translation>
-        </message>
-        <message>
-            <source>Unknow</source>
-            <translation>Неизвестно</translation>
         </message>
         <message>
             <source>R/W Disk</source>
@@ -2467,68 +2455,12 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Ошибка</translation>
         </message>
         <message>
-            <source>Please select a storage!</source>
-            <translation>Выберите накопитель!</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>Да</translation>
         </message>
         <message>
             <source>No</source>
             <translation>Нет</translation>
-        </message>
-        <message>
-            <source>This Operation will Set the Storage Equipment As Work Disk ,can be read or written</source>
-            <translation>Накопитель станет рабочим диском, доступным для чтения и записи</translation>
-        </message>
-        <message>
-            <source>This Operation will Set the Storage Equipment As Snapshot Disk, and Store Snapshot Only, Are You Sure to Execute?</source>
-            <translation>Накопитель станет диском снимков и будет хранить только снимки. Выполнить?</translation>
-        </message>
-        <message>
-            <source>This Operation will Set the Storage Equipment Read Only, All the Video Record will not be Covered, Are You Sure to Execute?</source>
-            <translation>Накопитель станет доступен только для чтения, записи не будут перезаписываться. Выполнить?</translation>
-        </message>
-        <message>
-            <source>This Operation will Set the Storage Equipment As Redundant Disk, and Store Redundancy Only, Are You Sure to Execute?</source>
-            <translation>Накопитель станет резервным диском и будет хранить только резервные записи. Выполнить?</translation>
-        </message>
-        <message>
-            <source>This Operation Will Clear All Video Record In the Storage Equipment, Click OK to Continue, Click Cancel to Suspend</source>
-            <translation>Все записи на накопителе будут удалены. Нажмите «ОК», чтобы продолжить, или «Отмена», чтобы прервать</translation>
-        </message>
-        <message>
-            <source>Are You Sure to Execute?</source>
-            <translation>Выполнить?</translation>
-        </message>
-        <message>
-            <source>Just read the disk can not be partitioned</source>
-            <translation>Диск только для чтения нельзя разбить на разделы</translation>
-        </message>
-        <message>
-            <source>Save success</source>
-            <translation>Сохранено</translation>
-        </message>
-        <message>
-            <source>Partition success,Need to reboot!</source>
-            <translation>Разделы созданы, нужна перезагрузка!</translation>
-        </message>
-        <message>
-            <source>Format has finished!</source>
-            <translation>Форматирование завершено!</translation>
-        </message>
-        <message>
-            <source>Save success!</source>
-            <translation>Сохранено!</translation>
-        </message>
-        <message>
-            <source>No power</source>
-            <translation>Нет прав</translation>
         </message>
         <message>
             <source>Timeout</source>
@@ -2545,6 +2477,70 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Record End Time</source>
             <translation>Конец записей</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>Нет прав.</translation>
+        </message>
+        <message>
+            <source>Read/Write</source>
+            <translation>Чтение/запись</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Неизвестно</translation>
+        </message>
+        <message>
+            <source>Select a storage device.</source>
+            <translation>Выберите накопитель.</translation>
+        </message>
+        <message>
+            <source>The storage device becomes a working disk for reading and writing. Continue?</source>
+            <translation>Накопитель станет рабочим диском для чтения и записи. Продолжить?</translation>
+        </message>
+        <message>
+            <source>The storage device becomes a snapshot disk and keeps snapshots only. Continue?</source>
+            <translation>Накопитель станет диском снимков и будет хранить только снимки. Продолжить?</translation>
+        </message>
+        <message>
+            <source>The storage device becomes read-only; no recording on it is overwritten. Continue?</source>
+            <translation>Накопитель станет доступен только для чтения, записи на нём не будут перезаписываться. Продолжить?</translation>
+        </message>
+        <message>
+            <source>The storage device becomes a redundant disk and keeps redundant recordings only. Continue?</source>
+            <translation>Накопитель станет резервным диском и будет хранить только резервные записи. Продолжить?</translation>
+        </message>
+        <message>
+            <source>This erases all recordings on the storage device. Continue?</source>
+            <translation>Все записи на накопителе будут удалены. Продолжить?</translation>
+        </message>
+        <message>
+            <source>Continue?</source>
+            <translation>Продолжить?</translation>
+        </message>
+        <message>
+            <source>A read-only disk cannot be partitioned.</source>
+            <translation>Диск только для чтения нельзя разбить на разделы.</translation>
+        </message>
+        <message>
+            <source>Saved</source>
+            <translation>Сохранено</translation>
+        </message>
+        <message>
+            <source>Partitioned. Restart the device to apply.</source>
+            <translation>Разделы созданы. Перезагрузите устройство, чтобы применить их.</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>Сохранено.</translation>
+        </message>
+        <message>
+            <source>Formatting finished.</source>
+            <translation>Форматирование завершено.</translation>
         </message>
     </context>
     <context>
@@ -2570,36 +2566,20 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Отмена</translation>
         </message>
         <message>
-            <source>Partiton</source>
-            <translation>Раздел</translation>
+            <source>Partition</source>
+            <translation>Разбиение на разделы</translation>
         </message>
         <message>
-            <source>Record partition size can not be less than 1G</source>
-            <translation>Раздел записей не может быть меньше 1 ГБ</translation>
+            <source>The record partition cannot be smaller than 1 GB.</source>
+            <translation>Раздел записей не может быть меньше 1 ГБ.</translation>
         </message>
         <message>
-            <source>Snap partition size can not be less than 1G</source>
-            <translation>Раздел снимков не может быть меньше 1 ГБ</translation>
+            <source>The snapshot partition cannot be smaller than 1 GB.</source>
+            <translation>Раздел снимков не может быть меньше 1 ГБ.</translation>
         </message>
     </context>
     <context>
         <name>CDisplayWidget</name>
-        <message>
-            <source>Press the key 'ESC' to exit the full screen</source>
-            <translation>Нажмите «ESC», чтобы выйти из полноэкранного режима</translation>
-        </message>
-        <message>
-            <source>No Power!</source>
-            <translation>Нет прав!</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
-            <source>No disk has been set yet, go to set?</source>
-            <translation>Диск ещё не задан. Перейти к настройке?</translation>
-        </message>
         <message>
             <source>Yes</source>
             <translation>Да</translation>
@@ -2625,8 +2605,20 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Нет звукового устройства (%1): звук этого окна не слышен</translation>
         </message>
         <message>
-            <source>Stop Recording</source>
-            <translation>Остановить запись</translation>
+            <source>Permission denied.</source>
+            <translation>Нет прав.</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>No disk has been set up yet. Set one up now?</source>
+            <translation>Диск ещё не задан. Перейти к настройке?</translation>
+        </message>
+        <message>
+            <source>Press Esc to exit full screen</source>
+            <translation>Нажмите «ESC», чтобы выйти из полноэкранного режима</translation>
         </message>
         <message>
             <source>Window %1 records by its record plan.
@@ -2635,6 +2627,10 @@ Stop the recording?</source>
             <translation>Окно %1 ведёт запись по плану записи.
 Остановка записи отключит план окна %2: запись по плану возобновится, только когда для окна %2 будет отмечено «Включить запись» в разделе «Настройки записи».
 Остановить запись?</translation>
+        </message>
+        <message>
+            <source>Stop Recording</source>
+            <translation>Остановить запись</translation>
         </message>
     </context>
     <context>
@@ -2667,10 +2663,6 @@ Stop the recording?</source>
     <context>
         <name>CDownloadByTimeFinishedDialog</name>
         <message>
-            <source>Open file path</source>
-            <translation>Открыть папку файла</translation>
-        </message>
-        <message>
             <source>Continue download</source>
             <translation>Продолжить загрузку</translation>
         </message>
@@ -2682,13 +2674,13 @@ Stop the recording?</source>
             <source>Download Finished</source>
             <translation>Загрузка завершена</translation>
         </message>
+        <message>
+            <source>Open Folder</source>
+            <translation>Открыть папку файла</translation>
+        </message>
     </context>
     <context>
         <name>CEMapView</name>
-        <message>
-            <source>Enter the edit mode</source>
-            <translation>Режим правки</translation>
-        </message>
         <message>
             <source>Add Map</source>
             <translation>Добавить карту</translation>
@@ -2698,20 +2690,12 @@ Stop the recording?</source>
             <translation>Форма</translation>
         </message>
         <message>
-            <source>Not edit mode are not allowed to drag and drop the device</source>
-            <translation>Перетаскивать устройства можно только в режиме правки</translation>
-        </message>
-        <message>
             <source>Channel has been placed!</source>
             <translation>Канал уже размещён!</translation>
         </message>
         <message>
             <source>Remove</source>
             <translation>Удалить</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Remove the map "%1" and everything placed on it?</source>
@@ -2726,7 +2710,19 @@ Stop the recording?</source>
             <translation>Нет</translation>
         </message>
         <message>
-            <source>Leave the edit mode</source>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>Devices can be dragged only in edit mode.</source>
+            <translation>Перетаскивать устройства можно только в режиме правки</translation>
+        </message>
+        <message>
+            <source>Enter Edit Mode</source>
+            <translation>Режим правки</translation>
+        </message>
+        <message>
+            <source>Leave Edit Mode</source>
             <translation>Выйти из правки</translation>
         </message>
     </context>
@@ -2749,12 +2745,12 @@ Stop the recording?</source>
             <translation>Добавить карту</translation>
         </message>
         <message>
-            <source>FileName Error or File is Exist!</source>
-            <translation>Неверное имя файла или файл уже существует!</translation>
-        </message>
-        <message>
             <source>E-Map</source>
             <translation>Электронная карта</translation>
+        </message>
+        <message>
+            <source>Invalid file name, or the file already exists.</source>
+            <translation>Недопустимое имя файла, или файл уже существует.</translation>
         </message>
     </context>
     <context>
@@ -2780,16 +2776,16 @@ Stop the recording?</source>
             <translation>Отмена</translation>
         </message>
         <message>
-            <source>The path of picture is empty!</source>
-            <translation>Не указан путь к изображению!</translation>
-        </message>
-        <message>
-            <source>The name of picture is empty!</source>
-            <translation>Не указано имя изображения!</translation>
-        </message>
-        <message>
             <source>Add Map</source>
             <translation>Добавить карту</translation>
+        </message>
+        <message>
+            <source>Choose a picture file.</source>
+            <translation>Выберите файл изображения.</translation>
+        </message>
+        <message>
+            <source>Enter a picture name.</source>
+            <translation>Введите имя изображения.</translation>
         </message>
     </context>
     <context>
@@ -2808,10 +2804,6 @@ Stop the recording?</source>
         <message>
             <source>Worse</source>
             <translation>Низкое</translation>
-        </message>
-        <message>
-            <source>General</source>
-            <translation>Среднее</translation>
         </message>
         <message>
             <source>Good</source>
@@ -2897,6 +2889,10 @@ Stop the recording?</source>
             <source>Bit Rate (Kb/s)</source>
             <translation>Битрейт (кбит/с)</translation>
         </message>
+        <message>
+            <source>Medium</source>
+            <translation>Среднее</translation>
+        </message>
     </context>
     <context>
         <name>CEncodeSnapShotConfig</name>
@@ -2965,10 +2961,6 @@ Stop the recording?</source>
             <translation>Низкое</translation>
         </message>
         <message>
-            <source>General</source>
-            <translation>Среднее</translation>
-        </message>
-        <message>
             <source>Good</source>
             <translation>Хорошее</translation>
         </message>
@@ -2987,6 +2979,10 @@ Stop the recording?</source>
         <message>
             <source>1</source>
             <translation>1</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>Среднее</translation>
         </message>
     </context>
     <context>
@@ -3092,22 +3088,6 @@ Stop the recording?</source>
             <translation>Канал %1 — %2 %3</translation>
         </message>
         <message>
-            <source>The time of alarmout delay must be more than the 10!</source>
-            <translation>Задержка тревожного выхода должна быть больше 10!</translation>
-        </message>
-        <message>
-            <source>The time of alarmout delay must be less than the 3000!</source>
-            <translation>Задержка тревожного выхода должна быть меньше 3000!</translation>
-        </message>
-        <message>
-            <source>The time of record delay must be more than the 10!</source>
-            <translation>Задержка записи должна быть больше 10!</translation>
-        </message>
-        <message>
-            <source>The time of record delay must be less than the 300!</source>
-            <translation>Задержка записи должна быть меньше 300!</translation>
-        </message>
-        <message>
             <source>Alarm Output</source>
             <translation>Тревожный выход</translation>
         </message>
@@ -3131,13 +3111,25 @@ Stop the recording?</source>
             <source>Channel %1 (on)</source>
             <translation>Канал %1 (вкл.)</translation>
         </message>
+        <message>
+            <source>The alarm output delay must be more than 10.</source>
+            <translation>Задержка тревожного выхода должна быть больше 10.</translation>
+        </message>
+        <message>
+            <source>The alarm output delay must be less than 3000.</source>
+            <translation>Задержка тревожного выхода должна быть меньше 3000.</translation>
+        </message>
+        <message>
+            <source>The record delay must be more than 10.</source>
+            <translation>Задержка записи должна быть больше 10.</translation>
+        </message>
+        <message>
+            <source>The record delay must be less than 300.</source>
+            <translation>Задержка записи должна быть меньше 300.</translation>
+        </message>
     </context>
     <context>
         <name>CExceptionHandling</name>
-        <message>
-            <source>CExceptionHandling</source>
-            <translation>Обработка сбоев</translation>
-        </message>
         <message>
             <source>Event</source>
             <translation>Событие</translation>
@@ -3183,24 +3175,12 @@ Stop the recording?</source>
             <translation>Отмена</translation>
         </message>
         <message>
-            <source>Storage Device Not Exist</source>
-            <translation>Накопитель отсутствует</translation>
-        </message>
-        <message>
-            <source>Storage Space Lack Alarm</source>
-            <translation>Мало места на накопителе</translation>
-        </message>
-        <message>
             <source>Storage Failure</source>
             <translation>Сбой накопителя</translation>
         </message>
         <message>
             <source>IP Conflict</source>
             <translation>Конфликт IP</translation>
-        </message>
-        <message>
-            <source>Network Abort</source>
-            <translation>Обрыв сети</translation>
         </message>
         <message>
             <source>Channel %1</source>
@@ -3214,6 +3194,37 @@ Stop the recording?</source>
             <source>Channel %1 (on)</source>
             <translation>Канал %1 (вкл.)</translation>
         </message>
+        <message>
+            <source>No Storage Device</source>
+            <translation>Накопитель отсутствует</translation>
+        </message>
+        <message>
+            <source>Low Storage Space</source>
+            <translation>Мало места на накопителе</translation>
+        </message>
+        <message>
+            <source>Network Disconnected</source>
+            <translation>Обрыв сети</translation>
+        </message>
+        <message>
+            <source>Exception Handling</source>
+            <translation>Обработка сбоев</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFileChooser</name>
+        <message>
+            <source>1 byte</source>
+            <translation>1 байт</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n bytes</source>
+            <translation>
+                <numerusform>%n байт</numerusform>
+                <numerusform>%n байта</numerusform>
+                <numerusform>%n байт</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>CFuncWidgetManager</name>
@@ -3226,12 +3237,12 @@ Stop the recording?</source>
             <translation>Выйти из программы</translation>
         </message>
         <message>
-            <source>No Power!</source>
-            <translation>Нет прав!</translation>
+            <source>Permission denied.</source>
+            <translation>Нет прав.</translation>
         </message>
         <message>
-            <source>load picture failed</source>
-            <translation>Не удалось загрузить изображение</translation>
+            <source>Could not load the picture.</source>
+            <translation>Не удалось загрузить изображение.</translation>
         </message>
     </context>
     <context>
@@ -3241,36 +3252,12 @@ Stop the recording?</source>
             <translation>Успешно</translation>
         </message>
         <message>
-            <source>In BlackList</source>
-            <translation>В чёрном списке</translation>
-        </message>
-        <message>
-            <source>User is Locked</source>
-            <translation>Пользователь заблокирован</translation>
-        </message>
-        <message>
             <source>Function is not supported</source>
             <translation>Функция не поддерживается</translation>
         </message>
         <message>
-            <source>Device Name Is Exist</source>
-            <translation>Устройство с таким именем уже существует</translation>
-        </message>
-        <message>
-            <source>User Not Exist</source>
-            <translation>Пользователь не существует</translation>
-        </message>
-        <message>
             <source>Invalid Password</source>
             <translation>Неверный пароль</translation>
-        </message>
-        <message>
-            <source>Group Not Exist</source>
-            <translation>Группа не существует</translation>
-        </message>
-        <message>
-            <source>Connect Server Error!</source>
-            <translation>Ошибка подключения к серверу!</translation>
         </message>
         <message>
             <source>Timeout</source>
@@ -3281,40 +3268,12 @@ Stop the recording?</source>
             <translation>Не в сети</translation>
         </message>
         <message>
-            <source>Device Not Exist</source>
-            <translation>Устройство не существует</translation>
-        </message>
-        <message>
-            <source>Invalid Param</source>
-            <translation>Неверный параметр</translation>
-        </message>
-        <message>
-            <source>Unknow Error</source>
-            <translation>Неизвестная ошибка</translation>
-        </message>
-        <message>
             <source>Device is not connected</source>
             <translation>Устройство не подключено</translation>
         </message>
         <message>
-            <source>Device is not existing</source>
-            <translation>Устройство не существует</translation>
-        </message>
-        <message>
-            <source>Open file error</source>
-            <translation>Ошибка открытия файла</translation>
-        </message>
-        <message>
-            <source>No enough Memory</source>
-            <translation>Недостаточно памяти</translation>
-        </message>
-        <message>
             <source>Invalid Format</source>
             <translation>Неверный формат</translation>
-        </message>
-        <message>
-            <source>Update part fail</source>
-            <translation>Не удалось обновить часть прошивки</translation>
         </message>
         <message>
             <source>Invalid hardware</source>
@@ -3325,40 +3284,12 @@ Stop the recording?</source>
             <translation>Неподходящий производитель</translation>
         </message>
         <message>
-            <source>Invalid compalible</source>
-            <translation>Несовместимая прошивка</translation>
-        </message>
-        <message>
             <source>Invalid version</source>
             <translation>Неверная версия</translation>
         </message>
         <message>
-            <source>Invalid wifi drive</source>
-            <translation>Неверный драйвер Wi-Fi</translation>
-        </message>
-        <message>
-            <source>Unkown error</source>
-            <translation>Неизвестная ошибка</translation>
-        </message>
-        <message>
             <source>Capture Failed!</source>
             <translation>Не удалось сделать снимок!</translation>
-        </message>
-        <message>
-            <source>Reboot device success</source>
-            <translation>Устройство перезагружено</translation>
-        </message>
-        <message>
-            <source>Success,Take effect affter reboot device</source>
-            <translation>Успешно; вступит в силу после перезагрузки устройства</translation>
-        </message>
-        <message>
-            <source>Reboot error,%1</source>
-            <translation>Ошибка перезагрузки: %1</translation>
-        </message>
-        <message>
-            <source>Device is exist!</source>
-            <translation>Устройство уже существует!</translation>
         </message>
         <message>
             <source>No record disk is set or ready: nothing is recorded.</source>
@@ -3371,10 +3302,6 @@ Stop the recording?</source>
         <message>
             <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
             <translation>На дисках для записи нет свободного места сверх резерва: запись не ведётся.</translation>
-        </message>
-        <message>
-            <source>No Power!</source>
-            <translation>Нет прав!</translation>
         </message>
         <message>
             <source>Auto capture failed!</source>
@@ -3405,16 +3332,92 @@ Stop the recording?</source>
             <translation>%1: запись остановлена вместе с окном — оно закрыто или показывает другой канал.</translation>
         </message>
         <message>
+            <source>Permission denied.</source>
+            <translation>Нет прав.</translation>
+        </message>
+        <message>
+            <source>Saved. Takes effect after the device restarts.</source>
+            <translation>Сохранено. Вступит в силу после перезагрузки устройства.</translation>
+        </message>
+        <message>
+            <source>Blocked</source>
+            <translation>Заблокировано</translation>
+        </message>
+        <message>
+            <source>The device already exists.</source>
+            <translation>Устройство уже существует.</translation>
+        </message>
+        <message>
+            <source>A device with this name already exists.</source>
+            <translation>Устройство с таким именем уже существует.</translation>
+        </message>
+        <message>
+            <source>The user does not exist.</source>
+            <translation>Пользователь не существует.</translation>
+        </message>
+        <message>
+            <source>The group does not exist.</source>
+            <translation>Группа не существует.</translation>
+        </message>
+        <message>
+            <source>Could not connect to the server.</source>
+            <translation>Не удалось подключиться к серверу.</translation>
+        </message>
+        <message>
+            <source>The device does not exist.</source>
+            <translation>Устройство не существует.</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Неизвестная ошибка</translation>
+        </message>
+        <message>
+            <source>Not enough memory</source>
+            <translation>Недостаточно памяти</translation>
+        </message>
+        <message>
+            <source>Part of the update failed</source>
+            <translation>Не удалось обновить часть прошивки</translation>
+        </message>
+        <message>
+            <source>Incompatible firmware</source>
+            <translation>Несовместимая прошивка</translation>
+        </message>
+        <message>
+            <source>Invalid Wi-Fi driver</source>
+            <translation>Неверный драйвер Wi-Fi</translation>
+        </message>
+        <message>
+            <source>The device has restarted.</source>
+            <translation>Устройство перезагружено.</translation>
+        </message>
+        <message>
+            <source>Restart failed: %1</source>
+            <translation>Ошибка перезагрузки: %1</translation>
+        </message>
+        <message>
+            <source>The user is locked</source>
+            <translation>Пользователь заблокирован</translation>
+        </message>
+        <message>
+            <source>Invalid parameter</source>
+            <translation>Неверный параметр</translation>
+        </message>
+        <message>
+            <source>Could not open the file</source>
+            <translation>Не удалось открыть файл</translation>
+        </message>
+        <message>
+            <source>This device does not support it.</source>
+            <translation>Это устройство этого не поддерживает.</translation>
+        </message>
+        <message>
             <source>%1 did not answer at %2; the program changed the device's address to %3.</source>
             <translation>Устройство %1 не отвечало по адресу %2; программа сменила его адрес на %3.</translation>
         </message>
         <message>
             <source>%1 has moved from %2 to %3; the program now reaches it there.</source>
             <translation>Устройство %1 перемещено с %2 на %3; теперь программа подключается к нему по новому адресу.</translation>
-        </message>
-        <message>
-            <source>This device does not support it.</source>
-            <translation>Это устройство этого не поддерживает.</translation>
         </message>
         <message>
             <source>The clock of %1 was set to this computer's time.</source>
@@ -3451,24 +3454,20 @@ Stop the recording?</source>
             <translation>Отмена</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>Внимание</translation>
-        </message>
-        <message>
             <source>Scheme name can't be empty</source>
             <translation>Имя схемы не может быть пустым</translation>
         </message>
         <message>
-            <source>Ok</source>
-            <translation>ОК</translation>
-        </message>
-        <message>
-            <source>Scheme name has existing</source>
-            <translation>Схема с таким именем уже существует</translation>
-        </message>
-        <message>
             <source>Input</source>
             <translation>Ввод</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Внимание</translation>
+        </message>
+        <message>
+            <source>A scheme with this name already exists.</source>
+            <translation>Схема с таким именем уже существует.</translation>
         </message>
     </context>
     <context>
@@ -3490,20 +3489,20 @@ Stop the recording?</source>
             <translation>Загрузка</translation>
         </message>
         <message>
-            <source>SendData</source>
-            <translation>Передача данных</translation>
-        </message>
-        <message>
             <source>Upgrading</source>
             <translation>Обновление</translation>
         </message>
         <message>
-            <source>Device:%1 Upgrade Success</source>
+            <source>Device %1: upgrade complete</source>
             <translation>Устройство %1: обновление выполнено</translation>
         </message>
         <message>
-            <source>Device:%1 Upgrade Failed</source>
+            <source>Device %1: upgrade failed</source>
             <translation>Устройство %1: ошибка обновления</translation>
+        </message>
+        <message>
+            <source>Sending data</source>
+            <translation>Передача данных</translation>
         </message>
     </context>
     <context>
@@ -3640,20 +3639,8 @@ Stop the recording?</source>
             <translation>Все</translation>
         </message>
         <message>
-            <source>Begin time more than end time</source>
-            <translation>Время начала позже времени окончания</translation>
-        </message>
-        <message>
             <source>No logs</source>
             <translation>Записей нет</translation>
-        </message>
-        <message>
-            <source>Stream Type:Main Stream</source>
-            <translation>Тип потока: основной</translation>
-        </message>
-        <message>
-            <source>Stream Type:Sub Stream</source>
-            <translation>Тип потока: дополнительный</translation>
         </message>
         <message>
             <source>Local Playback</source>
@@ -3662,14 +3649,6 @@ Stop the recording?</source>
         <message>
             <source>Device Playback</source>
             <translation>Воспроизведение с устройства</translation>
-        </message>
-        <message>
-            <source>Unknow</source>
-            <translation>Неизвестно</translation>
-        </message>
-        <message>
-            <source>View Name : %1</source>
-            <translation>Вид: %1</translation>
         </message>
         <message>
             <source>Manual</source>
@@ -3686,6 +3665,26 @@ Stop the recording?</source>
         <message>
             <source>End Time:</source>
             <translation>Конец:</translation>
+        </message>
+        <message>
+            <source>The begin time is later than the end time.</source>
+            <translation>Время начала позже времени окончания.</translation>
+        </message>
+        <message>
+            <source>Stream type: main stream</source>
+            <translation>Тип потока: основной</translation>
+        </message>
+        <message>
+            <source>Stream type: sub stream</source>
+            <translation>Тип потока: дополнительный</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Неизвестно</translation>
+        </message>
+        <message>
+            <source>View name: %1</source>
+            <translation>Вид: %1</translation>
         </message>
         <message>
             <source>Failed, folder not writable: %1</source>
@@ -3755,10 +3754,6 @@ Stop the recording?</source>
             <translation>Сохранение состояния</translation>
         </message>
         <message>
-            <source>Set Driver</source>
-            <translation>Настройка диска</translation>
-        </message>
-        <message>
             <source>Disk Changed</source>
             <translation>Диск заменён</translation>
         </message>
@@ -3823,10 +3818,6 @@ Stop the recording?</source>
             <translation>Запись вручную</translation>
         </message>
         <message>
-            <source>Timing Record</source>
-            <translation>Запись по расписанию</translation>
-        </message>
-        <message>
             <source>Close Record</source>
             <translation>Запись остановлена</translation>
         </message>
@@ -3845,14 +3836,6 @@ Stop the recording?</source>
         <message>
             <source>Local Alarm</source>
             <translation>Локальная тревога</translation>
-        </message>
-        <message>
-            <source>Alarm Net</source>
-            <translation>Сетевая тревога</translation>
-        </message>
-        <message>
-            <source>Alarm Manual</source>
-            <translation>Ручная тревога</translation>
         </message>
         <message>
             <source>Motion Detect</source>
@@ -3875,14 +3858,6 @@ Stop the recording?</source>
             <translation>Сбой накопителя</translation>
         </message>
         <message>
-            <source>Storage Low Space</source>
-            <translation>Мало места</translation>
-        </message>
-        <message>
-            <source>Storage Not Exist</source>
-            <translation>Накопитель отсутствует</translation>
-        </message>
-        <message>
             <source>IP Conflict</source>
             <translation>Конфликт IP</translation>
         </message>
@@ -3901,10 +3876,6 @@ Stop the recording?</source>
         <message>
             <source>OSD Info</source>
             <translation>Надписи OSD</translation>
-        </message>
-        <message>
-            <source>Clear Driver</source>
-            <translation>Очистка диска</translation>
         </message>
         <message>
             <source>Begin Time:</source>
@@ -3961,10 +3932,6 @@ Stop the recording?</source>
         <message>
             <source>Record</source>
             <translation>Запись</translation>
-        </message>
-        <message>
-            <source>Begin time more than end time</source>
-            <translation>Время начала позже времени окончания</translation>
         </message>
         <message>
             <source>There is no device!</source>
@@ -4283,6 +4250,34 @@ Stop the recording?</source>
             <source>[Record] %1</source>
             <translation>[Запись] %1</translation>
         </message>
+        <message>
+            <source>Disk Setup</source>
+            <translation>Настройка диска</translation>
+        </message>
+        <message>
+            <source>Clear Disk</source>
+            <translation>Очистка диска</translation>
+        </message>
+        <message>
+            <source>Scheduled Recording</source>
+            <translation>Запись по расписанию</translation>
+        </message>
+        <message>
+            <source>Manual Alarm</source>
+            <translation>Ручная тревога</translation>
+        </message>
+        <message>
+            <source>Low Storage Space</source>
+            <translation>Мало места</translation>
+        </message>
+        <message>
+            <source>No Storage Device</source>
+            <translation>Накопитель отсутствует</translation>
+        </message>
+        <message>
+            <source>The begin time is later than the end time.</source>
+            <translation>Время начала позже времени окончания.</translation>
+        </message>
     </context>
     <context>
         <name>CLogInfoWidget</name>
@@ -4346,12 +4341,12 @@ Stop the recording?</source>
             <translation>Лицензия</translation>
         </message>
         <message>
-            <source>Identification failed: user is empty!</source>
-            <translation>Ошибка входа: не указан пользователь!</translation>
-        </message>
-        <message>
             <source>User Name:</source>
             <translation>Пользователь:</translation>
+        </message>
+        <message>
+            <source>Login failed: enter a user name.</source>
+            <translation>Не удалось войти: введите имя пользователя.</translation>
         </message>
     </context>
     <context>
@@ -4364,24 +4359,8 @@ Stop the recording?</source>
     <context>
         <name>CMainTabBar</name>
         <message>
-            <source>Application of a new version is released, click to download</source>
-            <translation>Вышла новая версия программы, нажмите, чтобы загрузить</translation>
-        </message>
-        <message>
-            <source>Change skin</source>
-            <translation>Сменить оформление</translation>
-        </message>
-        <message>
             <source>About</source>
             <translation>О программе</translation>
-        </message>
-        <message>
-            <source>Drag Out of the window</source>
-            <translation>Вынести в окно</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Do you want to restart this application immediately?</source>
@@ -4396,34 +4375,50 @@ Stop the recording?</source>
             <translation>Нет</translation>
         </message>
         <message>
-            <source>Max</source>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
             <translation>Развернуть</translation>
         </message>
         <message>
-            <source>Normal</source>
+            <source>Restore</source>
             <translation>Восстановить</translation>
         </message>
         <message>
-            <source>default</source>
+            <source>A new version is available. Click to download.</source>
+            <translation>Вышла новая версия. Нажмите, чтобы загрузить.</translation>
+        </message>
+        <message>
+            <source>Drag out into a window of its own</source>
+            <translation>Вынести в окно</translation>
+        </message>
+        <message>
+            <source>Default</source>
             <translation>Стандартная</translation>
         </message>
         <message>
-            <source>light</source>
+            <source>Light</source>
             <translation>Светлая</translation>
+        </message>
+        <message>
+            <source>Change Skin</source>
+            <translation>Сменить оформление</translation>
         </message>
     </context>
     <context>
         <name>CMapImageItem</name>
         <message>
-            <source>Map:%1</source>
+            <source>Map: %1</source>
             <translation>Карта: %1</translation>
         </message>
     </context>
     <context>
         <name>CMapScene</name>
         <message>
-            <source>Load picture from %1 false!</source>
-            <translation>Не удалось загрузить изображение из %1!</translation>
+            <source>Could not load the picture from %1.</source>
+            <translation>Не удалось загрузить изображение из %1.</translation>
         </message>
     </context>
     <context>
@@ -4431,10 +4426,6 @@ Stop the recording?</source>
         <message>
             <source>Connected</source>
             <translation>Подключено</translation>
-        </message>
-        <message>
-            <source>Not Connnected</source>
-            <translation>Не подключено</translation>
         </message>
         <message>
             <source>Channel</source>
@@ -4533,10 +4524,6 @@ Stop the recording?</source>
             <translation>Не в сети</translation>
         </message>
         <message>
-            <source>Onvif</source>
-            <translation>Onvif</translation>
-        </message>
-        <message>
             <source>DH</source>
             <translation>DH</translation>
         </message>
@@ -4596,6 +4583,10 @@ Stop the recording?</source>
             <source>Unprocessed</source>
             <translation>Не обработано</translation>
         </message>
+        <message>
+            <source>ONVIF</source>
+            <translation>ONVIF</translation>
+        </message>
     </context>
     <context>
         <name>CModifyIPWidget</name>
@@ -4606,10 +4597,6 @@ Stop the recording?</source>
         <message>
             <source>Port</source>
             <translation>Порт</translation>
-        </message>
-        <message>
-            <source>Submask</source>
-            <translation>Маска подсети</translation>
         </message>
         <message>
             <source>Gateway</source>
@@ -4636,8 +4623,12 @@ Stop the recording?</source>
             <translation>Пользователь</translation>
         </message>
         <message>
-            <source>Success! The device now has the address %1:%2</source>
-            <translation>Успешно! Новый адрес устройства: %1:%2</translation>
+            <source>Subnet Mask</source>
+            <translation>Маска подсети</translation>
+        </message>
+        <message>
+            <source>The device now has the address %1:%2.</source>
+            <translation>Новый адрес устройства: %1:%2.</translation>
         </message>
     </context>
     <context>
@@ -4649,10 +4640,6 @@ Stop the recording?</source>
     </context>
     <context>
         <name>CMonitorWidget</name>
-        <message>
-            <source>Fish Mode</source>
-            <translation>Режим «рыбий глаз»</translation>
-        </message>
         <message>
             <source>Video Proportion</source>
             <translation>Пропорции видео</translation>
@@ -4705,13 +4692,13 @@ Stop the recording?</source>
             <source>Wall %1</source>
             <translation>Стена, %1</translation>
         </message>
+        <message>
+            <source>Fisheye Mode</source>
+            <translation>Режим «рыбий глаз»</translation>
+        </message>
     </context>
     <context>
         <name>CMyCloudWidget</name>
-        <message>
-            <source>CMyCloudWidget</source>
-            <translation>Моё облако</translation>
-        </message>
         <message>
             <source>Server Address</source>
             <translation>Адрес сервера</translation>
@@ -4731,6 +4718,10 @@ Stop the recording?</source>
         <message>
             <source>User Name</source>
             <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>My Cloud</source>
+            <translation>Моё облако</translation>
         </message>
     </context>
     <context>
@@ -4907,7 +4898,7 @@ Stop the recording?</source>
     <context>
         <name>CNetDHCPConfig</name>
         <message>
-            <source>CNetDHCPConfig</source>
+            <source>DHCP Settings</source>
             <translation>Настройка DHCP</translation>
         </message>
     </context>
@@ -4957,10 +4948,6 @@ Stop the recording?</source>
             <translation>Порт</translation>
         </message>
         <message>
-            <source>This Server Need Safe Connection</source>
-            <translation>Сервер требует защищённого подключения</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>Пароль</translation>
         </message>
@@ -4981,20 +4968,24 @@ Stop the recording?</source>
             <translation>Проверка…</translation>
         </message>
         <message>
-            <source>Test Success!</source>
-            <translation>Проверка пройдена!</translation>
-        </message>
-        <message>
-            <source>Connect Server Failed!</source>
-            <translation>Не удалось подключиться к серверу!</translation>
-        </message>
-        <message>
-            <source>Checking Failed!</source>
-            <translation>Проверка не пройдена!</translation>
-        </message>
-        <message>
             <source>User Name</source>
             <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>This server requires a secure connection</source>
+            <translation>Сервер требует защищённого подключения</translation>
+        </message>
+        <message>
+            <source>Test passed.</source>
+            <translation>Проверка пройдена.</translation>
+        </message>
+        <message>
+            <source>Could not connect to the server.</source>
+            <translation>Не удалось подключиться к серверу.</translation>
+        </message>
+        <message>
+            <source>Check failed.</source>
+            <translation>Проверка не пройдена.</translation>
         </message>
     </context>
     <context>
@@ -5207,7 +5198,7 @@ Stop the recording?</source>
     <context>
         <name>CNetMultiCast</name>
         <message>
-            <source>CNetMultiCast</source>
+            <source>Multicast</source>
             <translation>Многоадресная рассылка</translation>
         </message>
     </context>
@@ -5366,7 +5357,7 @@ Stop the recording?</source>
             <translation>Интервал обновления</translation>
         </message>
         <message>
-            <source>Min</source>
+            <source>min</source>
             <translation>мин</translation>
         </message>
     </context>
@@ -5555,16 +5546,8 @@ Stop the recording?</source>
             <translation>Включить DHCP</translation>
         </message>
         <message>
-            <source>Onvif Port</source>
-            <translation>Порт Onvif</translation>
-        </message>
-        <message>
             <source>TCP Port</source>
             <translation>Порт TCP</translation>
-        </message>
-        <message>
-            <source>Http Port</source>
-            <translation>Порт HTTP</translation>
         </message>
         <message>
             <source>Enable High Speed Download</source>
@@ -5581,10 +5564,6 @@ Stop the recording?</source>
         <message>
             <source>IP address error</source>
             <translation>Неверный IP-адрес</translation>
-        </message>
-        <message>
-            <source>Submask address error</source>
-            <translation>Неверная маска подсети</translation>
         </message>
         <message>
             <source>Gateway address error</source>
@@ -5609,10 +5588,6 @@ Stop the recording?</source>
         <message>
             <source>IP</source>
             <translation>IP</translation>
-        </message>
-        <message>
-            <source>Submask</source>
-            <translation>Маска подсети</translation>
         </message>
         <message>
             <source>Gateway</source>
@@ -5650,16 +5625,28 @@ Stop the recording?</source>
             <source>%1 and %2 are the same</source>
             <translation>Совпадают значения: %1 и %2</translation>
         </message>
+        <message>
+            <source>Subnet Mask</source>
+            <translation>Маска подсети</translation>
+        </message>
+        <message>
+            <source>ONVIF Port</source>
+            <translation>Порт ONVIF</translation>
+        </message>
+        <message>
+            <source>HTTP Port</source>
+            <translation>Порт HTTP</translation>
+        </message>
+        <message>
+            <source>Invalid subnet mask</source>
+            <translation>Неверная маска подсети</translation>
+        </message>
     </context>
     <context>
         <name>CNetUPNPConfig</name>
         <message>
             <source>Enable</source>
             <translation>Включить</translation>
-        </message>
-        <message>
-            <source>Http Port</source>
-            <translation>Порт HTTP</translation>
         </message>
         <message>
             <source>Tcp Port</source>
@@ -5676,6 +5663,10 @@ Stop the recording?</source>
         <message>
             <source>UPNP Tip</source>
             <translation>Примечание об UPnP</translation>
+        </message>
+        <message>
+            <source>HTTP Port</source>
+            <translation>Порт HTTP</translation>
         </message>
     </context>
     <context>
@@ -5799,10 +5790,6 @@ Stop the recording?</source>
     <context>
         <name>CNetZarnCloudConfig</name>
         <message>
-            <source>CZarnCloudConfig</source>
-            <translation>Облако</translation>
-        </message>
-        <message>
             <source>Enable</source>
             <translation>Включить</translation>
         </message>
@@ -5813,6 +5800,10 @@ Stop the recording?</source>
         <message>
             <source>Bytes</source>
             <translation>байт</translation>
+        </message>
+        <message>
+            <source>Cloud Settings</source>
+            <translation>Облако</translation>
         </message>
     </context>
     <context>
@@ -5873,12 +5864,12 @@ Stop the recording?</source>
             <translation>DDNS</translation>
         </message>
         <message>
-            <source>PPPOE</source>
-            <translation>PPPOE</translation>
-        </message>
-        <message>
             <source>RTSP</source>
             <translation>RTSP</translation>
+        </message>
+        <message>
+            <source>PPPoE</source>
+            <translation>PPPoE</translation>
         </message>
     </context>
     <context>
@@ -5981,12 +5972,12 @@ Stop the recording?</source>
     <context>
         <name>CNewTitle</name>
         <message>
-            <source>Change skin</source>
-            <translation>Сменить оформление</translation>
-        </message>
-        <message>
             <source>About</source>
             <translation>О программе</translation>
+        </message>
+        <message>
+            <source>Change Skin</source>
+            <translation>Сменить оформление</translation>
         </message>
     </context>
     <context>
@@ -6056,13 +6047,13 @@ Stop the recording?</source>
             <translation>Главная</translation>
         </message>
         <message>
-            <source>No Power!</source>
-            <translation>Нет прав!</translation>
-        </message>
-        <message>
             <source>%1 (%2)</source>
             <comment>live page and its number</comment>
             <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>Нет прав.</translation>
         </message>
     </context>
     <context>
@@ -6090,10 +6081,6 @@ Stop the recording?</source>
         <message>
             <source>Never</source>
             <translation>Никогда</translation>
-        </message>
-        <message>
-            <source>Everyday</source>
-            <translation>Ежедневно</translation>
         </message>
         <message>
             <source>Sunday</source>
@@ -6156,20 +6143,8 @@ Stop the recording?</source>
             <translation>Не удалось экспортировать настройки!</translation>
         </message>
         <message>
-            <source>Export Config Success!</source>
-            <translation>Настройки экспортированы!</translation>
-        </message>
-        <message>
             <source>Import Config Failed!</source>
             <translation>Не удалось импортировать настройки!</translation>
-        </message>
-        <message>
-            <source>Import Config Success!</source>
-            <translation>Настройки импортированы!</translation>
-        </message>
-        <message>
-            <source>Online Failed</source>
-            <translation>Ошибка обновления по сети</translation>
         </message>
         <message>
             <source>The upgrade file does not exist!</source>
@@ -6228,10 +6203,6 @@ Stop the recording?</source>
             <translation>Не удалось экспортировать настройки! %1</translation>
         </message>
         <message>
-            <source>The newest version is installed</source>
-            <translation>Установлена последняя версия</translation>
-        </message>
-        <message>
             <source>The path of the upgrade file is too long!</source>
             <translation>Слишком длинный путь к файлу обновления!</translation>
         </message>
@@ -6239,13 +6210,29 @@ Stop the recording?</source>
             <source>Please select an upgrade file!</source>
             <translation>Выберите файл обновления!</translation>
         </message>
+        <message>
+            <source>Every Day</source>
+            <translation>Ежедневно</translation>
+        </message>
+        <message>
+            <source>Settings exported.</source>
+            <translation>Настройки экспортированы.</translation>
+        </message>
+        <message>
+            <source>Settings imported.</source>
+            <translation>Настройки импортированы.</translation>
+        </message>
+        <message>
+            <source>Online upgrade failed</source>
+            <translation>Ошибка обновления по сети</translation>
+        </message>
+        <message>
+            <source>The latest version is installed.</source>
+            <translation>Установлена последняя версия.</translation>
+        </message>
     </context>
     <context>
         <name>COutputModeConfig</name>
-        <message>
-            <source>Unsupport character</source>
-            <translation>Недопустимый символ</translation>
-        </message>
         <message>
             <source>Video</source>
             <translation>Видео</translation>
@@ -6285,6 +6272,10 @@ Stop the recording?</source>
         <message>
             <source>Region Mask Overlay</source>
             <translation>Маски областей</translation>
+        </message>
+        <message>
+            <source>Unsupported character</source>
+            <translation>Недопустимый символ</translation>
         </message>
     </context>
     <context>
@@ -6353,32 +6344,12 @@ Stop the recording?</source>
             <translation>Вручную</translation>
         </message>
         <message>
-            <source>Function does not support</source>
-            <translation>Функция не поддерживается</translation>
-        </message>
-        <message>
-            <source>the record is downloading, please wait a moment</source>
-            <translation>Запись загружается, подождите</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
-            <source>Sure to cancel download?</source>
-            <translation>Отменить загрузку?</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>Да</translation>
         </message>
         <message>
             <source>No</source>
             <translation>Нет</translation>
-        </message>
-        <message>
-            <source>The current channel is being downloaded, please waiting!</source>
-            <translation>Этот канал уже загружается, подождите!</translation>
         </message>
         <message>
             <source>Please select a record file!</source>
@@ -6408,12 +6379,32 @@ Stop the recording?</source>
             <source>Download failed! %1</source>
             <translation>Не удалось загрузить! %1</translation>
         </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>This function is not supported.</source>
+            <translation>Функция не поддерживается.</translation>
+        </message>
+        <message>
+            <source>The recording is downloading. Please wait.</source>
+            <translation>Запись загружается. Подождите.</translation>
+        </message>
+        <message>
+            <source>Cancel the download?</source>
+            <translation>Отменить загрузку?</translation>
+        </message>
+        <message>
+            <source>This channel is already downloading. Please wait.</source>
+            <translation>Этот канал уже загружается. Подождите.</translation>
+        </message>
     </context>
     <context>
         <name>CPlaybackRecordTime</name>
         <message>
-            <source>This channel has not record!</source>
-            <translation>На этом канале нет записей!</translation>
+            <source>This channel has no recordings.</source>
+            <translation>На этом канале нет записей.</translation>
         </message>
     </context>
     <context>
@@ -6425,10 +6416,6 @@ Stop the recording?</source>
         <message>
             <source>The begin time should be earlier than the end time!</source>
             <translation>Время начала должно быть раньше времени окончания!</translation>
-        </message>
-        <message>
-            <source>Time mode can only search a day of record!</source>
-            <translation>В режиме времени можно искать записи только за один день!</translation>
         </message>
         <message>
             <source>All</source>
@@ -6455,24 +6442,28 @@ Stop the recording?</source>
             <translation>Конец</translation>
         </message>
         <message>
-            <source>Some record is downloading, please wait</source>
-            <translation>Идёт загрузка записи, подождите</translation>
-        </message>
-        <message>
-            <source>the selected channel is too much, the selected channel cann't more the 32</source>
-            <translation>Выбрано слишком много каналов: можно не более 32</translation>
-        </message>
-        <message>
-            <source>Select Some Channels Please!</source>
-            <translation>Выберите каналы!</translation>
-        </message>
-        <message>
             <source>IO Alarm</source>
             <translation>Тревога по входу</translation>
         </message>
         <message>
             <source>Motion Alarm</source>
             <translation>Тревога по движению</translation>
+        </message>
+        <message>
+            <source>In time mode, one day of recordings can be searched at a time.</source>
+            <translation>В режиме времени можно искать записи только за один день.</translation>
+        </message>
+        <message>
+            <source>A recording is downloading. Please wait.</source>
+            <translation>Запись загружается. Подождите.</translation>
+        </message>
+        <message>
+            <source>Too many channels selected: select at most 32.</source>
+            <translation>Выбрано слишком много каналов: не более 32.</translation>
+        </message>
+        <message>
+            <source>Select one or more channels.</source>
+            <translation>Выберите один или несколько каналов.</translation>
         </message>
     </context>
     <context>
@@ -6557,10 +6548,6 @@ Stop the recording?</source>
             <translation>Во весь экран</translation>
         </message>
         <message>
-            <source>Open file failed, the record file path was too long</source>
-            <translation>Не удалось открыть файл: слишком длинный путь к записи</translation>
-        </message>
-        <message>
             <source>Pause</source>
             <translation>Пауза</translation>
         </message>
@@ -6571,6 +6558,10 @@ Stop the recording?</source>
         <message>
             <source>Fast %1</source>
             <translation>Быстрее %1</translation>
+        </message>
+        <message>
+            <source>Could not open the file: the recording's path is too long.</source>
+            <translation>Не удалось открыть файл: слишком длинный путь к записи.</translation>
         </message>
     </context>
     <context>
@@ -6596,22 +6587,6 @@ Stop the recording?</source>
             <translation>Устройство</translation>
         </message>
         <message>
-            <source>this window is playing, please close video first</source>
-            <translation>В этом окне идёт воспроизведение, сначала закройте видео</translation>
-        </message>
-        <message>
-            <source>Open file failed, the record file path was too long</source>
-            <translation>Не удалось открыть файл: слишком длинный путь к записи</translation>
-        </message>
-        <message>
-            <source>Device %1 channel %2 is playing, close this channel first please</source>
-            <translation>Устройство %1, канал %2 уже воспроизводится, сначала закройте этот канал</translation>
-        </message>
-        <message>
-            <source>Function does not support</source>
-            <translation>Функция не поддерживается</translation>
-        </message>
-        <message>
             <source>Cannot play %1: the file holds no video that this program reads</source>
             <translation>Не удаётся воспроизвести %1: в файле нет видео, которое умеет читать эта программа</translation>
         </message>
@@ -6622,6 +6597,22 @@ Stop the recording?</source>
         <message>
             <source>Cannot play %1: the file cannot be read</source>
             <translation>Не удаётся воспроизвести %1: файл не читается</translation>
+        </message>
+        <message>
+            <source>This window is playing. Close the video first.</source>
+            <translation>В этом окне идёт воспроизведение. Сначала закройте видео.</translation>
+        </message>
+        <message>
+            <source>This function is not supported.</source>
+            <translation>Функция не поддерживается.</translation>
+        </message>
+        <message>
+            <source>Could not open the file: the recording's path is too long.</source>
+            <translation>Не удалось открыть файл: слишком длинный путь к записи.</translation>
+        </message>
+        <message>
+            <source>Device %1, channel %2 is playing. Close this channel first.</source>
+            <translation>Устройство %1, канал %2 уже воспроизводится. Сначала закройте этот канал.</translation>
         </message>
     </context>
     <context>
@@ -6651,24 +6642,24 @@ Stop the recording?</source>
             <translation>Очистить</translation>
         </message>
         <message>
-            <source>Add preset succeed</source>
-            <translation>Предустановка добавлена</translation>
-        </message>
-        <message>
             <source>Stay time must be more than 5 seconds</source>
             <translation>Время показа должно быть больше 5 секунд</translation>
-        </message>
-        <message>
-            <source>Clear preset succeed</source>
-            <translation>Предустановки очищены</translation>
         </message>
         <message>
             <source>Cruise</source>
             <translation>Патрулирование</translation>
         </message>
         <message>
+            <source>Preset %1 added to cruise %2.</source>
+            <translation>Предустановка %1 добавлена в патрулирование %2.</translation>
+        </message>
+        <message>
             <source>Preset %1 was taken out of cruise %2. The preset itself is kept.</source>
             <translation>Предустановка %1 убрана из патрулирования %2. Сама предустановка сохранена.</translation>
+        </message>
+        <message>
+            <source>Cruise %1 cleared. Its presets are kept.</source>
+            <translation>Патрулирование %1 очищено. Его предустановки сохранены.</translation>
         </message>
     </context>
     <context>
@@ -6690,39 +6681,39 @@ Stop the recording?</source>
             <translation>Патрулирование:</translation>
         </message>
         <message>
-            <source>ZoomReduce</source>
-            <translation>Зум −</translation>
-        </message>
-        <message>
             <source>Zoom</source>
             <translation>Зум</translation>
-        </message>
-        <message>
-            <source>ZoomAdd</source>
-            <translation>Зум +</translation>
-        </message>
-        <message>
-            <source>IrisReduce</source>
-            <translation>Диафрагма −</translation>
         </message>
         <message>
             <source>Iris</source>
             <translation>Диафрагма</translation>
         </message>
         <message>
-            <source>IrisAdd</source>
-            <translation>Диафрагма +</translation>
-        </message>
-        <message>
-            <source>FocusReduce</source>
-            <translation>Фокус −</translation>
-        </message>
-        <message>
             <source>Focus</source>
             <translation>Фокус</translation>
         </message>
         <message>
-            <source>FocusAdd</source>
+            <source>Zoom Out</source>
+            <translation>Зум −</translation>
+        </message>
+        <message>
+            <source>Zoom In</source>
+            <translation>Зум +</translation>
+        </message>
+        <message>
+            <source>Close Iris</source>
+            <translation>Диафрагма −</translation>
+        </message>
+        <message>
+            <source>Open Iris</source>
+            <translation>Диафрагма +</translation>
+        </message>
+        <message>
+            <source>Focus Near</source>
+            <translation>Фокус −</translation>
+        </message>
+        <message>
+            <source>Focus Far</source>
             <translation>Фокус +</translation>
         </message>
     </context>
@@ -6733,24 +6724,12 @@ Stop the recording?</source>
             <translation>Переключить</translation>
         </message>
         <message>
-            <source>No Power!</source>
-            <translation>Нет прав!</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>Да</translation>
         </message>
         <message>
             <source>No</source>
             <translation>Нет</translation>
-        </message>
-        <message>
-            <source>Read view info error</source>
-            <translation>Ошибка чтения вида</translation>
         </message>
         <message>
             <source>No tour projects</source>
@@ -6784,6 +6763,18 @@ Stop the recording?</source>
             <source>The view was not added: a view of that name exists</source>
             <translation>Вид не добавлен: вид с таким именем уже есть</translation>
         </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>Нет прав.</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>Could not read the view.</source>
+            <translation>Не удалось прочитать вид.</translation>
+        </message>
     </context>
     <context>
         <name>CRebootDialog</name>
@@ -6807,18 +6798,6 @@ Stop the recording?</source>
             <translation>USB</translation>
         </message>
         <message>
-            <source>Minute</source>
-            <translation>мин</translation>
-        </message>
-        <message>
-            <source>Second</source>
-            <translation>с</translation>
-        </message>
-        <message>
-            <source>begin time bigger than or equal to the end time</source>
-            <translation>Время начала должно быть раньше времени окончания</translation>
-        </message>
-        <message>
             <source>Record Length</source>
             <translation>Длительность записи</translation>
         </message>
@@ -6833,6 +6812,18 @@ Stop the recording?</source>
         <message>
             <source>The record length cannot be zero</source>
             <translation>Длительность записи не может быть равна нулю</translation>
+        </message>
+        <message>
+            <source>minutes</source>
+            <translation>мин</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>с</translation>
+        </message>
+        <message>
+            <source>The begin time must be earlier than the end time.</source>
+            <translation>Время начала должно быть раньше времени окончания.</translation>
         </message>
     </context>
     <context>
@@ -6850,7 +6841,7 @@ Stop the recording?</source>
             <translation>Загрузить</translation>
         </message>
         <message>
-            <source>Time Download</source>
+            <source>Download by Time</source>
             <translation>Загрузка по времени</translation>
         </message>
     </context>
@@ -6869,32 +6860,12 @@ Stop the recording?</source>
             <translation>Канал</translation>
         </message>
         <message>
-            <source>Mac</source>
-            <translation>MAC</translation>
-        </message>
-        <message>
             <source>Remove</source>
             <translation>Удалить</translation>
         </message>
         <message>
             <source>Save</source>
             <translation>Сохранить</translation>
-        </message>
-        <message>
-            <source>Device is  not login,.And can not add.</source>
-            <translation>Вход на устройство не выполнен, добавить нельзя.</translation>
-        </message>
-        <message>
-            <source>Please Select a Record Plan Channel.</source>
-            <translation>Выберите канал плана записи.</translation>
-        </message>
-        <message>
-            <source>This device's id has added.</source>
-            <translation>Это устройство уже добавлено.</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -6907,10 +6878,6 @@ Stop the recording?</source>
         <message>
             <source>Please select device.</source>
             <translation>Выберите устройство.</translation>
-        </message>
-        <message>
-            <source>Save Success!</source>
-            <translation>Сохранено!</translation>
         </message>
         <message>
             <source>Save config failed!</source>
@@ -6929,16 +6896,8 @@ Stop the recording?</source>
             <translation>%1 (не существует)</translation>
         </message>
         <message>
-            <source>Channel %1:%2</source>
-            <translation>Канал %1: %2</translation>
-        </message>
-        <message>
             <source>Channel %1</source>
             <translation>Канал %1</translation>
-        </message>
-        <message>
-            <source>Are you sure you override %1 Config</source>
-            <translation>Заменить настройки строки «%1»?</translation>
         </message>
         <message>
             <source>Cloud ID</source>
@@ -6947,6 +6906,38 @@ Stop the recording?</source>
         <message>
             <source>Not Configured</source>
             <translation>Не настроен</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>MAC</source>
+            <translation>MAC</translation>
+        </message>
+        <message>
+            <source>Channel %1: %2</source>
+            <translation>Канал %1: %2</translation>
+        </message>
+        <message>
+            <source>Not logged in to the device; it cannot be added.</source>
+            <translation>Вход на устройство не выполнен; его нельзя добавить.</translation>
+        </message>
+        <message>
+            <source>This device has been added already.</source>
+            <translation>Это устройство уже добавлено.</translation>
+        </message>
+        <message>
+            <source>Overwrite the settings of %1?</source>
+            <translation>Заменить настройки строки «%1»?</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>Сохранено.</translation>
+        </message>
+        <message>
+            <source>Select a record plan channel.</source>
+            <translation>Выберите канал плана записи.</translation>
         </message>
     </context>
     <context>
@@ -6962,10 +6953,6 @@ Stop the recording?</source>
         <message>
             <source>File Packet Time:</source>
             <translation>Длительность файла:</translation>
-        </message>
-        <message>
-            <source>Min</source>
-            <translation>мин</translation>
         </message>
         <message>
             <source>Overwrite</source>
@@ -7004,20 +6991,24 @@ Stop the recording?</source>
             <translation>ОК</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
-            <source>The space is more than every disk space!Sure to Save?</source>
-            <translation>Резерв больше объёма каждого диска! Всё равно сохранить?</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>Да</translation>
         </message>
         <message>
             <source>No</source>
             <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>мин</translation>
+        </message>
+        <message>
+            <source>The reserved space is larger than a disk. Save anyway?</source>
+            <translation>Резерв больше объёма диска. Всё равно сохранить?</translation>
         </message>
     </context>
     <context>
@@ -7037,10 +7028,6 @@ Stop the recording?</source>
         <message>
             <source>Alarm</source>
             <translation>Тревога</translation>
-        </message>
-        <message>
-            <source>Period%1</source>
-            <translation>Период %1</translation>
         </message>
         <message>
             <source>Week Day</source>
@@ -7085,6 +7072,10 @@ Stop the recording?</source>
         <message>
             <source>Cancel</source>
             <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Period %1</source>
+            <translation>Период %1</translation>
         </message>
     </context>
     <context>
@@ -7150,10 +7141,6 @@ Stop the recording?</source>
             <translation>Сохранить</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>Да</translation>
         </message>
@@ -7162,28 +7149,32 @@ Stop the recording?</source>
             <translation>Нет</translation>
         </message>
         <message>
-            <source>Save Success</source>
-            <translation>Сохранено</translation>
-        </message>
-        <message>
             <source>Save config failed!</source>
             <translation>Не удалось сохранить настройки!</translation>
         </message>
         <message>
-            <source>Default Success</source>
-            <translation>Настройки по умолчанию восстановлены</translation>
+            <source>Motion Alarm</source>
+            <translation>Движение или тревога</translation>
         </message>
         <message>
-            <source>%1:Channel %2</source>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>%1: Channel %2</source>
             <translation>%1: канал %2</translation>
         </message>
         <message>
-            <source>Time config has changed!Whether to save?</source>
-            <translation>Настройки времени изменены. Сохранить?</translation>
+            <source>The schedule has changed. Save it?</source>
+            <translation>Расписание изменено. Сохранить его?</translation>
         </message>
         <message>
-            <source>Motion Alarm</source>
-            <translation>Движение или тревога</translation>
+            <source>Saved</source>
+            <translation>Сохранено</translation>
+        </message>
+        <message>
+            <source>Defaults restored</source>
+            <translation>Восстановлены значения по умолчанию</translation>
         </message>
     </context>
     <context>
@@ -7220,10 +7211,6 @@ Stop the recording?</source>
             <translation>Обзор</translation>
         </message>
         <message>
-            <source>Goto</source>
-            <translation>Перейти</translation>
-        </message>
-        <message>
             <source>Disk Reserve Space:</source>
             <translation>Резерв на диске:</translation>
         </message>
@@ -7242,10 +7229,6 @@ Stop the recording?</source>
         <message>
             <source>Overwrite</source>
             <translation>Перезаписывать</translation>
-        </message>
-        <message>
-            <source>Record Setting</source>
-            <translation>Настройка записи</translation>
         </message>
         <message>
             <source>Windows</source>
@@ -7272,10 +7255,6 @@ Stop the recording?</source>
             <translation>Вставить план</translation>
         </message>
         <message>
-            <source>Copy To Others</source>
-            <translation>Копировать в другие</translation>
-        </message>
-        <message>
             <source>Apply</source>
             <translation>Применить</translation>
         </message>
@@ -7288,32 +7267,12 @@ Stop the recording?</source>
             <translation>Все</translation>
         </message>
         <message>
-            <source>warning</source>
-            <translation>Предупреждение</translation>
-        </message>
-        <message>
-            <source>the start time is larger than or equal to the end time,please select the right time!</source>
-            <translation>Время начала должно быть раньше времени окончания, выберите правильное время!</translation>
-        </message>
-        <message>
-            <source>disk %1 was not enough free space, the free space must be more than 5GB</source>
-            <translation>На диске %1 мало места: свободно должно быть больше 5 ГБ</translation>
-        </message>
-        <message>
-            <source>Success!</source>
-            <translation>Успешно!</translation>
-        </message>
-        <message>
             <source>Save config failed!</source>
             <translation>Не удалось сохранить настройки!</translation>
         </message>
         <message>
             <source>Please select a plan to copy first!</source>
             <translation>Сначала выберите план для копирования!</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Do you want to delete the record plan?</source>
@@ -7379,6 +7338,38 @@ Stop the recording?</source>
             <source>Sunday</source>
             <translation>Воскресенье</translation>
         </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>Go to</source>
+            <translation>Перейти</translation>
+        </message>
+        <message>
+            <source>Record Settings</source>
+            <translation>Настройка записи</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Предупреждение</translation>
+        </message>
+        <message>
+            <source>The start time must be earlier than the end time. Select another time.</source>
+            <translation>Время начала должно быть раньше времени окончания. Выберите другое время.</translation>
+        </message>
+        <message>
+            <source>Disk %1 does not have enough free space: at least 5 GB must be free.</source>
+            <translation>На диске %1 недостаточно места: нужно не менее 5 ГБ свободного места.</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>Сохранено.</translation>
+        </message>
+        <message>
+            <source>Copy to Others</source>
+            <translation>Копировать в другие</translation>
+        </message>
     </context>
     <context>
         <name>CRecordVolumes</name>
@@ -7426,10 +7417,6 @@ Stop the recording?</source>
             <translation>Порт</translation>
         </message>
         <message>
-            <source>Ok</source>
-            <translation>ОК</translation>
-        </message>
-        <message>
             <source>Cancel</source>
             <translation>Отмена</translation>
         </message>
@@ -7469,6 +7456,10 @@ Stop the recording?</source>
             <source>Password</source>
             <translation>Пароль</translation>
         </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteChannelDlg</name>
@@ -7483,10 +7474,6 @@ Stop the recording?</source>
         <message>
             <source>Stream</source>
             <translation>Поток</translation>
-        </message>
-        <message>
-            <source>IPAddress</source>
-            <translation>IP-адрес</translation>
         </message>
         <message>
             <source>Password</source>
@@ -7553,22 +7540,6 @@ Stop the recording?</source>
             <translation>Все</translation>
         </message>
         <message>
-            <source>MACAddress</source>
-            <translation>MAC-адрес</translation>
-        </message>
-        <message>
-            <source>Modify Device IP Success!</source>
-            <translation>IP устройства изменён!</translation>
-        </message>
-        <message>
-            <source>Modify Device IP failed!</source>
-            <translation>Не удалось изменить IP устройства!</translation>
-        </message>
-        <message>
-            <source>chConfig%1</source>
-            <translation>Канал %1</translation>
-        </message>
-        <message>
             <source>Configuration Name</source>
             <translation>Имя настройки</translation>
         </message>
@@ -7604,17 +7575,25 @@ Stop the recording?</source>
             <source>Serial No.</source>
             <translation>Серийный номер</translation>
         </message>
+        <message>
+            <source>Configuration %1</source>
+            <translation>Настройка %1</translation>
+        </message>
+        <message>
+            <source>MAC Address</source>
+            <translation>MAC-адрес</translation>
+        </message>
+        <message>
+            <source>Device IP address changed.</source>
+            <translation>IP-адрес устройства изменён.</translation>
+        </message>
+        <message>
+            <source>Could not change the device's IP address.</source>
+            <translation>Не удалось изменить IP-адрес устройства.</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteNetSetDlg</name>
-        <message>
-            <source>CRemoteNetSetDlg</source>
-            <translation>Сеть устройства</translation>
-        </message>
-        <message>
-            <source>IPAddress</source>
-            <translation>IP-адрес</translation>
-        </message>
         <message>
             <source>Auto</source>
             <translation>Авто</translation>
@@ -7632,10 +7611,6 @@ Stop the recording?</source>
             <translation>Неверный IP-адрес</translation>
         </message>
         <message>
-            <source>Submask address error</source>
-            <translation>Неверная маска подсети</translation>
-        </message>
-        <message>
             <source>Gateway address error</source>
             <translation>Неверный адрес шлюза</translation>
         </message>
@@ -7647,13 +7622,21 @@ Stop the recording?</source>
             <source>Default Gateway</source>
             <translation>Основной шлюз</translation>
         </message>
+        <message>
+            <source>Network Settings</source>
+            <translation>Сеть устройства</translation>
+        </message>
+        <message>
+            <source>IP Address</source>
+            <translation>IP-адрес</translation>
+        </message>
+        <message>
+            <source>Invalid subnet mask</source>
+            <translation>Неверная маска подсети</translation>
+        </message>
     </context>
     <context>
         <name>CResumeDefaultConfig</name>
-        <message>
-            <source>Please select the items you want to restore default!</source>
-            <translation>Выберите, что вернуть к настройкам по умолчанию!</translation>
-        </message>
         <message>
             <source>All Default</source>
             <translation>Всё по умолчанию</translation>
@@ -7697,6 +7680,10 @@ Stop the recording?</source>
         <message>
             <source>Camera Parameter</source>
             <translation>Параметры камеры</translation>
+        </message>
+        <message>
+            <source>Select the items to restore to their defaults.</source>
+            <translation>Выберите, что вернуть к настройкам по умолчанию.</translation>
         </message>
     </context>
     <context>
@@ -7757,16 +7744,8 @@ Stop the recording?</source>
             <translation>Вручную</translation>
         </message>
         <message>
-            <source>Close</source>
-            <translation>Выкл.</translation>
-        </message>
-        <message>
             <source>Week</source>
             <translation>День недели</translation>
-        </message>
-        <message>
-            <source>General</source>
-            <translation>Обычная</translation>
         </message>
         <message>
             <source>Detect</source>
@@ -7780,6 +7759,14 @@ Stop the recording?</source>
             <source>Period %1</source>
             <translation>Период %1</translation>
         </message>
+        <message>
+            <source>Off</source>
+            <translation>Выкл.</translation>
+        </message>
+        <message>
+            <source>Regular</source>
+            <translation>Обычная</translation>
+        </message>
     </context>
     <context>
         <name>CSnapConfig</name>
@@ -7792,24 +7779,12 @@ Stop the recording?</source>
             <translation>Снимки</translation>
         </message>
         <message>
-            <source>begin time bigger than or equal to the end time</source>
-            <translation>Время начала должно быть раньше времени окончания</translation>
+            <source>The begin time must be earlier than the end time.</source>
+            <translation>Время начала должно быть раньше времени окончания.</translation>
         </message>
     </context>
     <context>
         <name>CSysBaseConfig</name>
-        <message>
-            <source>30days</source>
-            <translation>30 дней</translation>
-        </message>
-        <message>
-            <source>60days</source>
-            <translation>60 дней</translation>
-        </message>
-        <message>
-            <source>90days</source>
-            <translation>90 дней</translation>
-        </message>
         <message>
             <source>30000</source>
             <translation>30000</translation>
@@ -7871,10 +7846,6 @@ Stop the recording?</source>
             <translation>Восстанавливать последний просмотр</translation>
         </message>
         <message>
-            <source>Show Start Up Wizard</source>
-            <translation>Показывать мастер запуска</translation>
-        </message>
-        <message>
             <source>Show Wizard</source>
             <translation>Показать мастер</translation>
         </message>
@@ -7911,16 +7882,8 @@ Stop the recording?</source>
             <translation>Интервал автоснимка должен быть больше 30 секунд</translation>
         </message>
         <message>
-            <source>Success!</source>
-            <translation>Успешно!</translation>
-        </message>
-        <message>
             <source>The autostart entry %1 could not be saved: %2</source>
             <translation>Не удалось сохранить запись автозапуска %1: %2</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Do you want to restart this application immediately?</source>
@@ -7945,6 +7908,30 @@ Stop the recording?</source>
         <message>
             <source>Download Path: %1</source>
             <translation>Папка загрузок: %1</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>30 days</source>
+            <translation>30 дней</translation>
+        </message>
+        <message>
+            <source>60 days</source>
+            <translation>60 дней</translation>
+        </message>
+        <message>
+            <source>90 days</source>
+            <translation>90 дней</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>Сохранено.</translation>
+        </message>
+        <message>
+            <source>Show Startup Wizard</source>
+            <translation>Показывать мастер запуска</translation>
         </message>
     </context>
     <context>
@@ -8018,14 +8005,6 @@ Stop the recording?</source>
             <translation>Английский</translation>
         </message>
         <message>
-            <source>SimpChinese</source>
-            <translation>Китайский (упрощённый)</translation>
-        </message>
-        <message>
-            <source>TradChinese</source>
-            <translation>Китайский (традиционный)</translation>
-        </message>
-        <message>
             <source>Italian</source>
             <translation>Итальянский</translation>
         </message>
@@ -8048,18 +8027,6 @@ Stop the recording?</source>
         <message>
             <source>German</source>
             <translation>Немецкий</translation>
-        </message>
-        <message>
-            <source>Portugal</source>
-            <translation>Португальский</translation>
-        </message>
-        <message>
-            <source>Turkey</source>
-            <translation>Турецкий</translation>
-        </message>
-        <message>
-            <source>Poland</source>
-            <translation>Польский</translation>
         </message>
         <message>
             <source>Romanian</source>
@@ -8086,10 +8053,6 @@ Stop the recording?</source>
             <translation>Персидский</translation>
         </message>
         <message>
-            <source>Dansk</source>
-            <translation>Датский</translation>
-        </message>
-        <message>
             <source>Thai</source>
             <translation>Тайский</translation>
         </message>
@@ -8104,10 +8067,6 @@ Stop the recording?</source>
         <message>
             <source>Ukrainian</source>
             <translation>Украинский</translation>
-        </message>
-        <message>
-            <source>Brazilian</source>
-            <translation>Бразильский португальский</translation>
         </message>
         <message>
             <source>Hebrew</source>
@@ -8134,10 +8093,6 @@ Stop the recording?</source>
             <translation>Болгарский</translation>
         </message>
         <message>
-            <source>Slovakia</source>
-            <translation>Словацкий</translation>
-        </message>
-        <message>
             <source>Dutch</source>
             <translation>Нидерландский</translation>
         </message>
@@ -8153,6 +8108,38 @@ Stop the recording?</source>
             <source>Overwrite</source>
             <translation>Перезаписывать</translation>
         </message>
+        <message>
+            <source>Chinese (Simplified)</source>
+            <translation>Китайский (упрощённый)</translation>
+        </message>
+        <message>
+            <source>Chinese (Traditional)</source>
+            <translation>Китайский (традиционный)</translation>
+        </message>
+        <message>
+            <source>Portuguese</source>
+            <translation>Португальский</translation>
+        </message>
+        <message>
+            <source>Turkish</source>
+            <translation>Турецкий</translation>
+        </message>
+        <message>
+            <source>Polish</source>
+            <translation>Польский</translation>
+        </message>
+        <message>
+            <source>Danish</source>
+            <translation>Датский</translation>
+        </message>
+        <message>
+            <source>Portuguese (Brazil)</source>
+            <translation>Бразильский португальский</translation>
+        </message>
+        <message>
+            <source>Slovak</source>
+            <translation>Словацкий</translation>
+        </message>
     </context>
     <context>
         <name>CSystemConfigWidget</name>
@@ -8164,16 +8151,16 @@ Stop the recording?</source>
     <context>
         <name>CSystemState</name>
         <message>
-            <source>ALL CPU State: </source>
+            <source>All CPUs: </source>
             <translation>Все ЦП: </translation>
         </message>
         <message>
-            <source>Memory State: </source>
-            <translation>Память: </translation>
+            <source>%1 CPU: </source>
+            <translation>ЦП %1: </translation>
         </message>
         <message>
-            <source>%1 CPU State: </source>
-            <translation>ЦП %1: </translation>
+            <source>Memory: </source>
+            <translation>Память: </translation>
         </message>
     </context>
     <context>
@@ -8207,10 +8194,6 @@ Stop the recording?</source>
             <translation>Тревожных выходов</translation>
         </message>
         <message>
-            <source>Nat Status</source>
-            <translation>Состояние NAT</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>ОК</translation>
         </message>
@@ -8234,6 +8217,10 @@ Stop the recording?</source>
             <source>Running Time</source>
             <translation>Время работы</translation>
         </message>
+        <message>
+            <source>NAT Status</source>
+            <translation>Состояние NAT</translation>
+        </message>
     </context>
     <context>
         <name>CTimePanel</name>
@@ -8249,28 +8236,24 @@ Stop the recording?</source>
     <context>
         <name>CTitleBar</name>
         <message>
-            <source>Min</source>
-            <translation>Свернуть</translation>
-        </message>
-        <message>
-            <source>Max</source>
-            <translation>Развернуть</translation>
-        </message>
-        <message>
             <source>Close</source>
             <translation>Закрыть</translation>
         </message>
         <message>
-            <source>Normal</source>
+            <source>Maximize</source>
+            <translation>Развернуть</translation>
+        </message>
+        <message>
+            <source>Restore</source>
             <translation>Восстановить</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Свернуть</translation>
         </message>
     </context>
     <context>
         <name>CToolManagerConfig</name>
-        <message>
-            <source>Resume Default</source>
-            <translation>По умолчанию</translation>
-        </message>
         <message>
             <source>User Manager</source>
             <translation>Пользователи</translation>
@@ -8278,6 +8261,10 @@ Stop the recording?</source>
         <message>
             <source>Other Function</source>
             <translation>Другие функции</translation>
+        </message>
+        <message>
+            <source>Restore Defaults</source>
+            <translation>По умолчанию</translation>
         </message>
     </context>
     <context>
@@ -8291,14 +8278,6 @@ Stop the recording?</source>
             <translation>Добавить</translation>
         </message>
         <message>
-            <source>please stop tour first</source>
-            <translation>Сначала остановите тур</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
             <source>Delete the tour project "%1"?</source>
             <translation>Удалить тур «%1»?</translation>
         </message>
@@ -8309,6 +8288,14 @@ Stop the recording?</source>
         <message>
             <source>No</source>
             <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>Stop the tour first.</source>
+            <translation>Сначала остановите тур.</translation>
         </message>
     </context>
     <context>
@@ -8333,10 +8320,6 @@ Stop the recording?</source>
             <translation>Имя:</translation>
         </message>
         <message>
-            <source>Save And Continue</source>
-            <translation>Сохранить и продолжить</translation>
-        </message>
-        <message>
             <source>Save</source>
             <translation>Сохранить</translation>
         </message>
@@ -8353,20 +8336,8 @@ Stop the recording?</source>
             <translation>Дополнительный поток</translation>
         </message>
         <message>
-            <source>stay time max more than 5 seconds</source>
-            <translation>Время показа должно быть больше 5 секунд</translation>
-        </message>
-        <message>
-            <source>name can't contains American single quotes!</source>
-            <translation>Имя не может содержать одинарные кавычки!</translation>
-        </message>
-        <message>
             <source>Project %1</source>
             <translation>Тур %1</translation>
-        </message>
-        <message>
-            <source>Max Window Num is %1</source>
-            <translation>Не более %1 окон</translation>
         </message>
         <message>
             <source>Tour Project</source>
@@ -8388,6 +8359,22 @@ Stop the recording?</source>
         <message>
             <source>The channel is in this project already</source>
             <translation>Канал уже есть в этом туре</translation>
+        </message>
+        <message>
+            <source>Save and Continue</source>
+            <translation>Сохранить и продолжить</translation>
+        </message>
+        <message>
+            <source>At most %1 windows.</source>
+            <translation>Не более %1 окон</translation>
+        </message>
+        <message>
+            <source>The stay time must be more than 5 seconds.</source>
+            <translation>Время показа должно быть больше 5 секунд</translation>
+        </message>
+        <message>
+            <source>A name cannot contain single quotes (').</source>
+            <translation>Имя не может содержать одинарные кавычки (').</translation>
         </message>
     </context>
     <context>
@@ -8423,40 +8410,12 @@ Stop the recording?</source>
     <context>
         <name>CUserAuthorityWidget</name>
         <message>
-            <source>MonitorProj</source>
-            <translation>Виды наблюдения</translation>
-        </message>
-        <message>
             <source>Playback</source>
             <translation>Воспроизведение</translation>
         </message>
         <message>
             <source>PTZ</source>
             <translation>PTZ</translation>
-        </message>
-        <message>
-            <source>DeviceConfig</source>
-            <translation>Настройка устройств</translation>
-        </message>
-        <message>
-            <source>DeviceManger</source>
-            <translation>Устройства</translation>
-        </message>
-        <message>
-            <source>ClientLog</source>
-            <translation>Журнал клиента</translation>
-        </message>
-        <message>
-            <source>AlarmConfig</source>
-            <translation>Тревоги</translation>
-        </message>
-        <message>
-            <source>Emap</source>
-            <translation>Электронная карта</translation>
-        </message>
-        <message>
-            <source>ClientConfig</source>
-            <translation>Настройки клиента</translation>
         </message>
         <message>
             <source>Record</source>
@@ -8486,6 +8445,34 @@ Stop the recording?</source>
             <source>Authority</source>
             <translation>Права</translation>
         </message>
+        <message>
+            <source>Live View</source>
+            <translation>Виды наблюдения</translation>
+        </message>
+        <message>
+            <source>Device Settings</source>
+            <translation>Настройка устройств</translation>
+        </message>
+        <message>
+            <source>Device Manager</source>
+            <translation>Устройства</translation>
+        </message>
+        <message>
+            <source>Client Log</source>
+            <translation>Журнал клиента</translation>
+        </message>
+        <message>
+            <source>Alarm Settings</source>
+            <translation>Тревоги</translation>
+        </message>
+        <message>
+            <source>E-Map</source>
+            <translation>Электронная карта</translation>
+        </message>
+        <message>
+            <source>Client Settings</source>
+            <translation>Настройки клиента</translation>
+        </message>
     </context>
     <context>
         <name>CUserInfoWidget</name>
@@ -8514,18 +8501,6 @@ Stop the recording?</source>
             <translation>Отмена</translation>
         </message>
         <message>
-            <source>Input username please!</source>
-            <translation>Введите имя пользователя!</translation>
-        </message>
-        <message>
-            <source>Two input password inconsistency!</source>
-            <translation>Введённые пароли не совпадают!</translation>
-        </message>
-        <message>
-            <source>Input password please!</source>
-            <translation>Введите пароль!</translation>
-        </message>
-        <message>
             <source>A user name cannot begin with &amp;</source>
             <translation>Имя пользователя не может начинаться с &amp;</translation>
         </message>
@@ -8540,6 +8515,18 @@ Stop the recording?</source>
         <message>
             <source>The user could not be changed (error %1)</source>
             <translation>Не удалось изменить пользователя (ошибка %1)</translation>
+        </message>
+        <message>
+            <source>Enter a user name.</source>
+            <translation>Введите имя пользователя.</translation>
+        </message>
+        <message>
+            <source>The passwords do not match.</source>
+            <translation>Пароли не совпадают.</translation>
+        </message>
+        <message>
+            <source>Enter a password.</source>
+            <translation>Введите пароль.</translation>
         </message>
     </context>
     <context>
@@ -8599,10 +8586,6 @@ Stop the recording?</source>
     <context>
         <name>CUserManagerAddUser</name>
         <message>
-            <source>The Password is not the same with the Confirm Password !</source>
-            <translation>Пароль и подтверждение не совпадают!</translation>
-        </message>
-        <message>
             <source>Sharable</source>
             <translation>Общий доступ</translation>
         </message>
@@ -8638,37 +8621,13 @@ Stop the recording?</source>
             <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
             <translation>Имя пользователя не может быть пустым, содержать . [ ] % " или \ и начинаться с &amp;</translation>
         </message>
+        <message>
+            <source>The password and its confirmation do not match.</source>
+            <translation>Пароль и подтверждение не совпадают.</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerConfig</name>
-        <message>
-            <source>ModUser</source>
-            <translation>Изменить пользователя</translation>
-        </message>
-        <message>
-            <source>ModGroup</source>
-            <translation>Изменить группу</translation>
-        </message>
-        <message>
-            <source>ModPassword</source>
-            <translation>Изменить пароль</translation>
-        </message>
-        <message>
-            <source>AddUser</source>
-            <translation>Добавить пользователя</translation>
-        </message>
-        <message>
-            <source>AddGroup</source>
-            <translation>Добавить группу</translation>
-        </message>
-        <message>
-            <source>DeleteUser</source>
-            <translation>Удалить пользователя</translation>
-        </message>
-        <message>
-            <source>DeleteGroup</source>
-            <translation>Удалить группу</translation>
-        </message>
         <message>
             <source>Refresh</source>
             <translation>Обновить</translation>
@@ -8686,54 +8645,6 @@ Stop the recording?</source>
             <translation>Группа</translation>
         </message>
         <message>
-            <source>The number of users isn't more than 60 !</source>
-            <translation>Пользователей может быть не больше 60!</translation>
-        </message>
-        <message>
-            <source>Add User Dlg</source>
-            <translation>Добавление пользователя</translation>
-        </message>
-        <message>
-            <source>The number of groups isn't more than 50 !</source>
-            <translation>Групп может быть не больше 50!</translation>
-        </message>
-        <message>
-            <source>Add Group Dlg</source>
-            <translation>Добавление группы</translation>
-        </message>
-        <message>
-            <source>Modify User Dlg</source>
-            <translation>Изменение пользователя</translation>
-        </message>
-        <message>
-            <source>Modify Group Dlg</source>
-            <translation>Изменение группы</translation>
-        </message>
-        <message>
-            <source>Modify Password Dlg</source>
-            <translation>Смена пароля</translation>
-        </message>
-        <message>
-            <source>Delete Group Dlg</source>
-            <translation>Удаление группы</translation>
-        </message>
-        <message>
-            <source>Please Select One User!</source>
-            <translation>Выберите пользователя!</translation>
-        </message>
-        <message>
-            <source>The User is not Existing!</source>
-            <translation>Пользователь не существует!</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
-            <source>Are you sure to delete this User?</source>
-            <translation>Удалить этого пользователя?</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>Да</translation>
         </message>
@@ -8742,155 +8653,207 @@ Stop the recording?</source>
             <translation>Нет</translation>
         </message>
         <message>
-            <source>Account</source>
-            <translation>Учётные записи</translation>
-        </message>
-        <message>
-            <source>AlarmConfig</source>
-            <translation>Настройка тревог</translation>
-        </message>
-        <message>
-            <source>AlarmIO</source>
-            <translation>Тревожные входы и выходы</translation>
-        </message>
-        <message>
-            <source>AutoMaintain</source>
-            <translation>Автообслуживание</translation>
-        </message>
-        <message>
             <source>Backup</source>
             <translation>Резервное копирование</translation>
         </message>
         <message>
-            <source>ChannelTitle</source>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>Edit User</source>
+            <translation>Изменение пользователя</translation>
+        </message>
+        <message>
+            <source>Edit Group</source>
+            <translation>Изменить группу</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>Смена пароля</translation>
+        </message>
+        <message>
+            <source>Add User</source>
+            <translation>Добавление пользователя</translation>
+        </message>
+        <message>
+            <source>Add Group</source>
+            <translation>Добавление группы</translation>
+        </message>
+        <message>
+            <source>Delete User</source>
+            <translation>Удалить пользователя</translation>
+        </message>
+        <message>
+            <source>Delete Group</source>
+            <translation>Удаление группы</translation>
+        </message>
+        <message>
+            <source>There can be at most 60 users.</source>
+            <translation>Пользователей может быть не более 60.</translation>
+        </message>
+        <message>
+            <source>There can be at most 50 groups.</source>
+            <translation>Групп может быть не более 50.</translation>
+        </message>
+        <message>
+            <source>Select a user.</source>
+            <translation>Выберите пользователя.</translation>
+        </message>
+        <message>
+            <source>The user does not exist.</source>
+            <translation>Пользователь не существует.</translation>
+        </message>
+        <message>
+            <source>Delete this user?</source>
+            <translation>Удалить этого пользователя?</translation>
+        </message>
+        <message>
+            <source>Accounts</source>
+            <translation>Учётные записи</translation>
+        </message>
+        <message>
+            <source>Alarm Settings</source>
+            <translation>Настройка тревог</translation>
+        </message>
+        <message>
+            <source>Alarm Inputs and Outputs</source>
+            <translation>Тревожные входы и выходы</translation>
+        </message>
+        <message>
+            <source>Auto Maintenance</source>
+            <translation>Автообслуживание</translation>
+        </message>
+        <message>
+            <source>Channel Names</source>
             <translation>Названия каналов</translation>
         </message>
         <message>
-            <source>CommConfig</source>
+            <source>Serial Port Settings</source>
             <translation>Настройка COM-портов</translation>
         </message>
         <message>
-            <source>CtrlPanel</source>
+            <source>Control Panel</source>
             <translation>Панель управления</translation>
         </message>
         <message>
-            <source>DefaultConfig</source>
+            <source>Restore Defaults</source>
             <translation>Сброс настроек</translation>
         </message>
         <message>
-            <source>DelLog</source>
+            <source>Delete Log</source>
             <translation>Удаление журнала</translation>
         </message>
         <message>
-            <source>EncodeConfig</source>
+            <source>Encoding Settings</source>
             <translation>Настройка кодирования</translation>
         </message>
         <message>
-            <source>GeneralConfig</source>
+            <source>General Settings</source>
             <translation>Общие настройки</translation>
         </message>
         <message>
-            <source>ModifyLanguage</source>
+            <source>Change Language</source>
             <translation>Смена языка</translation>
         </message>
         <message>
-            <source>ModifyVideoMode</source>
+            <source>Change Video Standard</source>
             <translation>Смена видеостандарта</translation>
         </message>
         <message>
-            <source>Monitor_%1</source>
+            <source>Live View, Channel %1</source>
             <translation>Просмотр, канал %1</translation>
         </message>
         <message>
-            <source>NetConfig</source>
+            <source>Network Settings</source>
             <translation>Настройка сети</translation>
         </message>
         <message>
-            <source>OutputConfig</source>
+            <source>Output Settings</source>
             <translation>Настройка вывода</translation>
         </message>
         <message>
-            <source>PTZControl</source>
+            <source>PTZ Control</source>
             <translation>Управление PTZ</translation>
         </message>
         <message>
-            <source>PtzConfig</source>
+            <source>PTZ Settings</source>
             <translation>Настройка PTZ</translation>
         </message>
         <message>
-            <source>QueryLog</source>
+            <source>View Log</source>
             <translation>Просмотр журнала</translation>
         </message>
         <message>
-            <source>TourConfig</source>
+            <source>Tour Settings</source>
             <translation>Настройка туров</translation>
         </message>
         <message>
-            <source>Record</source>
+            <source>Recording</source>
             <translation>Запись</translation>
         </message>
         <message>
-            <source>RecordConfig</source>
+            <source>Recording Settings</source>
             <translation>Настройка записи</translation>
         </message>
         <message>
-            <source>Replay_%1</source>
+            <source>Playback, Channel %1</source>
             <translation>Воспроизведение, канал %1</translation>
         </message>
         <message>
-            <source>ShutDown</source>
+            <source>Shut Down</source>
             <translation>Выключение</translation>
         </message>
         <message>
-            <source>StorageManager</source>
+            <source>Storage Management</source>
             <translation>Управление хранилищем</translation>
         </message>
         <message>
-            <source>SysInfo</source>
+            <source>System Information</source>
             <translation>Сведения о системе</translation>
         </message>
         <message>
-            <source>SysUpgrade</source>
+            <source>System Upgrade</source>
             <translation>Обновление системы</translation>
         </message>
         <message>
-            <source>Talk_01</source>
+            <source>Two-Way Talk</source>
             <translation>Двусторонняя связь</translation>
         </message>
         <message>
-            <source>VideoConfig</source>
+            <source>Video Settings</source>
             <translation>Настройка видео</translation>
         </message>
         <message>
-            <source>IPCCamera</source>
+            <source>IP Cameras</source>
             <translation>IP-камеры</translation>
         </message>
         <message>
-            <source>DigitalManager</source>
+            <source>IP Channel Management</source>
             <translation>Управление IP-каналами</translation>
         </message>
         <message>
-            <source>ColorConfig</source>
+            <source>Color Settings</source>
             <translation>Настройка цвета</translation>
         </message>
         <message>
-            <source>TVadjustConfig</source>
+            <source>TV Output Adjustment</source>
             <translation>Настройка ТВ-выхода</translation>
         </message>
         <message>
-            <source>AlarmOutConfig</source>
+            <source>Alarm Output Settings</source>
             <translation>Настройка тревожных выходов</translation>
         </message>
         <message>
-            <source>Monitor</source>
+            <source>Live View</source>
             <translation>Просмотр</translation>
         </message>
         <message>
-            <source>Replay</source>
+            <source>Playback</source>
             <translation>Воспроизведение</translation>
         </message>
         <message>
-            <source>ImExport</source>
+            <source>Import and Export</source>
             <translation>Импорт и экспорт</translation>
         </message>
     </context>
@@ -8916,10 +8879,6 @@ Stop the recording?</source>
     <context>
         <name>CUserManagerModifyPassword</name>
         <message>
-            <source>The New Password is not the same with the Confirm Password !</source>
-            <translation>Новый пароль и подтверждение не совпадают!</translation>
-        </message>
-        <message>
             <source>Old Password</source>
             <translation>Старый пароль</translation>
         </message>
@@ -8938,6 +8897,10 @@ Stop the recording?</source>
         <message>
             <source>User Name</source>
             <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>The new password and its confirmation do not match.</source>
+            <translation>Новый пароль и подтверждение не совпадают.</translation>
         </message>
     </context>
     <context>
@@ -8978,12 +8941,12 @@ Stop the recording?</source>
     <context>
         <name>CVDBlindDetect</name>
         <message>
-            <source>CVDBlindDetect</source>
-            <translation>Закрытие камеры</translation>
-        </message>
-        <message>
             <source>Sensitivity</source>
             <translation>Чувствительность</translation>
+        </message>
+        <message>
+            <source>Camera Masking</source>
+            <translation>Закрытие камеры</translation>
         </message>
     </context>
     <context>
@@ -8996,10 +8959,6 @@ Stop the recording?</source>
     <context>
         <name>CVDMotionDetect</name>
         <message>
-            <source>CVDMotionDetect</source>
-            <translation>Детектор движения</translation>
-        </message>
-        <message>
             <source>Sensitivity</source>
             <translation>Чувствительность</translation>
         </message>
@@ -9011,11 +8970,15 @@ Stop the recording?</source>
             <source>Setting</source>
             <translation>Настроить</translation>
         </message>
+        <message>
+            <source>Motion Detection</source>
+            <translation>Детектор движения</translation>
+        </message>
     </context>
     <context>
         <name>CVDVideoLoss</name>
         <message>
-            <source>CVDVideoLoss</source>
+            <source>Video Loss</source>
             <translation>Потеря видео</translation>
         </message>
     </context>
@@ -9075,10 +9038,6 @@ Stop the recording?</source>
             <translation>Мастер</translation>
         </message>
         <message>
-            <source>Select a way to add some devices.</source>
-            <translation>Выберите способ добавления устройств.</translation>
-        </message>
-        <message>
             <source>Add devices automatically</source>
             <translation>Добавить устройства автоматически</translation>
         </message>
@@ -9095,16 +9054,8 @@ Stop the recording?</source>
             <translation>Отмена</translation>
         </message>
         <message>
-            <source>Ok</source>
-            <translation>ОК</translation>
-        </message>
-        <message>
             <source>Please wait for the program to automatically add nearby devices</source>
             <translation>Подождите, программа добавляет найденные поблизости устройства</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -9117,6 +9068,18 @@ Stop the recording?</source>
         <message>
             <source>This may change the IP addresses of the devices found. Continue?</source>
             <translation>Это действие может изменить IP-адреса найденных устройств. Продолжить?</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>Choose how to add devices.</source>
+            <translation>Выберите способ добавления устройств.</translation>
         </message>
     </context>
     <context>
@@ -9299,8 +9262,8 @@ Stop the recording?</source>
     <context>
         <name>QTVWallScene</name>
         <message>
-            <source>Not Edit Status!</source>
-            <translation>Не в режиме правки!</translation>
+            <source>Not in edit mode.</source>
+            <translation>Не в режиме редактирования.</translation>
         </message>
     </context>
     <context>
@@ -9493,92 +9456,92 @@ Stop the recording?</source>
     <context>
         <name>UserAccount</name>
         <message>
-            <source>Add User Success!</source>
-            <translation>Пользователь добавлен!</translation>
-        </message>
-        <message>
             <source>Add User Failed!</source>
             <translation>Не удалось добавить пользователя!</translation>
-        </message>
-        <message>
-            <source>Add Group Success!</source>
-            <translation>Группа добавлена!</translation>
         </message>
         <message>
             <source>Add Group Failed!</source>
             <translation>Не удалось добавить группу!</translation>
         </message>
         <message>
-            <source>Modify User Success!</source>
-            <translation>Пользователь изменён!</translation>
-        </message>
-        <message>
             <source>Modify User Failed!</source>
             <translation>Не удалось изменить пользователя!</translation>
-        </message>
-        <message>
-            <source>Modify Group Success!</source>
-            <translation>Группа изменена!</translation>
         </message>
         <message>
             <source>Modify Group Failed!</source>
             <translation>Не удалось изменить группу!</translation>
         </message>
         <message>
-            <source>Modify Password Success!</source>
-            <translation>Пароль изменён!</translation>
-        </message>
-        <message>
             <source>Modify Password Failed!</source>
             <translation>Не удалось изменить пароль!</translation>
-        </message>
-        <message>
-            <source>Delete User Success!</source>
-            <translation>Пользователь удалён!</translation>
         </message>
         <message>
             <source>Delete User Failed!</source>
             <translation>Не удалось удалить пользователя!</translation>
         </message>
         <message>
-            <source>Delete Group Success!</source>
-            <translation>Группа удалена!</translation>
-        </message>
-        <message>
             <source>Delete Group Failed!</source>
             <translation>Не удалось удалить группу!</translation>
-        </message>
-        <message>
-            <source>It exists Users in this Group!</source>
-            <translation>В этой группе есть пользователи!</translation>
-        </message>
-        <message>
-            <source>This Group is not existing!</source>
-            <translation>Группа не существует!</translation>
         </message>
         <message>
             <source>Unknown Error!</source>
             <translation>Неизвестная ошибка!</translation>
         </message>
         <message>
-            <source>The User is Existing!</source>
-            <translation>Такой пользователь уже существует!</translation>
+            <source>User added.</source>
+            <translation>Пользователь добавлен.</translation>
         </message>
         <message>
-            <source>This Group is Existing!</source>
-            <translation>Такая группа уже существует!</translation>
+            <source>Group added.</source>
+            <translation>Группа добавлена.</translation>
         </message>
         <message>
-            <source>The User is not Existing!</source>
-            <translation>Пользователь не существует!</translation>
+            <source>User changed.</source>
+            <translation>Пользователь изменён.</translation>
         </message>
         <message>
-            <source>The Password is Error!</source>
-            <translation>Неверный пароль!</translation>
+            <source>Group changed.</source>
+            <translation>Группа изменена.</translation>
         </message>
         <message>
-            <source>The User is Reserved!</source>
-            <translation>Это зарезервированный пользователь!</translation>
+            <source>Password changed.</source>
+            <translation>Пароль изменён.</translation>
+        </message>
+        <message>
+            <source>User deleted.</source>
+            <translation>Пользователь удалён.</translation>
+        </message>
+        <message>
+            <source>Group deleted.</source>
+            <translation>Группа удалена.</translation>
+        </message>
+        <message>
+            <source>The user already exists.</source>
+            <translation>Пользователь уже существует.</translation>
+        </message>
+        <message>
+            <source>The group already exists.</source>
+            <translation>Группа уже существует.</translation>
+        </message>
+        <message>
+            <source>The user does not exist.</source>
+            <translation>Пользователь не существует.</translation>
+        </message>
+        <message>
+            <source>Wrong password.</source>
+            <translation>Неверный пароль.</translation>
+        </message>
+        <message>
+            <source>This user is reserved.</source>
+            <translation>Это служебный пользователь.</translation>
+        </message>
+        <message>
+            <source>This group still has users.</source>
+            <translation>В группе ещё есть пользователи.</translation>
+        </message>
+        <message>
+            <source>The group does not exist.</source>
+            <translation>Группа не существует.</translation>
         </message>
     </context>
     <context>
@@ -9608,10 +9571,6 @@ Stop the recording?</source>
             <translation>Функция</translation>
         </message>
         <message>
-            <source>Baudrate</source>
-            <translation>Скорость</translation>
-        </message>
-        <message>
             <source>Data Bits</source>
             <translation>Биты данных</translation>
         </message>
@@ -9622,6 +9581,10 @@ Stop the recording?</source>
         <message>
             <source>Parity</source>
             <translation>Чётность</translation>
+        </message>
+        <message>
+            <source>Baud Rate</source>
+            <translation>Скорость</translation>
         </message>
     </context>
     <context>

@@ -69,10 +69,6 @@
             <translation>名称：</translation>
         </message>
         <message>
-            <source>Input group name please</source>
-            <translation>请输入分组名称</translation>
-        </message>
-        <message>
             <source>Save</source>
             <translation>保存</translation>
         </message>
@@ -81,28 +77,32 @@
             <translation>保存并继续</translation>
         </message>
         <message>
-            <source>Input group name!</source>
-            <translation>请输入分组名称！</translation>
-        </message>
-        <message>
-            <source>Group name can't contains American single quotes!</source>
-            <translation>分组名称不能包含英文单引号！</translation>
-        </message>
-        <message>
-            <source>Group name exist!</source>
-            <translation>分组名称已存在！</translation>
-        </message>
-        <message>
-            <source>Added Success!</source>
-            <translation>添加成功！</translation>
-        </message>
-        <message>
-            <source>Group name Maximum character limit is %1</source>
-            <translation>分组名称最多%1个字符</translation>
-        </message>
-        <message>
             <source>Rename Group</source>
             <translation>重命名分组</translation>
+        </message>
+        <message>
+            <source>Enter a group name</source>
+            <translation>请输入分组名称</translation>
+        </message>
+        <message>
+            <source>Enter a group name.</source>
+            <translation>请输入分组名称。</translation>
+        </message>
+        <message>
+            <source>A group name can have at most %1 characters.</source>
+            <translation>分组名称最多%1个字符。</translation>
+        </message>
+        <message>
+            <source>A group name cannot contain single quotes (').</source>
+            <translation>分组名称不能包含单引号（'）。</translation>
+        </message>
+        <message>
+            <source>A group with this name already exists.</source>
+            <translation>已存在同名分组。</translation>
+        </message>
+        <message>
+            <source>Group added.</source>
+            <translation>分组已添加。</translation>
         </message>
     </context>
     <context>
@@ -116,24 +116,24 @@
             <translation>名称：</translation>
         </message>
         <message>
-            <source>Input view name please</source>
-            <translation>请输入视图名称</translation>
-        </message>
-        <message>
             <source>Save</source>
             <translation>保存</translation>
         </message>
         <message>
-            <source>Input view name!</source>
-            <translation>请输入视图名称！</translation>
+            <source>Enter a view name</source>
+            <translation>请输入视图名称</translation>
         </message>
         <message>
-            <source>Group name can't contains American single quotes!</source>
-            <translation>分组名称不能包含英文单引号！</translation>
+            <source>Enter a view name.</source>
+            <translation>请输入视图名称。</translation>
         </message>
         <message>
-            <source>View name Maximum character limit is %1</source>
-            <translation>视图名称最多%1个字符</translation>
+            <source>A view name can have at most %1 characters.</source>
+            <translation>视图名称最多%1个字符。</translation>
+        </message>
+        <message>
+            <source>A view name cannot contain single quotes (').</source>
+            <translation>视图名称不能包含单引号（'）。</translation>
         </message>
     </context>
     <context>
@@ -209,10 +209,6 @@
     <context>
         <name>CAlarmConfigPanel</name>
         <message>
-            <source>cAlarmConfigPanel</source>
-            <translation>报警配置</translation>
-        </message>
-        <message>
             <source>Arm or Disarm</source>
             <translation>布防/撤防</translation>
         </message>
@@ -221,12 +217,16 @@
             <translation>应用</translation>
         </message>
         <message>
-            <source>Success!</source>
-            <translation>成功！</translation>
-        </message>
-        <message>
             <source>Apply Failed!</source>
             <translation>应用失败！</translation>
+        </message>
+        <message>
+            <source>Alarm Settings</source>
+            <translation>报警配置</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>已保存。</translation>
         </message>
     </context>
     <context>
@@ -305,10 +305,6 @@
             <translation>IO报警</translation>
         </message>
         <message>
-            <source>Alarm occurs, start the video record</source>
-            <translation>报警发生时开始录像</translation>
-        </message>
-        <message>
             <source>seconds</source>
             <translation>秒</translation>
         </message>
@@ -321,10 +317,6 @@
             <translation>应用失败！</translation>
         </message>
         <message>
-            <source>Success!</source>
-            <translation>成功！</translation>
-        </message>
-        <message>
             <source>Select Sound File</source>
             <translation>选择声音文件</translation>
         </message>
@@ -335,6 +327,14 @@
         <message>
             <source>Pre-record:</source>
             <translation>预录：</translation>
+        </message>
+        <message>
+            <source>Start recording when an alarm occurs</source>
+            <translation>报警发生时开始录像</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>已保存。</translation>
         </message>
     </context>
     <context>
@@ -355,12 +355,12 @@
             <translation>清空列表</translation>
         </message>
         <message>
-            <source>Log Number</source>
-            <translation>日志数量</translation>
+            <source>Unhandled/All</source>
+            <translation>未处理/全部</translation>
         </message>
         <message>
-            <source>Untreated/All</source>
-            <translation>未处理/全部</translation>
+            <source>Entries</source>
+            <translation>日志数量</translation>
         </message>
         <message>
             <source>The list holds unprocessed alarms (%1 of %2). Clear it anyway?</source>
@@ -378,24 +378,12 @@
     <context>
         <name>CAlarmInputConfig</name>
         <message>
-            <source>CAlarmInputConfig</source>
-            <translation>报警输入配置</translation>
-        </message>
-        <message>
             <source>Enable</source>
             <translation>启用</translation>
         </message>
         <message>
             <source>Type</source>
             <translation>类型</translation>
-        </message>
-        <message>
-            <source>Normal Close</source>
-            <translation>常闭</translation>
-        </message>
-        <message>
-            <source>Normal Open</source>
-            <translation>常开</translation>
         </message>
         <message>
             <source>Local Alarm</source>
@@ -408,6 +396,18 @@
         <message>
             <source>Alarm Type</source>
             <translation>报警类型</translation>
+        </message>
+        <message>
+            <source>Normally Closed</source>
+            <translation>常闭</translation>
+        </message>
+        <message>
+            <source>Normally Open</source>
+            <translation>常开</translation>
+        </message>
+        <message>
+            <source>Alarm Inputs</source>
+            <translation>报警输入配置</translation>
         </message>
     </context>
     <context>
@@ -499,10 +499,6 @@
     <context>
         <name>CAlarmPeriod</name>
         <message>
-            <source>CAlarmPeriod</source>
-            <translation>报警时间段</translation>
-        </message>
-        <message>
             <source>Week</source>
             <translation>星期</translation>
         </message>
@@ -513,10 +509,6 @@
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
-        </message>
-        <message>
-            <source>begin time bigger than the end time</source>
-            <translation>开始时间大于结束时间</translation>
         </message>
         <message>
             <source>Sunday</source>
@@ -549,6 +541,14 @@
         <message>
             <source>All days</source>
             <translation>每天</translation>
+        </message>
+        <message>
+            <source>Alarm Schedule</source>
+            <translation>报警时间表</translation>
+        </message>
+        <message>
+            <source>The begin time is later than the end time.</source>
+            <translation>开始时间晚于结束时间。</translation>
         </message>
     </context>
     <context>
@@ -707,40 +707,12 @@
             <translation>H264录像文件：</translation>
         </message>
         <message>
-            <source>Save avi File path:</source>
-            <translation>AVI文件保存路径：</translation>
-        </message>
-        <message>
-            <source>H264 to avi Convert</source>
-            <translation>H264转AVI</translation>
-        </message>
-        <message>
-            <source>path name can't contains American single quotes!</source>
-            <translation>路径名不能包含英文单引号！</translation>
-        </message>
-        <message>
-            <source>browse folder</source>
-            <translation>浏览文件夹</translation>
-        </message>
-        <message>
             <source>Look up File</source>
             <translation>查找文件</translation>
         </message>
         <message>
             <source>H264 Record File</source>
             <translation>H264录像文件</translation>
-        </message>
-        <message>
-            <source>please select file path</source>
-            <translation>请选择文件路径</translation>
-        </message>
-        <message>
-            <source>The backup folder can not be the user data folder</source>
-            <translation>备份文件夹不能是用户数据文件夹</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -753,10 +725,6 @@
         <message>
             <source>The restore program is missing!</source>
             <translation>缺少恢复程序！</translation>
-        </message>
-        <message>
-            <source>Please select record file format in h264</source>
-            <translation>请选择H264格式的录像文件</translation>
         </message>
         <message>
             <source>Directory does not exist</source>
@@ -795,14 +763,6 @@
             <translation>确定</translation>
         </message>
         <message>
-            <source>Backup data failed! %1</source>
-            <translation>备份数据失败！%1</translation>
-        </message>
-        <message>
-            <source>Backup data failed: %1 could not be written into %2</source>
-            <translation>备份数据失败：无法将 %1 写入 %2</translation>
-        </message>
-        <message>
             <source>Warning</source>
             <translation>警告</translation>
         </message>
@@ -821,6 +781,46 @@
         <message>
             <source>Conversion of %1 failed!</source>
             <translation>%1 转换失败！</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>AVI file folder:</source>
+            <translation>AVI文件保存路径：</translation>
+        </message>
+        <message>
+            <source>Convert H.264 to AVI</source>
+            <translation>H.264转AVI</translation>
+        </message>
+        <message>
+            <source>A path cannot contain single quotes (').</source>
+            <translation>路径不能包含单引号（'）。</translation>
+        </message>
+        <message>
+            <source>Choose Folder</source>
+            <translation>选择文件夹</translation>
+        </message>
+        <message>
+            <source>Select a file path.</source>
+            <translation>请选择文件路径。</translation>
+        </message>
+        <message>
+            <source>The backup folder cannot be the user data folder.</source>
+            <translation>备份文件夹不能是用户数据文件夹。</translation>
+        </message>
+        <message>
+            <source>Backup failed. %1</source>
+            <translation>备份失败。%1</translation>
+        </message>
+        <message>
+            <source>Backup failed: %1 could not be written to %2.</source>
+            <translation>备份失败：无法将 %1 写入 %2。</translation>
+        </message>
+        <message>
+            <source>Select a recording file in H.264 format.</source>
+            <translation>请选择H.264格式的录像文件。</translation>
         </message>
         <message>
             <source>The backup in %1 holds this user's devices, settings, logs, views, tours and maps.
@@ -848,32 +848,12 @@ Restoring the data restarts the program. Restart it now?</source>
     <context>
         <name>CBatchUpgradeWidget</name>
         <message>
-            <source>CBatchUpgradeWidget</source>
-            <translation>批量升级</translation>
-        </message>
-        <message>
-            <source>Note:During the upgrade, do not modify the device, remove the device, or restart the device!</source>
-            <translation>注意：升级期间请勿修改、删除或重启设备！</translation>
-        </message>
-        <message>
             <source>Upgrade File</source>
             <translation>升级文件</translation>
         </message>
         <message>
             <source>Select All</source>
             <translation>全选</translation>
-        </message>
-        <message>
-            <source>Select All IPC</source>
-            <translation>全选IPC</translation>
-        </message>
-        <message>
-            <source>Select All DVR</source>
-            <translation>全选DVR</translation>
-        </message>
-        <message>
-            <source>Select All NVR</source>
-            <translation>全选NVR</translation>
         </message>
         <message>
             <source>(The default selection, online devices)</source>
@@ -888,20 +868,12 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>升级失败</translation>
         </message>
         <message>
-            <source>Upgrade Success</source>
-            <translation>升级成功</translation>
-        </message>
-        <message>
             <source>Start Upgrade</source>
             <translation>开始升级</translation>
         </message>
         <message>
             <source>Downloading</source>
             <translation>下载中</translation>
-        </message>
-        <message>
-            <source>SendData</source>
-            <translation>发送数据</translation>
         </message>
         <message>
             <source>Upgrading</source>
@@ -924,20 +896,44 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>请选择一个设备</translation>
         </message>
         <message>
-            <source>Device:%1 %2</source>
-            <translation>设备：%1 %2</translation>
-        </message>
-        <message>
             <source>Browse</source>
             <translation>浏览</translation>
+        </message>
+        <message>
+            <source>Note: during the upgrade, do not change, remove or restart the device!</source>
+            <translation>注意：升级期间请勿修改、删除或重启设备！</translation>
+        </message>
+        <message>
+            <source>All IP Cameras</source>
+            <translation>全部IPC</translation>
+        </message>
+        <message>
+            <source>All DVRs</source>
+            <translation>全部DVR</translation>
+        </message>
+        <message>
+            <source>All NVRs</source>
+            <translation>全部NVR</translation>
+        </message>
+        <message>
+            <source>Upgraded</source>
+            <translation>已升级</translation>
+        </message>
+        <message>
+            <source>Sending data</source>
+            <translation>发送数据</translation>
+        </message>
+        <message>
+            <source>Device %1: %2</source>
+            <translation>设备 %1：%2</translation>
+        </message>
+        <message>
+            <source>Batch Upgrade</source>
+            <translation>批量升级</translation>
         </message>
     </context>
     <context>
         <name>CBottomWidget</name>
-        <message>
-            <source>CBottomWidget</source>
-            <translation>状态栏</translation>
-        </message>
         <message>
             <source>User:</source>
             <translation>用户：</translation>
@@ -953,6 +949,10 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>2014/12/20  12:00:00</source>
             <translation>2014/12/20  12:00:00</translation>
+        </message>
+        <message>
+            <source>Status Bar</source>
+            <translation>状态栏</translation>
         </message>
     </context>
     <context>
@@ -972,18 +972,6 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Outdoor</source>
             <translation>室外</translation>
-        </message>
-        <message>
-            <source>Style1</source>
-            <translation>风格1</translation>
-        </message>
-        <message>
-            <source>Style2</source>
-            <translation>风格2</translation>
-        </message>
-        <message>
-            <source>Style3</source>
-            <translation>风格3</translation>
         </message>
         <message>
             <source>None</source>
@@ -1010,14 +998,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>开</translation>
         </message>
         <message>
-            <source>Ceil</source>
-            <translation>吸顶</translation>
-        </message>
-        <message>
-            <source>Tabl</source>
-            <translation>桌面</translation>
-        </message>
-        <message>
             <source>Wall</source>
             <translation>壁挂</translation>
         </message>
@@ -1030,10 +1010,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>镜像</translation>
         </message>
         <message>
-            <source>Anti flashing</source>
-            <translation>防闪烁</translation>
-        </message>
-        <message>
             <source>Auto Iris</source>
             <translation>自动光圈</translation>
         </message>
@@ -1044,10 +1020,6 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>IR Swap</source>
             <translation>红外切换</translation>
-        </message>
-        <message>
-            <source>ORIG</source>
-            <translation>原始</translation>
         </message>
         <message>
             <source>R</source>
@@ -1080,14 +1052,6 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Level</source>
             <translation>等级</translation>
-        </message>
-        <message>
-            <source>Fisheye Secene</source>
-            <translation>鱼眼场景</translation>
-        </message>
-        <message>
-            <source>Fisheye App</source>
-            <translation>鱼眼应用</translation>
         </message>
         <message>
             <source>Day/Night Mode</source>
@@ -1142,10 +1106,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>曝光灵敏度</translation>
         </message>
         <message>
-            <source>IR_CUT</source>
-            <translation>IR_CUT</translation>
-        </message>
-        <message>
             <source>Black and White</source>
             <translation>黑白</translation>
         </message>
@@ -1160,6 +1120,46 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Manual %1</source>
             <translation>手动 %1</translation>
+        </message>
+        <message>
+            <source>Style 1</source>
+            <translation>风格1</translation>
+        </message>
+        <message>
+            <source>Style 2</source>
+            <translation>风格2</translation>
+        </message>
+        <message>
+            <source>Style 3</source>
+            <translation>风格3</translation>
+        </message>
+        <message>
+            <source>Ceiling</source>
+            <translation>吸顶</translation>
+        </message>
+        <message>
+            <source>Desk</source>
+            <translation>桌面</translation>
+        </message>
+        <message>
+            <source>Fisheye Scene</source>
+            <translation>鱼眼场景</translation>
+        </message>
+        <message>
+            <source>Fisheye Mount</source>
+            <translation>鱼眼应用</translation>
+        </message>
+        <message>
+            <source>IR-Cut Filter</source>
+            <translation>IR-CUT滤光片</translation>
+        </message>
+        <message>
+            <source>Anti-flicker</source>
+            <translation>防闪烁</translation>
+        </message>
+        <message>
+            <source>Original</source>
+            <translation>原始</translation>
         </message>
     </context>
     <context>
@@ -1231,20 +1231,20 @@ Restoring the data restarts the program. Restart it now?</source>
     <context>
         <name>CChannelModeConfig</name>
         <message>
-            <source>VirtualChannel</source>
+            <source>Virtual Channels</source>
             <translation>虚拟通道</translation>
         </message>
         <message>
-            <source>NetChannel</source>
+            <source>Network Channels</source>
             <translation>网络通道</translation>
         </message>
         <message>
-            <source>PlayBackMaxSupport</source>
+            <source>Max. Playback Channels</source>
             <translation>最大回放路数</translation>
         </message>
         <message>
-            <source>PlaybackDefault</source>
-            <translation>回放默认</translation>
+            <source>Default Playback Channels</source>
+            <translation>默认回放路数</translation>
         </message>
     </context>
     <context>
@@ -1307,26 +1307,6 @@ Restoring the data restarts the program. Restart it now?</source>
     <context>
         <name>CConfigPageBase</name>
         <message>
-            <source>this time  must be greater than 0 seconds</source>
-            <translation>该时间必须大于0秒</translation>
-        </message>
-        <message>
-            <source>%1 Get Config %2</source>
-            <translation>%1获取配置%2</translation>
-        </message>
-        <message>
-            <source>Get Config %1</source>
-            <translation>获取配置%1</translation>
-        </message>
-        <message>
-            <source>%1 Save Config %2</source>
-            <translation>%1保存配置%2</translation>
-        </message>
-        <message>
-            <source>Save Config %1</source>
-            <translation>保存配置%1</translation>
-        </message>
-        <message>
             <source>TCP/IP</source>
             <translation>TCP/IP</translation>
         </message>
@@ -1351,16 +1331,8 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>DDNS</translation>
         </message>
         <message>
-            <source>PPPOE</source>
-            <translation>PPPOE</translation>
-        </message>
-        <message>
             <source>RTSP</source>
             <translation>RTSP</translation>
-        </message>
-        <message>
-            <source>Record Config</source>
-            <translation>录像配置</translation>
         </message>
         <message>
             <source>System</source>
@@ -1407,7 +1379,35 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>配置</translation>
         </message>
         <message>
-            <source>Auto Maintain</source>
+            <source>PPPoE</source>
+            <translation>PPPoE</translation>
+        </message>
+        <message>
+            <source>Could not read the %1 settings: %2</source>
+            <translation>无法读取%1配置：%2</translation>
+        </message>
+        <message>
+            <source>Could not read the settings: %1</source>
+            <translation>无法读取配置：%1</translation>
+        </message>
+        <message>
+            <source>The time must be greater than 0 seconds.</source>
+            <translation>时间必须大于0秒。</translation>
+        </message>
+        <message>
+            <source>Saving the %1 settings: %2</source>
+            <translation>保存%1配置：%2</translation>
+        </message>
+        <message>
+            <source>Saving the settings: %1</source>
+            <translation>保存配置：%1</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <translation>录像配置</translation>
+        </message>
+        <message>
+            <source>Auto Maintenance</source>
             <translation>自动维护</translation>
         </message>
     </context>
@@ -1568,10 +1568,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>方案</translation>
         </message>
         <message>
-            <source>save</source>
-            <translation>保存</translation>
-        </message>
-        <message>
             <source>New</source>
             <translation>新建</translation>
         </message>
@@ -1582,14 +1578,6 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Delete</source>
             <translation>删除</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
-            <source>Current Scheme has not been saved, do you want to save it or not?</source>
-            <translation>当前方案尚未保存，是否保存？</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -1631,13 +1619,17 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>No</source>
             <translation>否</translation>
         </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>The current scheme has not been saved. Save it?</source>
+            <translation>当前方案尚未保存。是否保存？</translation>
+        </message>
     </context>
     <context>
         <name>CDecoderDisplayBox</name>
-        <message>
-            <source>Get digital channel config failed.</source>
-            <translation>获取数字通道配置失败。</translation>
-        </message>
         <message>
             <source>Analog Channel</source>
             <translation>模拟通道</translation>
@@ -1651,28 +1643,8 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>已配置轮巡</translation>
         </message>
         <message>
-            <source>Set channel failed, check channel is exist.</source>
-            <translation>设置通道失败，请检查通道是否存在。</translation>
-        </message>
-        <message>
             <source>This channel is an analog channel.</source>
             <translation>该通道为模拟通道。</translation>
-        </message>
-        <message>
-            <source>set channel failed</source>
-            <translation>设置通道失败</translation>
-        </message>
-        <message>
-            <source>The device is not Online.</source>
-            <translation>设备不在线。</translation>
-        </message>
-        <message>
-            <source>Digital channel can not set.</source>
-            <translation>数字通道不能设置。</translation>
-        </message>
-        <message>
-            <source>The configuration failed! May the device not support this split.</source>
-            <translation>配置失败！设备可能不支持此分屏。</translation>
         </message>
         <message>
             <source>Sync Window Mode</source>
@@ -1685,6 +1657,30 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Disabled</source>
             <translation>未启用</translation>
+        </message>
+        <message>
+            <source>Could not read the digital channel settings.</source>
+            <translation>无法读取数字通道配置。</translation>
+        </message>
+        <message>
+            <source>Could not set the channel. Check that the channel exists.</source>
+            <translation>无法设置通道。请检查通道是否存在。</translation>
+        </message>
+        <message>
+            <source>Could not set the channel.</source>
+            <translation>无法设置通道。</translation>
+        </message>
+        <message>
+            <source>The device is offline.</source>
+            <translation>设备离线。</translation>
+        </message>
+        <message>
+            <source>A digital channel cannot be set.</source>
+            <translation>数字通道无法设置。</translation>
+        </message>
+        <message>
+            <source>The configuration failed. The device may not support this split.</source>
+            <translation>配置失败。设备可能不支持此分屏。</translation>
         </message>
     </context>
     <context>
@@ -1800,14 +1796,6 @@ Restoring the data restarts the program. Restart it now?</source>
     <context>
         <name>CDeviceConfigWidget</name>
         <message>
-            <source>channel name is too long</source>
-            <translation>通道名称过长</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -1816,8 +1804,16 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>否</translation>
         </message>
         <message>
-            <source>Save Config Success,Take effect affter reboot device,Whether to restart immediately?</source>
-            <translation>保存配置成功，重启设备后生效，是否立即重启？</translation>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>The channel name is too long.</source>
+            <translation>通道名称过长。</translation>
+        </message>
+        <message>
+            <source>Settings saved. They take effect after the device restarts. Restart now?</source>
+            <translation>配置已保存，重启设备后生效。是否立即重启？</translation>
         </message>
     </context>
     <context>
@@ -1859,10 +1855,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>厂商：</translation>
         </message>
         <message>
-            <source>Save And Continue</source>
-            <translation>保存并继续</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>确定</translation>
         </message>
@@ -1883,10 +1875,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>DH</translation>
         </message>
         <message>
-            <source>Onvif</source>
-            <translation>Onvif</translation>
-        </message>
-        <message>
             <source>JC</source>
             <translation>JC</translation>
         </message>
@@ -1895,52 +1883,60 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>iCatch</translation>
         </message>
         <message>
-            <source>Device name is Empty!</source>
-            <translation>设备名称为空！</translation>
-        </message>
-        <message>
             <source>The limit of 1000 devices is reached!</source>
             <translation>已达到1000台设备的上限！</translation>
-        </message>
-        <message>
-            <source>Device is exist!</source>
-            <translation>设备已存在！</translation>
         </message>
         <message>
             <source>Edit Device</source>
             <translation>编辑设备</translation>
         </message>
         <message>
-            <source>Read Device Info Error!</source>
-            <translation>读取设备信息错误！</translation>
-        </message>
-        <message>
             <source>Wrong serial format!</source>
             <translation>序列号格式错误！</translation>
-        </message>
-        <message>
-            <source>Input IP or Domain!</source>
-            <translation>请输入IP或域名！</translation>
         </message>
         <message>
             <source>The port must be 1 to 65535!</source>
             <translation>端口必须为1到65535！</translation>
         </message>
         <message>
-            <source>Input UUID!</source>
-            <translation>请输入UUID！</translation>
-        </message>
-        <message>
-            <source>User name is Empty!</source>
-            <translation>用户名为空！</translation>
-        </message>
-        <message>
-            <source>Device name Maximum character limit is %1</source>
-            <translation>设备名称最多%1个字符</translation>
-        </message>
-        <message>
             <source>User Name:</source>
             <translation>用户名：</translation>
+        </message>
+        <message>
+            <source>Save and Continue</source>
+            <translation>保存并继续</translation>
+        </message>
+        <message>
+            <source>ONVIF</source>
+            <translation>ONVIF</translation>
+        </message>
+        <message>
+            <source>Enter a device name.</source>
+            <translation>请输入设备名称。</translation>
+        </message>
+        <message>
+            <source>A device name can have at most %1 characters.</source>
+            <translation>设备名称最多%1个字符。</translation>
+        </message>
+        <message>
+            <source>The device already exists.</source>
+            <translation>设备已存在。</translation>
+        </message>
+        <message>
+            <source>Enter an IP address or domain.</source>
+            <translation>请输入IP地址或域名。</translation>
+        </message>
+        <message>
+            <source>Enter the UUID.</source>
+            <translation>请输入UUID。</translation>
+        </message>
+        <message>
+            <source>Enter a user name.</source>
+            <translation>请输入用户名。</translation>
+        </message>
+        <message>
+            <source>Could not read the device information.</source>
+            <translation>无法读取设备信息。</translation>
         </message>
     </context>
     <context>
@@ -1952,10 +1948,6 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>The following devices have been found:</source>
             <translation>发现以下设备：</translation>
-        </message>
-        <message>
-            <source>Show the devices had been added</source>
-            <translation>显示已添加的设备</translation>
         </message>
         <message>
             <source>Search Again</source>
@@ -1978,14 +1970,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>已添加以下设备：</translation>
         </message>
         <message>
-            <source>In order to login device,modify ip automatically</source>
-            <translation>为登录设备，自动修改IP</translation>
-        </message>
-        <message>
-            <source>Manual Add</source>
-            <translation>手动添加</translation>
-        </message>
-        <message>
             <source>Add Group</source>
             <translation>添加分组</translation>
         </message>
@@ -1998,36 +1982,8 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>编辑</translation>
         </message>
         <message>
-            <source>Device Has been Added to My Cloud</source>
-            <translation>设备已添加到我的云</translation>
-        </message>
-        <message>
-            <source>Please select one item in the left!</source>
-            <translation>请在左侧选择一项！</translation>
-        </message>
-        <message>
-            <source>remove device failed, please try again</source>
-            <translation>删除设备失败，请重试</translation>
-        </message>
-        <message>
-            <source>Please select one item in the right!</source>
-            <translation>请在右侧选择一项！</translation>
-        </message>
-        <message>
-            <source>No new device answered the search on the local network (devices added already are not listed). Check that the devices are on and connected, press "Search Again", or add a device by its address with "Manual Add".</source>
-            <translation>局域网内没有新的设备响应搜索（已添加的设备不会列出）。请检查设备是否已开机并已连接，然后点击“重新搜索”，或通过“手动添加”按地址添加设备。</translation>
-        </message>
-        <message>
             <source>Every device that answered the search on the local network is added already.</source>
             <translation>局域网内响应搜索的设备都已添加。</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
-            <source>Are you sure to remove these devices: %1?</source>
-            <translation>确定要删除这些设备：%1？</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -2037,16 +1993,52 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>No</source>
             <translation>否</translation>
         </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>No new device answered the search on the local network (devices added already are not listed). Check that the devices are on and connected, press "Search Again", or add a device by its address with "Add Manually".</source>
+            <translation>局域网内没有新的设备响应搜索（已添加的设备不会列出）。请检查设备是否已开机并已连接，然后点击“重新搜索”，或通过“手动添加”按地址添加设备。</translation>
+        </message>
+        <message>
+            <source>Show devices already added</source>
+            <translation>显示已添加的设备</translation>
+        </message>
+        <message>
+            <source>Change the IP address automatically to log in to the device</source>
+            <translation>为登录设备，自动修改IP</translation>
+        </message>
+        <message>
+            <source>Add Manually</source>
+            <translation>手动添加</translation>
+        </message>
+        <message>
+            <source>The device has been added to My Cloud.</source>
+            <translation>设备已添加到我的云。</translation>
+        </message>
+        <message>
+            <source>Select an item on the left.</source>
+            <translation>请在左侧选择一项。</translation>
+        </message>
+        <message>
+            <source>Remove these devices: %1?</source>
+            <translation>删除这些设备：%1？</translation>
+        </message>
+        <message>
+            <source>Could not remove the device. Try again.</source>
+            <translation>无法删除设备，请重试。</translation>
+        </message>
+        <message>
+            <source>Select an item on the right.</source>
+            <translation>请在右侧选择一项。</translation>
+        </message>
     </context>
     <context>
         <name>CDeviceTree</name>
         <message>
             <source>Remove</source>
             <translation>删除</translation>
-        </message>
-        <message>
-            <source>Sync all device System Time</source>
-            <translation>同步所有设备的系统时间</translation>
         </message>
         <message>
             <source>Main Stream</source>
@@ -2063,10 +2055,6 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Reboot Device</source>
             <translation>重启设备</translation>
-        </message>
-        <message>
-            <source>Sync The System Time</source>
-            <translation>同步系统时间</translation>
         </message>
         <message>
             <source>Talk</source>
@@ -2092,6 +2080,14 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Close All Channels</source>
             <translation>关闭所有通道</translation>
         </message>
+        <message>
+            <source>Sync the Time of All Devices</source>
+            <translation>同步所有设备的系统时间</translation>
+        </message>
+        <message>
+            <source>Sync System Time</source>
+            <translation>同步系统时间</translation>
+        </message>
     </context>
     <context>
         <name>CDeviceTreeWidget</name>
@@ -2108,18 +2104,18 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>删除</translation>
         </message>
         <message>
-            <source>Select Some Channels Please!</source>
-            <translation>请选择通道！</translation>
+            <source>Select one or more channels.</source>
+            <translation>请选择一个或多个通道。</translation>
         </message>
     </context>
     <context>
         <name>CDialogTitle</name>
         <message>
-            <source>Max</source>
+            <source>Maximize</source>
             <translation>最大化</translation>
         </message>
         <message>
-            <source>Normal</source>
+            <source>Restore</source>
             <translation>还原</translation>
         </message>
     </context>
@@ -2134,10 +2130,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>启用</translation>
         </message>
         <message>
-            <source>Second</source>
-            <translation>秒</translation>
-        </message>
-        <message>
             <source>Delete</source>
             <translation>删除</translation>
         </message>
@@ -2148,10 +2140,6 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Update</source>
             <translation>更新</translation>
-        </message>
-        <message>
-            <source>save</source>
-            <translation>保存</translation>
         </message>
         <message>
             <source>Close</source>
@@ -2200,6 +2188,14 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Remote Channel</source>
             <translation>远程通道</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>秒</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
         </message>
     </context>
     <context>
@@ -2328,40 +2324,12 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>离线</translation>
         </message>
         <message>
-            <source>ExceedMaxLink</source>
-            <translation>超过最大连接数</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>无</translation>
         </message>
         <message>
-            <source>NoConfig</source>
-            <translation>未配置</translation>
-        </message>
-        <message>
-            <source>NoLogin</source>
-            <translation>未登录</translation>
-        </message>
-        <message>
-            <source>NoConnect</source>
-            <translation>未连接</translation>
-        </message>
-        <message>
             <source>Connected</source>
             <translation>已连接</translation>
-        </message>
-        <message>
-            <source>UnKnown</source>
-            <translation>未知</translation>
-        </message>
-        <message>
-            <source>ForbitLocalIP</source>
-            <translation>禁止本机IP</translation>
-        </message>
-        <message>
-            <source>LoginFailed</source>
-            <translation>登录失败</translation>
         </message>
         <message>
             <source>Channel</source>
@@ -2379,13 +2347,37 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Connect Status</source>
             <translation>连接状态</translation>
         </message>
+        <message>
+            <source>Too Many Connections</source>
+            <translation>超过最大连接数</translation>
+        </message>
+        <message>
+            <source>Not Configured</source>
+            <translation>未配置</translation>
+        </message>
+        <message>
+            <source>Not Logged In</source>
+            <translation>未登录</translation>
+        </message>
+        <message>
+            <source>Not Connected</source>
+            <translation>未连接</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>未知</translation>
+        </message>
+        <message>
+            <source>Local IP Forbidden</source>
+            <translation>禁止本机IP</translation>
+        </message>
+        <message>
+            <source>Login Failed</source>
+            <translation>登录失败</translation>
+        </message>
     </context>
     <context>
         <name>CDiskConfig</name>
-        <message>
-            <source>Read/Wirte</source>
-            <translation>读写</translation>
-        </message>
         <message>
             <source>Read Only</source>
             <translation>只读</translation>
@@ -2397,10 +2389,6 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Snapshot</source>
             <translation>抓图</translation>
-        </message>
-        <message>
-            <source>Unknow</source>
-            <translation>未知</translation>
         </message>
         <message>
             <source>R/W Disk</source>
@@ -2467,68 +2455,12 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>错误</translation>
         </message>
         <message>
-            <source>Please select a storage!</source>
-            <translation>请选择一个存储设备！</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
         <message>
             <source>No</source>
             <translation>否</translation>
-        </message>
-        <message>
-            <source>This Operation will Set the Storage Equipment As Work Disk ,can be read or written</source>
-            <translation>此操作将把存储设备设为工作盘，可读可写</translation>
-        </message>
-        <message>
-            <source>This Operation will Set the Storage Equipment As Snapshot Disk, and Store Snapshot Only, Are You Sure to Execute?</source>
-            <translation>此操作将把存储设备设为抓图盘，仅存储抓图图片，确定执行吗？</translation>
-        </message>
-        <message>
-            <source>This Operation will Set the Storage Equipment Read Only, All the Video Record will not be Covered, Are You Sure to Execute?</source>
-            <translation>此操作将把存储设备设为只读，所有录像将不会被覆盖，确定执行吗？</translation>
-        </message>
-        <message>
-            <source>This Operation will Set the Storage Equipment As Redundant Disk, and Store Redundancy Only, Are You Sure to Execute?</source>
-            <translation>此操作将把存储设备设为冗余盘，仅存储冗余录像，确定执行吗？</translation>
-        </message>
-        <message>
-            <source>This Operation Will Clear All Video Record In the Storage Equipment, Click OK to Continue, Click Cancel to Suspend</source>
-            <translation>此操作将清除存储设备中的所有录像，点击确定继续，点击取消中止</translation>
-        </message>
-        <message>
-            <source>Are You Sure to Execute?</source>
-            <translation>确定执行吗？</translation>
-        </message>
-        <message>
-            <source>Just read the disk can not be partitioned</source>
-            <translation>只读盘不能分区</translation>
-        </message>
-        <message>
-            <source>Save success</source>
-            <translation>保存成功</translation>
-        </message>
-        <message>
-            <source>Partition success,Need to reboot!</source>
-            <translation>分区成功，需要重启！</translation>
-        </message>
-        <message>
-            <source>Format has finished!</source>
-            <translation>格式化完成！</translation>
-        </message>
-        <message>
-            <source>Save success!</source>
-            <translation>保存成功！</translation>
-        </message>
-        <message>
-            <source>No power</source>
-            <translation>没有权限</translation>
         </message>
         <message>
             <source>Timeout</source>
@@ -2545,6 +2477,70 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Record End Time</source>
             <translation>录像结束时间</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>没有权限。</translation>
+        </message>
+        <message>
+            <source>Read/Write</source>
+            <translation>读写</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>未知</translation>
+        </message>
+        <message>
+            <source>Select a storage device.</source>
+            <translation>请选择一个存储设备。</translation>
+        </message>
+        <message>
+            <source>The storage device becomes a working disk for reading and writing. Continue?</source>
+            <translation>存储设备将设为工作盘，可读可写。是否继续？</translation>
+        </message>
+        <message>
+            <source>The storage device becomes a snapshot disk and keeps snapshots only. Continue?</source>
+            <translation>存储设备将设为抓图盘，仅存储抓图图片。是否继续？</translation>
+        </message>
+        <message>
+            <source>The storage device becomes read-only; no recording on it is overwritten. Continue?</source>
+            <translation>存储设备将设为只读，其中的录像都不会被覆盖。是否继续？</translation>
+        </message>
+        <message>
+            <source>The storage device becomes a redundant disk and keeps redundant recordings only. Continue?</source>
+            <translation>存储设备将设为冗余盘，仅存储冗余录像。是否继续？</translation>
+        </message>
+        <message>
+            <source>This erases all recordings on the storage device. Continue?</source>
+            <translation>此操作将清除存储设备中的所有录像。是否继续？</translation>
+        </message>
+        <message>
+            <source>Continue?</source>
+            <translation>是否继续？</translation>
+        </message>
+        <message>
+            <source>A read-only disk cannot be partitioned.</source>
+            <translation>只读盘不能分区。</translation>
+        </message>
+        <message>
+            <source>Saved</source>
+            <translation>已保存</translation>
+        </message>
+        <message>
+            <source>Partitioned. Restart the device to apply.</source>
+            <translation>分区完成。重启设备后生效。</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>已保存。</translation>
+        </message>
+        <message>
+            <source>Formatting finished.</source>
+            <translation>格式化完成。</translation>
         </message>
     </context>
     <context>
@@ -2570,36 +2566,20 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>取消</translation>
         </message>
         <message>
-            <source>Partiton</source>
+            <source>Partition</source>
             <translation>分区</translation>
         </message>
         <message>
-            <source>Record partition size can not be less than 1G</source>
-            <translation>录像分区大小不能小于1G</translation>
+            <source>The record partition cannot be smaller than 1 GB.</source>
+            <translation>录像分区不能小于1 GB。</translation>
         </message>
         <message>
-            <source>Snap partition size can not be less than 1G</source>
-            <translation>抓图分区大小不能小于1G</translation>
+            <source>The snapshot partition cannot be smaller than 1 GB.</source>
+            <translation>抓图分区不能小于1 GB。</translation>
         </message>
     </context>
     <context>
         <name>CDisplayWidget</name>
-        <message>
-            <source>Press the key 'ESC' to exit the full screen</source>
-            <translation>按'ESC'键退出全屏</translation>
-        </message>
-        <message>
-            <source>No Power!</source>
-            <translation>没有权限！</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
-            <source>No disk has been set yet, go to set?</source>
-            <translation>尚未设置硬盘，是否前往设置？</translation>
-        </message>
         <message>
             <source>Yes</source>
             <translation>是</translation>
@@ -2625,8 +2605,20 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>没有声音设备（%1）：无法听到此窗口的声音</translation>
         </message>
         <message>
-            <source>Stop Recording</source>
-            <translation>停止录像</translation>
+            <source>Permission denied.</source>
+            <translation>没有权限。</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>No disk has been set up yet. Set one up now?</source>
+            <translation>尚未设置硬盘，是否前往设置？</translation>
+        </message>
+        <message>
+            <source>Press Esc to exit full screen</source>
+            <translation>按'ESC'键退出全屏</translation>
         </message>
         <message>
             <source>Window %1 records by its record plan.
@@ -2635,6 +2627,10 @@ Stop the recording?</source>
             <translation>窗口 %1 正在按录像计划录像。
 停止录像将关闭窗口 %2 的录像计划：只有在“录像设置”中为窗口 %2 勾选“启用录像”后，它才会再次按计划录像。
 要停止录像吗？</translation>
+        </message>
+        <message>
+            <source>Stop Recording</source>
+            <translation>停止录像</translation>
         </message>
     </context>
     <context>
@@ -2667,10 +2663,6 @@ Stop the recording?</source>
     <context>
         <name>CDownloadByTimeFinishedDialog</name>
         <message>
-            <source>Open file path</source>
-            <translation>打开文件路径</translation>
-        </message>
-        <message>
             <source>Continue download</source>
             <translation>继续下载</translation>
         </message>
@@ -2682,13 +2674,13 @@ Stop the recording?</source>
             <source>Download Finished</source>
             <translation>下载完成</translation>
         </message>
+        <message>
+            <source>Open Folder</source>
+            <translation>打开文件路径</translation>
+        </message>
     </context>
     <context>
         <name>CEMapView</name>
-        <message>
-            <source>Enter the edit mode</source>
-            <translation>进入编辑模式</translation>
-        </message>
         <message>
             <source>Add Map</source>
             <translation>添加地图</translation>
@@ -2698,20 +2690,12 @@ Stop the recording?</source>
             <translation>窗体</translation>
         </message>
         <message>
-            <source>Not edit mode are not allowed to drag and drop the device</source>
-            <translation>非编辑模式下不允许拖放设备</translation>
-        </message>
-        <message>
             <source>Channel has been placed!</source>
             <translation>通道已放置！</translation>
         </message>
         <message>
             <source>Remove</source>
             <translation>删除</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
         </message>
         <message>
             <source>Remove the map "%1" and everything placed on it?</source>
@@ -2726,7 +2710,19 @@ Stop the recording?</source>
             <translation>否</translation>
         </message>
         <message>
-            <source>Leave the edit mode</source>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>Devices can be dragged only in edit mode.</source>
+            <translation>非编辑模式下不允许拖放设备</translation>
+        </message>
+        <message>
+            <source>Enter Edit Mode</source>
+            <translation>进入编辑模式</translation>
+        </message>
+        <message>
+            <source>Leave Edit Mode</source>
             <translation>退出编辑模式</translation>
         </message>
     </context>
@@ -2749,12 +2745,12 @@ Stop the recording?</source>
             <translation>添加地图</translation>
         </message>
         <message>
-            <source>FileName Error or File is Exist!</source>
-            <translation>文件名错误或文件已存在！</translation>
-        </message>
-        <message>
             <source>E-Map</source>
             <translation>电子地图</translation>
+        </message>
+        <message>
+            <source>Invalid file name, or the file already exists.</source>
+            <translation>文件名无效，或文件已存在。</translation>
         </message>
     </context>
     <context>
@@ -2780,16 +2776,16 @@ Stop the recording?</source>
             <translation>取消</translation>
         </message>
         <message>
-            <source>The path of picture is empty!</source>
-            <translation>图片路径为空！</translation>
-        </message>
-        <message>
-            <source>The name of picture is empty!</source>
-            <translation>图片名称为空！</translation>
-        </message>
-        <message>
             <source>Add Map</source>
             <translation>添加地图</translation>
+        </message>
+        <message>
+            <source>Choose a picture file.</source>
+            <translation>请选择图片文件。</translation>
+        </message>
+        <message>
+            <source>Enter a picture name.</source>
+            <translation>请输入图片名称。</translation>
         </message>
     </context>
     <context>
@@ -2808,10 +2804,6 @@ Stop the recording?</source>
         <message>
             <source>Worse</source>
             <translation>较差</translation>
-        </message>
-        <message>
-            <source>General</source>
-            <translation>一般</translation>
         </message>
         <message>
             <source>Good</source>
@@ -2897,6 +2889,10 @@ Stop the recording?</source>
             <source>Bit Rate (Kb/s)</source>
             <translation>码率(Kb/s)</translation>
         </message>
+        <message>
+            <source>Medium</source>
+            <translation>中</translation>
+        </message>
     </context>
     <context>
         <name>CEncodeSnapShotConfig</name>
@@ -2965,10 +2961,6 @@ Stop the recording?</source>
             <translation>较差</translation>
         </message>
         <message>
-            <source>General</source>
-            <translation>一般</translation>
-        </message>
-        <message>
             <source>Good</source>
             <translation>好</translation>
         </message>
@@ -2987,6 +2979,10 @@ Stop the recording?</source>
         <message>
             <source>1</source>
             <translation>1</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>中</translation>
         </message>
     </context>
     <context>
@@ -3092,22 +3088,6 @@ Stop the recording?</source>
             <translation>通道%1-%2-%3</translation>
         </message>
         <message>
-            <source>The time of alarmout delay must be more than the 10!</source>
-            <translation>报警输出延时必须大于10！</translation>
-        </message>
-        <message>
-            <source>The time of alarmout delay must be less than the 3000!</source>
-            <translation>报警输出延时必须小于3000！</translation>
-        </message>
-        <message>
-            <source>The time of record delay must be more than the 10!</source>
-            <translation>录像延时必须大于10！</translation>
-        </message>
-        <message>
-            <source>The time of record delay must be less than the 300!</source>
-            <translation>录像延时必须小于300！</translation>
-        </message>
-        <message>
             <source>Alarm Output</source>
             <translation>报警输出</translation>
         </message>
@@ -3131,13 +3111,25 @@ Stop the recording?</source>
             <source>Channel %1 (on)</source>
             <translation>通道%1（启用）</translation>
         </message>
+        <message>
+            <source>The alarm output delay must be more than 10.</source>
+            <translation>报警输出延时必须大于10。</translation>
+        </message>
+        <message>
+            <source>The alarm output delay must be less than 3000.</source>
+            <translation>报警输出延时必须小于3000。</translation>
+        </message>
+        <message>
+            <source>The record delay must be more than 10.</source>
+            <translation>录像延时必须大于10。</translation>
+        </message>
+        <message>
+            <source>The record delay must be less than 300.</source>
+            <translation>录像延时必须小于300。</translation>
+        </message>
     </context>
     <context>
         <name>CExceptionHandling</name>
-        <message>
-            <source>CExceptionHandling</source>
-            <translation>异常处理</translation>
-        </message>
         <message>
             <source>Event</source>
             <translation>事件</translation>
@@ -3183,24 +3175,12 @@ Stop the recording?</source>
             <translation>取消</translation>
         </message>
         <message>
-            <source>Storage Device Not Exist</source>
-            <translation>存储设备不存在</translation>
-        </message>
-        <message>
-            <source>Storage Space Lack Alarm</source>
-            <translation>存储空间不足报警</translation>
-        </message>
-        <message>
             <source>Storage Failure</source>
             <translation>存储设备故障</translation>
         </message>
         <message>
             <source>IP Conflict</source>
             <translation>IP冲突</translation>
-        </message>
-        <message>
-            <source>Network Abort</source>
-            <translation>网络断开</translation>
         </message>
         <message>
             <source>Channel %1</source>
@@ -3214,6 +3194,35 @@ Stop the recording?</source>
             <source>Channel %1 (on)</source>
             <translation>通道%1（启用）</translation>
         </message>
+        <message>
+            <source>No Storage Device</source>
+            <translation>存储设备不存在</translation>
+        </message>
+        <message>
+            <source>Low Storage Space</source>
+            <translation>存储空间不足</translation>
+        </message>
+        <message>
+            <source>Network Disconnected</source>
+            <translation>网络断开</translation>
+        </message>
+        <message>
+            <source>Exception Handling</source>
+            <translation>异常处理</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFileChooser</name>
+        <message>
+            <source>1 byte</source>
+            <translation>1 字节</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n bytes</source>
+            <translation>
+                <numerusform>%n 字节</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>CFuncWidgetManager</name>
@@ -3226,12 +3235,12 @@ Stop the recording?</source>
             <translation>退出</translation>
         </message>
         <message>
-            <source>No Power!</source>
-            <translation>没有权限！</translation>
+            <source>Permission denied.</source>
+            <translation>没有权限。</translation>
         </message>
         <message>
-            <source>load picture failed</source>
-            <translation>加载图片失败</translation>
+            <source>Could not load the picture.</source>
+            <translation>无法加载图片。</translation>
         </message>
     </context>
     <context>
@@ -3241,36 +3250,12 @@ Stop the recording?</source>
             <translation>成功</translation>
         </message>
         <message>
-            <source>In BlackList</source>
-            <translation>在黑名单中</translation>
-        </message>
-        <message>
-            <source>User is Locked</source>
-            <translation>用户已锁定</translation>
-        </message>
-        <message>
             <source>Function is not supported</source>
             <translation>不支持该功能</translation>
         </message>
         <message>
-            <source>Device Name Is Exist</source>
-            <translation>设备名称已存在</translation>
-        </message>
-        <message>
-            <source>User Not Exist</source>
-            <translation>用户不存在</translation>
-        </message>
-        <message>
             <source>Invalid Password</source>
             <translation>密码错误</translation>
-        </message>
-        <message>
-            <source>Group Not Exist</source>
-            <translation>分组不存在</translation>
-        </message>
-        <message>
-            <source>Connect Server Error!</source>
-            <translation>连接服务器错误！</translation>
         </message>
         <message>
             <source>Timeout</source>
@@ -3281,40 +3266,12 @@ Stop the recording?</source>
             <translation>离线</translation>
         </message>
         <message>
-            <source>Device Not Exist</source>
-            <translation>设备不存在</translation>
-        </message>
-        <message>
-            <source>Invalid Param</source>
-            <translation>参数无效</translation>
-        </message>
-        <message>
-            <source>Unknow Error</source>
-            <translation>未知错误</translation>
-        </message>
-        <message>
             <source>Device is not connected</source>
             <translation>设备未连接</translation>
         </message>
         <message>
-            <source>Device is not existing</source>
-            <translation>设备不存在</translation>
-        </message>
-        <message>
-            <source>Open file error</source>
-            <translation>打开文件错误</translation>
-        </message>
-        <message>
-            <source>No enough Memory</source>
-            <translation>内存不足</translation>
-        </message>
-        <message>
             <source>Invalid Format</source>
             <translation>格式无效</translation>
-        </message>
-        <message>
-            <source>Update part fail</source>
-            <translation>部分更新失败</translation>
         </message>
         <message>
             <source>Invalid hardware</source>
@@ -3325,40 +3282,12 @@ Stop the recording?</source>
             <translation>厂商不匹配</translation>
         </message>
         <message>
-            <source>Invalid compalible</source>
-            <translation>兼容性不匹配</translation>
-        </message>
-        <message>
             <source>Invalid version</source>
             <translation>版本无效</translation>
         </message>
         <message>
-            <source>Invalid wifi drive</source>
-            <translation>Wi-Fi驱动无效</translation>
-        </message>
-        <message>
-            <source>Unkown error</source>
-            <translation>未知错误</translation>
-        </message>
-        <message>
             <source>Capture Failed!</source>
             <translation>抓图失败！</translation>
-        </message>
-        <message>
-            <source>Reboot device success</source>
-            <translation>重启设备成功</translation>
-        </message>
-        <message>
-            <source>Success,Take effect affter reboot device</source>
-            <translation>成功，重启设备后生效</translation>
-        </message>
-        <message>
-            <source>Reboot error,%1</source>
-            <translation>重启失败，%1</translation>
-        </message>
-        <message>
-            <source>Device is exist!</source>
-            <translation>设备已存在！</translation>
         </message>
         <message>
             <source>No record disk is set or ready: nothing is recorded.</source>
@@ -3371,10 +3300,6 @@ Stop the recording?</source>
         <message>
             <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
             <translation>录像磁盘除保留空间外已无可用空间：无法录像。</translation>
-        </message>
-        <message>
-            <source>No Power!</source>
-            <translation>没有权限！</translation>
         </message>
         <message>
             <source>Auto capture failed!</source>
@@ -3405,16 +3330,92 @@ Stop the recording?</source>
             <translation>%1：录像已随窗口结束，该窗口已关闭或改为显示其他通道。</translation>
         </message>
         <message>
+            <source>Permission denied.</source>
+            <translation>没有权限。</translation>
+        </message>
+        <message>
+            <source>Saved. Takes effect after the device restarts.</source>
+            <translation>已保存。重启设备后生效。</translation>
+        </message>
+        <message>
+            <source>Blocked</source>
+            <translation>已被禁止</translation>
+        </message>
+        <message>
+            <source>The device already exists.</source>
+            <translation>设备已存在。</translation>
+        </message>
+        <message>
+            <source>A device with this name already exists.</source>
+            <translation>已存在同名设备。</translation>
+        </message>
+        <message>
+            <source>The user does not exist.</source>
+            <translation>用户不存在。</translation>
+        </message>
+        <message>
+            <source>The group does not exist.</source>
+            <translation>分组不存在。</translation>
+        </message>
+        <message>
+            <source>Could not connect to the server.</source>
+            <translation>无法连接服务器。</translation>
+        </message>
+        <message>
+            <source>The device does not exist.</source>
+            <translation>设备不存在。</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>未知错误</translation>
+        </message>
+        <message>
+            <source>Not enough memory</source>
+            <translation>内存不足</translation>
+        </message>
+        <message>
+            <source>Part of the update failed</source>
+            <translation>部分更新失败</translation>
+        </message>
+        <message>
+            <source>Incompatible firmware</source>
+            <translation>固件不兼容</translation>
+        </message>
+        <message>
+            <source>Invalid Wi-Fi driver</source>
+            <translation>Wi-Fi驱动无效</translation>
+        </message>
+        <message>
+            <source>The device has restarted.</source>
+            <translation>设备已重启。</translation>
+        </message>
+        <message>
+            <source>Restart failed: %1</source>
+            <translation>重启失败：%1</translation>
+        </message>
+        <message>
+            <source>The user is locked</source>
+            <translation>用户已锁定</translation>
+        </message>
+        <message>
+            <source>Invalid parameter</source>
+            <translation>参数无效</translation>
+        </message>
+        <message>
+            <source>Could not open the file</source>
+            <translation>无法打开文件</translation>
+        </message>
+        <message>
+            <source>This device does not support it.</source>
+            <translation>此设备不支持该操作。</translation>
+        </message>
+        <message>
             <source>%1 did not answer at %2; the program changed the device's address to %3.</source>
             <translation>%1 在 %2 没有应答；程序已将该设备的地址改为 %3。</translation>
         </message>
         <message>
             <source>%1 has moved from %2 to %3; the program now reaches it there.</source>
             <translation>%1 已从 %2 移至 %3；程序现在通过新地址连接它。</translation>
-        </message>
-        <message>
-            <source>This device does not support it.</source>
-            <translation>此设备不支持该操作。</translation>
         </message>
         <message>
             <source>The clock of %1 was set to this computer's time.</source>
@@ -3451,24 +3452,20 @@ Stop the recording?</source>
             <translation>取消</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Scheme name can't be empty</source>
             <translation>方案名称不能为空</translation>
         </message>
         <message>
-            <source>Ok</source>
-            <translation>确定</translation>
-        </message>
-        <message>
-            <source>Scheme name has existing</source>
-            <translation>方案名称已存在</translation>
-        </message>
-        <message>
             <source>Input</source>
             <translation>输入</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>A scheme with this name already exists.</source>
+            <translation>已存在同名方案。</translation>
         </message>
     </context>
     <context>
@@ -3490,20 +3487,20 @@ Stop the recording?</source>
             <translation>下载中</translation>
         </message>
         <message>
-            <source>SendData</source>
-            <translation>发送数据</translation>
-        </message>
-        <message>
             <source>Upgrading</source>
             <translation>升级中</translation>
         </message>
         <message>
-            <source>Device:%1 Upgrade Success</source>
-            <translation>设备：%1 升级成功</translation>
+            <source>Device %1: upgrade complete</source>
+            <translation>设备 %1：升级完成</translation>
         </message>
         <message>
-            <source>Device:%1 Upgrade Failed</source>
-            <translation>设备：%1 升级失败</translation>
+            <source>Device %1: upgrade failed</source>
+            <translation>设备 %1：升级失败</translation>
+        </message>
+        <message>
+            <source>Sending data</source>
+            <translation>发送数据</translation>
         </message>
     </context>
     <context>
@@ -3640,20 +3637,8 @@ Stop the recording?</source>
             <translation>全部</translation>
         </message>
         <message>
-            <source>Begin time more than end time</source>
-            <translation>开始时间大于结束时间</translation>
-        </message>
-        <message>
             <source>No logs</source>
             <translation>没有日志</translation>
-        </message>
-        <message>
-            <source>Stream Type:Main Stream</source>
-            <translation>码流类型：主码流</translation>
-        </message>
-        <message>
-            <source>Stream Type:Sub Stream</source>
-            <translation>码流类型：子码流</translation>
         </message>
         <message>
             <source>Local Playback</source>
@@ -3662,14 +3647,6 @@ Stop the recording?</source>
         <message>
             <source>Device Playback</source>
             <translation>设备回放</translation>
-        </message>
-        <message>
-            <source>Unknow</source>
-            <translation>未知</translation>
-        </message>
-        <message>
-            <source>View Name : %1</source>
-            <translation>视图名称：%1</translation>
         </message>
         <message>
             <source>Manual</source>
@@ -3686,6 +3663,26 @@ Stop the recording?</source>
         <message>
             <source>End Time:</source>
             <translation>结束时间：</translation>
+        </message>
+        <message>
+            <source>The begin time is later than the end time.</source>
+            <translation>开始时间晚于结束时间。</translation>
+        </message>
+        <message>
+            <source>Stream type: main stream</source>
+            <translation>码流类型：主码流</translation>
+        </message>
+        <message>
+            <source>Stream type: sub stream</source>
+            <translation>码流类型：子码流</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>未知</translation>
+        </message>
+        <message>
+            <source>View name: %1</source>
+            <translation>视图名称：%1</translation>
         </message>
         <message>
             <source>Failed, folder not writable: %1</source>
@@ -3755,10 +3752,6 @@ Stop the recording?</source>
             <translation>保存系统状态</translation>
         </message>
         <message>
-            <source>Set Driver</source>
-            <translation>设置硬盘</translation>
-        </message>
-        <message>
             <source>Disk Changed</source>
             <translation>硬盘变更</translation>
         </message>
@@ -3823,10 +3816,6 @@ Stop the recording?</source>
             <translation>手动录像</translation>
         </message>
         <message>
-            <source>Timing Record</source>
-            <translation>定时录像</translation>
-        </message>
-        <message>
             <source>Close Record</source>
             <translation>关闭录像</translation>
         </message>
@@ -3845,14 +3834,6 @@ Stop the recording?</source>
         <message>
             <source>Local Alarm</source>
             <translation>本地报警</translation>
-        </message>
-        <message>
-            <source>Alarm Net</source>
-            <translation>网络报警</translation>
-        </message>
-        <message>
-            <source>Alarm Manual</source>
-            <translation>手动报警</translation>
         </message>
         <message>
             <source>Motion Detect</source>
@@ -3875,14 +3856,6 @@ Stop the recording?</source>
             <translation>存储设备故障</translation>
         </message>
         <message>
-            <source>Storage Low Space</source>
-            <translation>存储空间不足</translation>
-        </message>
-        <message>
-            <source>Storage Not Exist</source>
-            <translation>存储设备不存在</translation>
-        </message>
-        <message>
             <source>IP Conflict</source>
             <translation>IP冲突</translation>
         </message>
@@ -3901,10 +3874,6 @@ Stop the recording?</source>
         <message>
             <source>OSD Info</source>
             <translation>OSD信息</translation>
-        </message>
-        <message>
-            <source>Clear Driver</source>
-            <translation>清除硬盘</translation>
         </message>
         <message>
             <source>Begin Time:</source>
@@ -3961,10 +3930,6 @@ Stop the recording?</source>
         <message>
             <source>Record</source>
             <translation>录像</translation>
-        </message>
-        <message>
-            <source>Begin time more than end time</source>
-            <translation>开始时间大于结束时间</translation>
         </message>
         <message>
             <source>There is no device!</source>
@@ -4283,6 +4248,34 @@ Stop the recording?</source>
             <source>[Record] %1</source>
             <translation>[录像]%1</translation>
         </message>
+        <message>
+            <source>Disk Setup</source>
+            <translation>设置硬盘</translation>
+        </message>
+        <message>
+            <source>Clear Disk</source>
+            <translation>清除硬盘</translation>
+        </message>
+        <message>
+            <source>Scheduled Recording</source>
+            <translation>定时录像</translation>
+        </message>
+        <message>
+            <source>Manual Alarm</source>
+            <translation>手动报警</translation>
+        </message>
+        <message>
+            <source>Low Storage Space</source>
+            <translation>存储空间不足</translation>
+        </message>
+        <message>
+            <source>No Storage Device</source>
+            <translation>存储设备不存在</translation>
+        </message>
+        <message>
+            <source>The begin time is later than the end time.</source>
+            <translation>开始时间晚于结束时间。</translation>
+        </message>
     </context>
     <context>
         <name>CLogInfoWidget</name>
@@ -4346,12 +4339,12 @@ Stop the recording?</source>
             <translation>许可协议</translation>
         </message>
         <message>
-            <source>Identification failed: user is empty!</source>
-            <translation>认证失败：用户名为空！</translation>
-        </message>
-        <message>
             <source>User Name:</source>
             <translation>用户名：</translation>
+        </message>
+        <message>
+            <source>Login failed: enter a user name.</source>
+            <translation>登录失败：请输入用户名。</translation>
         </message>
     </context>
     <context>
@@ -4364,24 +4357,8 @@ Stop the recording?</source>
     <context>
         <name>CMainTabBar</name>
         <message>
-            <source>Application of a new version is released, click to download</source>
-            <translation>程序新版本已发布，点击下载</translation>
-        </message>
-        <message>
-            <source>Change skin</source>
-            <translation>更换皮肤</translation>
-        </message>
-        <message>
             <source>About</source>
             <translation>关于</translation>
-        </message>
-        <message>
-            <source>Drag Out of the window</source>
-            <translation>拖出窗口</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
         </message>
         <message>
             <source>Do you want to restart this application immediately?</source>
@@ -4396,34 +4373,50 @@ Stop the recording?</source>
             <translation>否</translation>
         </message>
         <message>
-            <source>Max</source>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
             <translation>最大化</translation>
         </message>
         <message>
-            <source>Normal</source>
+            <source>Restore</source>
             <translation>还原</translation>
         </message>
         <message>
-            <source>default</source>
+            <source>A new version is available. Click to download.</source>
+            <translation>新版本已发布。点击下载。</translation>
+        </message>
+        <message>
+            <source>Drag out into a window of its own</source>
+            <translation>拖出窗口</translation>
+        </message>
+        <message>
+            <source>Default</source>
             <translation>默认</translation>
         </message>
         <message>
-            <source>light</source>
+            <source>Light</source>
             <translation>浅色</translation>
+        </message>
+        <message>
+            <source>Change Skin</source>
+            <translation>更换皮肤</translation>
         </message>
     </context>
     <context>
         <name>CMapImageItem</name>
         <message>
-            <source>Map:%1</source>
+            <source>Map: %1</source>
             <translation>地图：%1</translation>
         </message>
     </context>
     <context>
         <name>CMapScene</name>
         <message>
-            <source>Load picture from %1 false!</source>
-            <translation>从 %1 加载图片失败！</translation>
+            <source>Could not load the picture from %1.</source>
+            <translation>无法从%1加载图片。</translation>
         </message>
     </context>
     <context>
@@ -4431,10 +4424,6 @@ Stop the recording?</source>
         <message>
             <source>Connected</source>
             <translation>已连接</translation>
-        </message>
-        <message>
-            <source>Not Connnected</source>
-            <translation>未连接</translation>
         </message>
         <message>
             <source>Channel</source>
@@ -4533,10 +4522,6 @@ Stop the recording?</source>
             <translation>离线</translation>
         </message>
         <message>
-            <source>Onvif</source>
-            <translation>Onvif</translation>
-        </message>
-        <message>
             <source>DH</source>
             <translation>DH</translation>
         </message>
@@ -4596,6 +4581,10 @@ Stop the recording?</source>
             <source>Unprocessed</source>
             <translation>未处理</translation>
         </message>
+        <message>
+            <source>ONVIF</source>
+            <translation>ONVIF</translation>
+        </message>
     </context>
     <context>
         <name>CModifyIPWidget</name>
@@ -4606,10 +4595,6 @@ Stop the recording?</source>
         <message>
             <source>Port</source>
             <translation>端口</translation>
-        </message>
-        <message>
-            <source>Submask</source>
-            <translation>子网掩码</translation>
         </message>
         <message>
             <source>Gateway</source>
@@ -4636,8 +4621,12 @@ Stop the recording?</source>
             <translation>用户名</translation>
         </message>
         <message>
-            <source>Success! The device now has the address %1:%2</source>
-            <translation>成功！设备的地址现在是 %1，端口为 %2</translation>
+            <source>Subnet Mask</source>
+            <translation>子网掩码</translation>
+        </message>
+        <message>
+            <source>The device now has the address %1:%2.</source>
+            <translation>设备的地址现在是 %1，端口为 %2。</translation>
         </message>
     </context>
     <context>
@@ -4649,10 +4638,6 @@ Stop the recording?</source>
     </context>
     <context>
         <name>CMonitorWidget</name>
-        <message>
-            <source>Fish Mode</source>
-            <translation>鱼眼模式</translation>
-        </message>
         <message>
             <source>Video Proportion</source>
             <translation>视频比例</translation>
@@ -4705,13 +4690,13 @@ Stop the recording?</source>
             <source>Wall %1</source>
             <translation>壁挂 %1</translation>
         </message>
+        <message>
+            <source>Fisheye Mode</source>
+            <translation>鱼眼模式</translation>
+        </message>
     </context>
     <context>
         <name>CMyCloudWidget</name>
-        <message>
-            <source>CMyCloudWidget</source>
-            <translation>我的云</translation>
-        </message>
         <message>
             <source>Server Address</source>
             <translation>服务器地址</translation>
@@ -4731,6 +4716,10 @@ Stop the recording?</source>
         <message>
             <source>User Name</source>
             <translation>用户名</translation>
+        </message>
+        <message>
+            <source>My Cloud</source>
+            <translation>我的云</translation>
         </message>
     </context>
     <context>
@@ -4907,7 +4896,7 @@ Stop the recording?</source>
     <context>
         <name>CNetDHCPConfig</name>
         <message>
-            <source>CNetDHCPConfig</source>
+            <source>DHCP Settings</source>
             <translation>DHCP配置</translation>
         </message>
     </context>
@@ -4957,10 +4946,6 @@ Stop the recording?</source>
             <translation>端口</translation>
         </message>
         <message>
-            <source>This Server Need Safe Connection</source>
-            <translation>该服务器需要安全连接</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>密码</translation>
         </message>
@@ -4981,20 +4966,24 @@ Stop the recording?</source>
             <translation>检测中…</translation>
         </message>
         <message>
-            <source>Test Success!</source>
-            <translation>测试成功！</translation>
-        </message>
-        <message>
-            <source>Connect Server Failed!</source>
-            <translation>连接服务器失败！</translation>
-        </message>
-        <message>
-            <source>Checking Failed!</source>
-            <translation>检测失败！</translation>
-        </message>
-        <message>
             <source>User Name</source>
             <translation>用户名</translation>
+        </message>
+        <message>
+            <source>This server requires a secure connection</source>
+            <translation>该服务器需要安全连接</translation>
+        </message>
+        <message>
+            <source>Test passed.</source>
+            <translation>测试通过。</translation>
+        </message>
+        <message>
+            <source>Could not connect to the server.</source>
+            <translation>无法连接服务器。</translation>
+        </message>
+        <message>
+            <source>Check failed.</source>
+            <translation>检测失败。</translation>
         </message>
     </context>
     <context>
@@ -5207,7 +5196,7 @@ Stop the recording?</source>
     <context>
         <name>CNetMultiCast</name>
         <message>
-            <source>CNetMultiCast</source>
+            <source>Multicast</source>
             <translation>组播配置</translation>
         </message>
     </context>
@@ -5366,7 +5355,7 @@ Stop the recording?</source>
             <translation>更新间隔</translation>
         </message>
         <message>
-            <source>Min</source>
+            <source>min</source>
             <translation>分钟</translation>
         </message>
     </context>
@@ -5555,16 +5544,8 @@ Stop the recording?</source>
             <translation>启用DHCP</translation>
         </message>
         <message>
-            <source>Onvif Port</source>
-            <translation>Onvif端口</translation>
-        </message>
-        <message>
             <source>TCP Port</source>
             <translation>TCP端口</translation>
-        </message>
-        <message>
-            <source>Http Port</source>
-            <translation>HTTP端口</translation>
         </message>
         <message>
             <source>Enable High Speed Download</source>
@@ -5581,10 +5562,6 @@ Stop the recording?</source>
         <message>
             <source>IP address error</source>
             <translation>IP地址错误</translation>
-        </message>
-        <message>
-            <source>Submask address error</source>
-            <translation>子网掩码错误</translation>
         </message>
         <message>
             <source>Gateway address error</source>
@@ -5609,10 +5586,6 @@ Stop the recording?</source>
         <message>
             <source>IP</source>
             <translation>IP</translation>
-        </message>
-        <message>
-            <source>Submask</source>
-            <translation>子网掩码</translation>
         </message>
         <message>
             <source>Gateway</source>
@@ -5650,16 +5623,28 @@ Stop the recording?</source>
             <source>%1 and %2 are the same</source>
             <translation>%1与%2相同</translation>
         </message>
+        <message>
+            <source>Subnet Mask</source>
+            <translation>子网掩码</translation>
+        </message>
+        <message>
+            <source>ONVIF Port</source>
+            <translation>ONVIF端口</translation>
+        </message>
+        <message>
+            <source>HTTP Port</source>
+            <translation>HTTP端口</translation>
+        </message>
+        <message>
+            <source>Invalid subnet mask</source>
+            <translation>子网掩码无效</translation>
+        </message>
     </context>
     <context>
         <name>CNetUPNPConfig</name>
         <message>
             <source>Enable</source>
             <translation>启用</translation>
-        </message>
-        <message>
-            <source>Http Port</source>
-            <translation>HTTP端口</translation>
         </message>
         <message>
             <source>Tcp Port</source>
@@ -5676,6 +5661,10 @@ Stop the recording?</source>
         <message>
             <source>UPNP Tip</source>
             <translation>UPNP提示</translation>
+        </message>
+        <message>
+            <source>HTTP Port</source>
+            <translation>HTTP端口</translation>
         </message>
     </context>
     <context>
@@ -5799,10 +5788,6 @@ Stop the recording?</source>
     <context>
         <name>CNetZarnCloudConfig</name>
         <message>
-            <source>CZarnCloudConfig</source>
-            <translation>云配置</translation>
-        </message>
-        <message>
             <source>Enable</source>
             <translation>启用</translation>
         </message>
@@ -5813,6 +5798,10 @@ Stop the recording?</source>
         <message>
             <source>Bytes</source>
             <translation>字节</translation>
+        </message>
+        <message>
+            <source>Cloud Settings</source>
+            <translation>云配置</translation>
         </message>
     </context>
     <context>
@@ -5873,12 +5862,12 @@ Stop the recording?</source>
             <translation>DDNS</translation>
         </message>
         <message>
-            <source>PPPOE</source>
-            <translation>PPPOE</translation>
-        </message>
-        <message>
             <source>RTSP</source>
             <translation>RTSP</translation>
+        </message>
+        <message>
+            <source>PPPoE</source>
+            <translation>PPPoE</translation>
         </message>
     </context>
     <context>
@@ -5981,12 +5970,12 @@ Stop the recording?</source>
     <context>
         <name>CNewTitle</name>
         <message>
-            <source>Change skin</source>
-            <translation>更换皮肤</translation>
-        </message>
-        <message>
             <source>About</source>
             <translation>关于</translation>
+        </message>
+        <message>
+            <source>Change Skin</source>
+            <translation>更换皮肤</translation>
         </message>
     </context>
     <context>
@@ -6056,13 +6045,13 @@ Stop the recording?</source>
             <translation>首页</translation>
         </message>
         <message>
-            <source>No Power!</source>
-            <translation>没有权限！</translation>
-        </message>
-        <message>
             <source>%1 (%2)</source>
             <comment>live page and its number</comment>
             <translation>%1(%2)</translation>
+        </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>没有权限。</translation>
         </message>
     </context>
     <context>
@@ -6090,10 +6079,6 @@ Stop the recording?</source>
         <message>
             <source>Never</source>
             <translation>从不</translation>
-        </message>
-        <message>
-            <source>Everyday</source>
-            <translation>每天</translation>
         </message>
         <message>
             <source>Sunday</source>
@@ -6156,20 +6141,8 @@ Stop the recording?</source>
             <translation>导出配置失败！</translation>
         </message>
         <message>
-            <source>Export Config Success!</source>
-            <translation>导出配置成功！</translation>
-        </message>
-        <message>
             <source>Import Config Failed!</source>
             <translation>导入配置失败！</translation>
-        </message>
-        <message>
-            <source>Import Config Success!</source>
-            <translation>导入配置成功！</translation>
-        </message>
-        <message>
-            <source>Online Failed</source>
-            <translation>在线升级失败</translation>
         </message>
         <message>
             <source>The upgrade file does not exist!</source>
@@ -6228,10 +6201,6 @@ Stop the recording?</source>
             <translation>导出配置失败！%1</translation>
         </message>
         <message>
-            <source>The newest version is installed</source>
-            <translation>已是最新版本</translation>
-        </message>
-        <message>
             <source>The path of the upgrade file is too long!</source>
             <translation>升级文件路径过长！</translation>
         </message>
@@ -6239,13 +6208,29 @@ Stop the recording?</source>
             <source>Please select an upgrade file!</source>
             <translation>请选择升级文件！</translation>
         </message>
+        <message>
+            <source>Every Day</source>
+            <translation>每天</translation>
+        </message>
+        <message>
+            <source>Settings exported.</source>
+            <translation>配置已导出。</translation>
+        </message>
+        <message>
+            <source>Settings imported.</source>
+            <translation>配置已导入。</translation>
+        </message>
+        <message>
+            <source>Online upgrade failed</source>
+            <translation>在线升级失败</translation>
+        </message>
+        <message>
+            <source>The latest version is installed.</source>
+            <translation>已安装最新版本。</translation>
+        </message>
     </context>
     <context>
         <name>COutputModeConfig</name>
-        <message>
-            <source>Unsupport character</source>
-            <translation>不支持的字符</translation>
-        </message>
         <message>
             <source>Video</source>
             <translation>视频</translation>
@@ -6285,6 +6270,10 @@ Stop the recording?</source>
         <message>
             <source>Region Mask Overlay</source>
             <translation>区域遮挡叠加</translation>
+        </message>
+        <message>
+            <source>Unsupported character</source>
+            <translation>不支持的字符</translation>
         </message>
     </context>
     <context>
@@ -6353,32 +6342,12 @@ Stop the recording?</source>
             <translation>手动</translation>
         </message>
         <message>
-            <source>Function does not support</source>
-            <translation>不支持该功能</translation>
-        </message>
-        <message>
-            <source>the record is downloading, please wait a moment</source>
-            <translation>录像正在下载，请稍候</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
-            <source>Sure to cancel download?</source>
-            <translation>确定取消下载吗？</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
         <message>
             <source>No</source>
             <translation>否</translation>
-        </message>
-        <message>
-            <source>The current channel is being downloaded, please waiting!</source>
-            <translation>当前通道正在下载，请稍候！</translation>
         </message>
         <message>
             <source>Please select a record file!</source>
@@ -6408,12 +6377,32 @@ Stop the recording?</source>
             <source>Download failed! %1</source>
             <translation>下载失败！%1</translation>
         </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>This function is not supported.</source>
+            <translation>不支持此功能。</translation>
+        </message>
+        <message>
+            <source>The recording is downloading. Please wait.</source>
+            <translation>录像正在下载，请稍候。</translation>
+        </message>
+        <message>
+            <source>Cancel the download?</source>
+            <translation>取消下载？</translation>
+        </message>
+        <message>
+            <source>This channel is already downloading. Please wait.</source>
+            <translation>该通道正在下载，请稍候。</translation>
+        </message>
     </context>
     <context>
         <name>CPlaybackRecordTime</name>
         <message>
-            <source>This channel has not record!</source>
-            <translation>该通道没有录像！</translation>
+            <source>This channel has no recordings.</source>
+            <translation>该通道没有录像。</translation>
         </message>
     </context>
     <context>
@@ -6425,10 +6414,6 @@ Stop the recording?</source>
         <message>
             <source>The begin time should be earlier than the end time!</source>
             <translation>开始时间应早于结束时间！</translation>
-        </message>
-        <message>
-            <source>Time mode can only search a day of record!</source>
-            <translation>时间模式只能搜索一天的录像！</translation>
         </message>
         <message>
             <source>All</source>
@@ -6455,24 +6440,28 @@ Stop the recording?</source>
             <translation>结束</translation>
         </message>
         <message>
-            <source>Some record is downloading, please wait</source>
-            <translation>有录像正在下载，请稍候</translation>
-        </message>
-        <message>
-            <source>the selected channel is too much, the selected channel cann't more the 32</source>
-            <translation>选择的通道过多，最多只能选择32个通道</translation>
-        </message>
-        <message>
-            <source>Select Some Channels Please!</source>
-            <translation>请选择通道！</translation>
-        </message>
-        <message>
             <source>IO Alarm</source>
             <translation>IO报警</translation>
         </message>
         <message>
             <source>Motion Alarm</source>
             <translation>移动侦测报警</translation>
+        </message>
+        <message>
+            <source>In time mode, one day of recordings can be searched at a time.</source>
+            <translation>时间模式下每次只能搜索一天的录像。</translation>
+        </message>
+        <message>
+            <source>A recording is downloading. Please wait.</source>
+            <translation>录像正在下载，请稍候。</translation>
+        </message>
+        <message>
+            <source>Too many channels selected: select at most 32.</source>
+            <translation>所选通道过多：最多选择32个。</translation>
+        </message>
+        <message>
+            <source>Select one or more channels.</source>
+            <translation>请选择一个或多个通道。</translation>
         </message>
     </context>
     <context>
@@ -6557,10 +6546,6 @@ Stop the recording?</source>
             <translation>全屏</translation>
         </message>
         <message>
-            <source>Open file failed, the record file path was too long</source>
-            <translation>打开文件失败，录像文件路径过长</translation>
-        </message>
-        <message>
             <source>Pause</source>
             <translation>暂停</translation>
         </message>
@@ -6571,6 +6556,10 @@ Stop the recording?</source>
         <message>
             <source>Fast %1</source>
             <translation>快放 %1</translation>
+        </message>
+        <message>
+            <source>Could not open the file: the recording's path is too long.</source>
+            <translation>无法打开文件：录像文件路径过长。</translation>
         </message>
     </context>
     <context>
@@ -6596,22 +6585,6 @@ Stop the recording?</source>
             <translation>设备</translation>
         </message>
         <message>
-            <source>this window is playing, please close video first</source>
-            <translation>该窗口正在播放，请先关闭视频</translation>
-        </message>
-        <message>
-            <source>Open file failed, the record file path was too long</source>
-            <translation>打开文件失败，录像文件路径过长</translation>
-        </message>
-        <message>
-            <source>Device %1 channel %2 is playing, close this channel first please</source>
-            <translation>设备 %1 通道 %2 正在播放，请先关闭该通道</translation>
-        </message>
-        <message>
-            <source>Function does not support</source>
-            <translation>不支持该功能</translation>
-        </message>
-        <message>
             <source>Cannot play %1: the file holds no video that this program reads</source>
             <translation>无法播放 %1：文件中没有本程序能读取的视频</translation>
         </message>
@@ -6622,6 +6595,22 @@ Stop the recording?</source>
         <message>
             <source>Cannot play %1: the file cannot be read</source>
             <translation>无法播放 %1：无法读取文件</translation>
+        </message>
+        <message>
+            <source>This window is playing. Close the video first.</source>
+            <translation>该窗口正在播放。请先关闭视频。</translation>
+        </message>
+        <message>
+            <source>This function is not supported.</source>
+            <translation>不支持此功能。</translation>
+        </message>
+        <message>
+            <source>Could not open the file: the recording's path is too long.</source>
+            <translation>无法打开文件：录像文件路径过长。</translation>
+        </message>
+        <message>
+            <source>Device %1, channel %2 is playing. Close this channel first.</source>
+            <translation>设备%1的通道%2正在播放。请先关闭该通道。</translation>
         </message>
     </context>
     <context>
@@ -6651,24 +6640,24 @@ Stop the recording?</source>
             <translation>清除</translation>
         </message>
         <message>
-            <source>Add preset succeed</source>
-            <translation>添加预置点成功</translation>
-        </message>
-        <message>
             <source>Stay time must be more than 5 seconds</source>
             <translation>停留时间必须大于5秒</translation>
-        </message>
-        <message>
-            <source>Clear preset succeed</source>
-            <translation>清除预置点成功</translation>
         </message>
         <message>
             <source>Cruise</source>
             <translation>巡航</translation>
         </message>
         <message>
+            <source>Preset %1 added to cruise %2.</source>
+            <translation>已将预置点%1加入巡航%2。</translation>
+        </message>
+        <message>
             <source>Preset %1 was taken out of cruise %2. The preset itself is kept.</source>
             <translation>已将预置点%1从巡航%2中移除，预置点本身仍保留。</translation>
+        </message>
+        <message>
+            <source>Cruise %1 cleared. Its presets are kept.</source>
+            <translation>已清空巡航%1，其中的预置点仍保留。</translation>
         </message>
     </context>
     <context>
@@ -6690,39 +6679,39 @@ Stop the recording?</source>
             <translation>巡航：</translation>
         </message>
         <message>
-            <source>ZoomReduce</source>
-            <translation>变倍-</translation>
-        </message>
-        <message>
             <source>Zoom</source>
             <translation>变倍</translation>
-        </message>
-        <message>
-            <source>ZoomAdd</source>
-            <translation>变倍+</translation>
-        </message>
-        <message>
-            <source>IrisReduce</source>
-            <translation>光圈-</translation>
         </message>
         <message>
             <source>Iris</source>
             <translation>光圈</translation>
         </message>
         <message>
-            <source>IrisAdd</source>
-            <translation>光圈+</translation>
-        </message>
-        <message>
-            <source>FocusReduce</source>
-            <translation>聚焦-</translation>
-        </message>
-        <message>
             <source>Focus</source>
             <translation>聚焦</translation>
         </message>
         <message>
-            <source>FocusAdd</source>
+            <source>Zoom Out</source>
+            <translation>变倍-</translation>
+        </message>
+        <message>
+            <source>Zoom In</source>
+            <translation>变倍+</translation>
+        </message>
+        <message>
+            <source>Close Iris</source>
+            <translation>光圈-</translation>
+        </message>
+        <message>
+            <source>Open Iris</source>
+            <translation>光圈+</translation>
+        </message>
+        <message>
+            <source>Focus Near</source>
+            <translation>聚焦-</translation>
+        </message>
+        <message>
+            <source>Focus Far</source>
             <translation>聚焦+</translation>
         </message>
     </context>
@@ -6733,24 +6722,12 @@ Stop the recording?</source>
             <translation>切换</translation>
         </message>
         <message>
-            <source>No Power!</source>
-            <translation>没有权限！</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
         <message>
             <source>No</source>
             <translation>否</translation>
-        </message>
-        <message>
-            <source>Read view info error</source>
-            <translation>读取视图信息错误</translation>
         </message>
         <message>
             <source>No tour projects</source>
@@ -6784,6 +6761,18 @@ Stop the recording?</source>
             <source>The view was not added: a view of that name exists</source>
             <translation>未添加视图：同名视图已存在</translation>
         </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>没有权限。</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>Could not read the view.</source>
+            <translation>无法读取视图。</translation>
+        </message>
     </context>
     <context>
         <name>CRebootDialog</name>
@@ -6807,18 +6796,6 @@ Stop the recording?</source>
             <translation>USB</translation>
         </message>
         <message>
-            <source>Minute</source>
-            <translation>分钟</translation>
-        </message>
-        <message>
-            <source>Second</source>
-            <translation>秒</translation>
-        </message>
-        <message>
-            <source>begin time bigger than or equal to the end time</source>
-            <translation>开始时间大于或等于结束时间</translation>
-        </message>
-        <message>
             <source>Record Length</source>
             <translation>录像长度</translation>
         </message>
@@ -6833,6 +6810,18 @@ Stop the recording?</source>
         <message>
             <source>The record length cannot be zero</source>
             <translation>录像长度不能为零</translation>
+        </message>
+        <message>
+            <source>minutes</source>
+            <translation>分钟</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>秒</translation>
+        </message>
+        <message>
+            <source>The begin time must be earlier than the end time.</source>
+            <translation>开始时间必须早于结束时间。</translation>
         </message>
     </context>
     <context>
@@ -6850,7 +6839,7 @@ Stop the recording?</source>
             <translation>下载</translation>
         </message>
         <message>
-            <source>Time Download</source>
+            <source>Download by Time</source>
             <translation>按时间下载</translation>
         </message>
     </context>
@@ -6869,32 +6858,12 @@ Stop the recording?</source>
             <translation>通道</translation>
         </message>
         <message>
-            <source>Mac</source>
-            <translation>MAC</translation>
-        </message>
-        <message>
             <source>Remove</source>
             <translation>删除</translation>
         </message>
         <message>
             <source>Save</source>
             <translation>保存</translation>
-        </message>
-        <message>
-            <source>Device is  not login,.And can not add.</source>
-            <translation>设备未登录，不能添加。</translation>
-        </message>
-        <message>
-            <source>Please Select a Record Plan Channel.</source>
-            <translation>请选择一个录像计划通道。</translation>
-        </message>
-        <message>
-            <source>This device's id has added.</source>
-            <translation>该设备已添加。</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -6907,10 +6876,6 @@ Stop the recording?</source>
         <message>
             <source>Please select device.</source>
             <translation>请选择设备。</translation>
-        </message>
-        <message>
-            <source>Save Success!</source>
-            <translation>保存成功！</translation>
         </message>
         <message>
             <source>Save config failed!</source>
@@ -6929,16 +6894,8 @@ Stop the recording?</source>
             <translation>%1 不存在</translation>
         </message>
         <message>
-            <source>Channel %1:%2</source>
-            <translation>通道%1：%2</translation>
-        </message>
-        <message>
             <source>Channel %1</source>
             <translation>通道%1</translation>
-        </message>
-        <message>
-            <source>Are you sure you override %1 Config</source>
-            <translation>确定要覆盖%1的配置吗？</translation>
         </message>
         <message>
             <source>Cloud ID</source>
@@ -6947,6 +6904,38 @@ Stop the recording?</source>
         <message>
             <source>Not Configured</source>
             <translation>未配置</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>MAC</source>
+            <translation>MAC</translation>
+        </message>
+        <message>
+            <source>Channel %1: %2</source>
+            <translation>通道%1：%2</translation>
+        </message>
+        <message>
+            <source>Not logged in to the device; it cannot be added.</source>
+            <translation>未登录设备，无法添加。</translation>
+        </message>
+        <message>
+            <source>This device has been added already.</source>
+            <translation>该设备已添加。</translation>
+        </message>
+        <message>
+            <source>Overwrite the settings of %1?</source>
+            <translation>确定要覆盖%1的配置吗？</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>已保存。</translation>
+        </message>
+        <message>
+            <source>Select a record plan channel.</source>
+            <translation>请选择一个录像计划通道。</translation>
         </message>
     </context>
     <context>
@@ -6962,10 +6951,6 @@ Stop the recording?</source>
         <message>
             <source>File Packet Time:</source>
             <translation>文件打包时间：</translation>
-        </message>
-        <message>
-            <source>Min</source>
-            <translation>分钟</translation>
         </message>
         <message>
             <source>Overwrite</source>
@@ -7004,20 +6989,24 @@ Stop the recording?</source>
             <translation>确定</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
-            <source>The space is more than every disk space!Sure to Save?</source>
-            <translation>预留空间超过了各硬盘的空间！确定保存吗？</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
         <message>
             <source>No</source>
             <translation>否</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>分钟</translation>
+        </message>
+        <message>
+            <source>The reserved space is larger than a disk. Save anyway?</source>
+            <translation>预留空间大于磁盘空间。仍要保存吗？</translation>
         </message>
     </context>
     <context>
@@ -7037,10 +7026,6 @@ Stop the recording?</source>
         <message>
             <source>Alarm</source>
             <translation>报警</translation>
-        </message>
-        <message>
-            <source>Period%1</source>
-            <translation>时间段%1</translation>
         </message>
         <message>
             <source>Week Day</source>
@@ -7085,6 +7070,10 @@ Stop the recording?</source>
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+        <message>
+            <source>Period %1</source>
+            <translation>时间段%1</translation>
         </message>
     </context>
     <context>
@@ -7150,10 +7139,6 @@ Stop the recording?</source>
             <translation>保存</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -7162,28 +7147,32 @@ Stop the recording?</source>
             <translation>否</translation>
         </message>
         <message>
-            <source>Save Success</source>
-            <translation>保存成功</translation>
-        </message>
-        <message>
             <source>Save config failed!</source>
             <translation>保存配置失败！</translation>
         </message>
         <message>
-            <source>Default Success</source>
-            <translation>恢复默认成功</translation>
+            <source>Motion Alarm</source>
+            <translation>移动侦测报警</translation>
         </message>
         <message>
-            <source>%1:Channel %2</source>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>%1: Channel %2</source>
             <translation>%1：通道%2</translation>
         </message>
         <message>
-            <source>Time config has changed!Whether to save?</source>
-            <translation>时间配置已修改！是否保存？</translation>
+            <source>The schedule has changed. Save it?</source>
+            <translation>时间表已更改。是否保存？</translation>
         </message>
         <message>
-            <source>Motion Alarm</source>
-            <translation>移动侦测报警</translation>
+            <source>Saved</source>
+            <translation>已保存</translation>
+        </message>
+        <message>
+            <source>Defaults restored</source>
+            <translation>已恢复默认</translation>
         </message>
     </context>
     <context>
@@ -7220,10 +7209,6 @@ Stop the recording?</source>
             <translation>浏览</translation>
         </message>
         <message>
-            <source>Goto</source>
-            <translation>转到</translation>
-        </message>
-        <message>
             <source>Disk Reserve Space:</source>
             <translation>硬盘预留空间：</translation>
         </message>
@@ -7242,10 +7227,6 @@ Stop the recording?</source>
         <message>
             <source>Overwrite</source>
             <translation>覆盖</translation>
-        </message>
-        <message>
-            <source>Record Setting</source>
-            <translation>录像设置</translation>
         </message>
         <message>
             <source>Windows</source>
@@ -7272,10 +7253,6 @@ Stop the recording?</source>
             <translation>粘贴计划</translation>
         </message>
         <message>
-            <source>Copy To Others</source>
-            <translation>复制到其他</translation>
-        </message>
-        <message>
             <source>Apply</source>
             <translation>应用</translation>
         </message>
@@ -7288,32 +7265,12 @@ Stop the recording?</source>
             <translation>全部</translation>
         </message>
         <message>
-            <source>warning</source>
-            <translation>警告</translation>
-        </message>
-        <message>
-            <source>the start time is larger than or equal to the end time,please select the right time!</source>
-            <translation>开始时间大于或等于结束时间，请选择正确的时间！</translation>
-        </message>
-        <message>
-            <source>disk %1 was not enough free space, the free space must be more than 5GB</source>
-            <translation>硬盘 %1 空闲空间不足，空闲空间必须大于5GB</translation>
-        </message>
-        <message>
-            <source>Success!</source>
-            <translation>成功！</translation>
-        </message>
-        <message>
             <source>Save config failed!</source>
             <translation>保存配置失败！</translation>
         </message>
         <message>
             <source>Please select a plan to copy first!</source>
             <translation>请先选择要复制的计划！</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
         </message>
         <message>
             <source>Do you want to delete the record plan?</source>
@@ -7379,6 +7336,38 @@ Stop the recording?</source>
             <source>Sunday</source>
             <translation>星期日</translation>
         </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>Go to</source>
+            <translation>转到</translation>
+        </message>
+        <message>
+            <source>Record Settings</source>
+            <translation>录像设置</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The start time must be earlier than the end time. Select another time.</source>
+            <translation>开始时间必须早于结束时间。请选择其他时间。</translation>
+        </message>
+        <message>
+            <source>Disk %1 does not have enough free space: at least 5 GB must be free.</source>
+            <translation>磁盘%1剩余空间不足：至少需要5 GB可用空间。</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>已保存。</translation>
+        </message>
+        <message>
+            <source>Copy to Others</source>
+            <translation>复制到其他</translation>
+        </message>
     </context>
     <context>
         <name>CRecordVolumes</name>
@@ -7426,10 +7415,6 @@ Stop the recording?</source>
             <translation>端口</translation>
         </message>
         <message>
-            <source>Ok</source>
-            <translation>确定</translation>
-        </message>
-        <message>
             <source>Cancel</source>
             <translation>取消</translation>
         </message>
@@ -7469,6 +7454,10 @@ Stop the recording?</source>
             <source>Password</source>
             <translation>密码</translation>
         </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteChannelDlg</name>
@@ -7483,10 +7472,6 @@ Stop the recording?</source>
         <message>
             <source>Stream</source>
             <translation>码流</translation>
-        </message>
-        <message>
-            <source>IPAddress</source>
-            <translation>IP地址</translation>
         </message>
         <message>
             <source>Password</source>
@@ -7553,22 +7538,6 @@ Stop the recording?</source>
             <translation>全部</translation>
         </message>
         <message>
-            <source>MACAddress</source>
-            <translation>MAC地址</translation>
-        </message>
-        <message>
-            <source>Modify Device IP Success!</source>
-            <translation>修改设备IP成功！</translation>
-        </message>
-        <message>
-            <source>Modify Device IP failed!</source>
-            <translation>修改设备IP失败！</translation>
-        </message>
-        <message>
-            <source>chConfig%1</source>
-            <translation>通道配置%1</translation>
-        </message>
-        <message>
             <source>Configuration Name</source>
             <translation>配置名称</translation>
         </message>
@@ -7604,17 +7573,25 @@ Stop the recording?</source>
             <source>Serial No.</source>
             <translation>序列号</translation>
         </message>
+        <message>
+            <source>Configuration %1</source>
+            <translation>配置%1</translation>
+        </message>
+        <message>
+            <source>MAC Address</source>
+            <translation>MAC地址</translation>
+        </message>
+        <message>
+            <source>Device IP address changed.</source>
+            <translation>设备IP地址已修改。</translation>
+        </message>
+        <message>
+            <source>Could not change the device's IP address.</source>
+            <translation>无法修改设备IP地址。</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteNetSetDlg</name>
-        <message>
-            <source>CRemoteNetSetDlg</source>
-            <translation>远程网络设置</translation>
-        </message>
-        <message>
-            <source>IPAddress</source>
-            <translation>IP地址</translation>
-        </message>
         <message>
             <source>Auto</source>
             <translation>自动</translation>
@@ -7632,10 +7609,6 @@ Stop the recording?</source>
             <translation>IP地址错误</translation>
         </message>
         <message>
-            <source>Submask address error</source>
-            <translation>子网掩码错误</translation>
-        </message>
-        <message>
             <source>Gateway address error</source>
             <translation>网关地址错误</translation>
         </message>
@@ -7647,13 +7620,21 @@ Stop the recording?</source>
             <source>Default Gateway</source>
             <translation>默认网关</translation>
         </message>
+        <message>
+            <source>Network Settings</source>
+            <translation>网络设置</translation>
+        </message>
+        <message>
+            <source>IP Address</source>
+            <translation>IP地址</translation>
+        </message>
+        <message>
+            <source>Invalid subnet mask</source>
+            <translation>子网掩码无效</translation>
+        </message>
     </context>
     <context>
         <name>CResumeDefaultConfig</name>
-        <message>
-            <source>Please select the items you want to restore default!</source>
-            <translation>请选择要恢复默认的项目！</translation>
-        </message>
         <message>
             <source>All Default</source>
             <translation>全部默认</translation>
@@ -7697,6 +7678,10 @@ Stop the recording?</source>
         <message>
             <source>Camera Parameter</source>
             <translation>摄像机参数</translation>
+        </message>
+        <message>
+            <source>Select the items to restore to their defaults.</source>
+            <translation>请选择要恢复默认的项目。</translation>
         </message>
     </context>
     <context>
@@ -7757,16 +7742,8 @@ Stop the recording?</source>
             <translation>手动</translation>
         </message>
         <message>
-            <source>Close</source>
-            <translation>关闭</translation>
-        </message>
-        <message>
             <source>Week</source>
             <translation>星期</translation>
-        </message>
-        <message>
-            <source>General</source>
-            <translation>普通</translation>
         </message>
         <message>
             <source>Detect</source>
@@ -7780,6 +7757,14 @@ Stop the recording?</source>
             <source>Period %1</source>
             <translation>时间段%1</translation>
         </message>
+        <message>
+            <source>Off</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Regular</source>
+            <translation>普通</translation>
+        </message>
     </context>
     <context>
         <name>CSnapConfig</name>
@@ -7792,24 +7777,12 @@ Stop the recording?</source>
             <translation>图片</translation>
         </message>
         <message>
-            <source>begin time bigger than or equal to the end time</source>
-            <translation>开始时间大于或等于结束时间</translation>
+            <source>The begin time must be earlier than the end time.</source>
+            <translation>开始时间必须早于结束时间。</translation>
         </message>
     </context>
     <context>
         <name>CSysBaseConfig</name>
-        <message>
-            <source>30days</source>
-            <translation>30天</translation>
-        </message>
-        <message>
-            <source>60days</source>
-            <translation>60天</translation>
-        </message>
-        <message>
-            <source>90days</source>
-            <translation>90天</translation>
-        </message>
         <message>
             <source>30000</source>
             <translation>30000</translation>
@@ -7871,10 +7844,6 @@ Stop the recording?</source>
             <translation>恢复上次预览状态</translation>
         </message>
         <message>
-            <source>Show Start Up Wizard</source>
-            <translation>显示开机向导</translation>
-        </message>
-        <message>
             <source>Show Wizard</source>
             <translation>显示向导</translation>
         </message>
@@ -7911,16 +7880,8 @@ Stop the recording?</source>
             <translation>自动抓图时间间隔必须大于30秒</translation>
         </message>
         <message>
-            <source>Success!</source>
-            <translation>成功！</translation>
-        </message>
-        <message>
             <source>The autostart entry %1 could not be saved: %2</source>
             <translation>无法保存自动启动项 %1：%2</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
         </message>
         <message>
             <source>Do you want to restart this application immediately?</source>
@@ -7945,6 +7906,30 @@ Stop the recording?</source>
         <message>
             <source>Download Path: %1</source>
             <translation>下载路径：%1</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>30 days</source>
+            <translation>30天</translation>
+        </message>
+        <message>
+            <source>60 days</source>
+            <translation>60天</translation>
+        </message>
+        <message>
+            <source>90 days</source>
+            <translation>90天</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>已保存。</translation>
+        </message>
+        <message>
+            <source>Show Startup Wizard</source>
+            <translation>显示开机向导</translation>
         </message>
     </context>
     <context>
@@ -8018,14 +8003,6 @@ Stop the recording?</source>
             <translation>英语</translation>
         </message>
         <message>
-            <source>SimpChinese</source>
-            <translation>简体中文</translation>
-        </message>
-        <message>
-            <source>TradChinese</source>
-            <translation>繁体中文</translation>
-        </message>
-        <message>
             <source>Italian</source>
             <translation>意大利语</translation>
         </message>
@@ -8048,18 +8025,6 @@ Stop the recording?</source>
         <message>
             <source>German</source>
             <translation>德语</translation>
-        </message>
-        <message>
-            <source>Portugal</source>
-            <translation>葡萄牙语</translation>
-        </message>
-        <message>
-            <source>Turkey</source>
-            <translation>土耳其语</translation>
-        </message>
-        <message>
-            <source>Poland</source>
-            <translation>波兰语</translation>
         </message>
         <message>
             <source>Romanian</source>
@@ -8086,10 +8051,6 @@ Stop the recording?</source>
             <translation>波斯语</translation>
         </message>
         <message>
-            <source>Dansk</source>
-            <translation>丹麦语</translation>
-        </message>
-        <message>
             <source>Thai</source>
             <translation>泰语</translation>
         </message>
@@ -8104,10 +8065,6 @@ Stop the recording?</source>
         <message>
             <source>Ukrainian</source>
             <translation>乌克兰语</translation>
-        </message>
-        <message>
-            <source>Brazilian</source>
-            <translation>巴西葡萄牙语</translation>
         </message>
         <message>
             <source>Hebrew</source>
@@ -8134,10 +8091,6 @@ Stop the recording?</source>
             <translation>保加利亚语</translation>
         </message>
         <message>
-            <source>Slovakia</source>
-            <translation>斯洛伐克语</translation>
-        </message>
-        <message>
             <source>Dutch</source>
             <translation>荷兰语</translation>
         </message>
@@ -8153,6 +8106,38 @@ Stop the recording?</source>
             <source>Overwrite</source>
             <translation>覆盖</translation>
         </message>
+        <message>
+            <source>Chinese (Simplified)</source>
+            <translation>简体中文</translation>
+        </message>
+        <message>
+            <source>Chinese (Traditional)</source>
+            <translation>繁体中文</translation>
+        </message>
+        <message>
+            <source>Portuguese</source>
+            <translation>葡萄牙语</translation>
+        </message>
+        <message>
+            <source>Turkish</source>
+            <translation>土耳其语</translation>
+        </message>
+        <message>
+            <source>Polish</source>
+            <translation>波兰语</translation>
+        </message>
+        <message>
+            <source>Danish</source>
+            <translation>丹麦语</translation>
+        </message>
+        <message>
+            <source>Portuguese (Brazil)</source>
+            <translation>巴西葡萄牙语</translation>
+        </message>
+        <message>
+            <source>Slovak</source>
+            <translation>斯洛伐克语</translation>
+        </message>
     </context>
     <context>
         <name>CSystemConfigWidget</name>
@@ -8164,16 +8149,16 @@ Stop the recording?</source>
     <context>
         <name>CSystemState</name>
         <message>
-            <source>ALL CPU State: </source>
+            <source>All CPUs: </source>
             <translation>总CPU状态： </translation>
         </message>
         <message>
-            <source>Memory State: </source>
-            <translation>内存状态： </translation>
+            <source>%1 CPU: </source>
+            <translation>%1 CPU占用：</translation>
         </message>
         <message>
-            <source>%1 CPU State: </source>
-            <translation>%1 CPU占用：</translation>
+            <source>Memory: </source>
+            <translation>内存状态： </translation>
         </message>
     </context>
     <context>
@@ -8207,10 +8192,6 @@ Stop the recording?</source>
             <translation>报警输出数</translation>
         </message>
         <message>
-            <source>Nat Status</source>
-            <translation>NAT状态</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>确定</translation>
         </message>
@@ -8234,6 +8215,10 @@ Stop the recording?</source>
             <source>Running Time</source>
             <translation>运行时间</translation>
         </message>
+        <message>
+            <source>NAT Status</source>
+            <translation>NAT状态</translation>
+        </message>
     </context>
     <context>
         <name>CTimePanel</name>
@@ -8249,28 +8234,24 @@ Stop the recording?</source>
     <context>
         <name>CTitleBar</name>
         <message>
-            <source>Min</source>
-            <translation>最小化</translation>
-        </message>
-        <message>
-            <source>Max</source>
-            <translation>最大化</translation>
-        </message>
-        <message>
             <source>Close</source>
             <translation>关闭</translation>
         </message>
         <message>
-            <source>Normal</source>
+            <source>Maximize</source>
+            <translation>最大化</translation>
+        </message>
+        <message>
+            <source>Restore</source>
             <translation>还原</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>最小化</translation>
         </message>
     </context>
     <context>
         <name>CToolManagerConfig</name>
-        <message>
-            <source>Resume Default</source>
-            <translation>恢复默认</translation>
-        </message>
         <message>
             <source>User Manager</source>
             <translation>用户管理</translation>
@@ -8278,6 +8259,10 @@ Stop the recording?</source>
         <message>
             <source>Other Function</source>
             <translation>其他功能</translation>
+        </message>
+        <message>
+            <source>Restore Defaults</source>
+            <translation>恢复默认</translation>
         </message>
     </context>
     <context>
@@ -8291,14 +8276,6 @@ Stop the recording?</source>
             <translation>添加</translation>
         </message>
         <message>
-            <source>please stop tour first</source>
-            <translation>请先停止轮巡</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Delete the tour project "%1"?</source>
             <translation>确定要删除轮巡方案“%1”吗？</translation>
         </message>
@@ -8309,6 +8286,14 @@ Stop the recording?</source>
         <message>
             <source>No</source>
             <translation>否</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>Stop the tour first.</source>
+            <translation>请先停止轮巡。</translation>
         </message>
     </context>
     <context>
@@ -8333,10 +8318,6 @@ Stop the recording?</source>
             <translation>名称：</translation>
         </message>
         <message>
-            <source>Save And Continue</source>
-            <translation>保存并继续</translation>
-        </message>
-        <message>
             <source>Save</source>
             <translation>保存</translation>
         </message>
@@ -8353,20 +8334,8 @@ Stop the recording?</source>
             <translation>子码流</translation>
         </message>
         <message>
-            <source>stay time max more than 5 seconds</source>
-            <translation>停留时间必须大于5秒</translation>
-        </message>
-        <message>
-            <source>name can't contains American single quotes!</source>
-            <translation>名称不能包含英文单引号！</translation>
-        </message>
-        <message>
             <source>Project %1</source>
             <translation>方案%1</translation>
-        </message>
-        <message>
-            <source>Max Window Num is %1</source>
-            <translation>窗口数最多为%1</translation>
         </message>
         <message>
             <source>Tour Project</source>
@@ -8388,6 +8357,22 @@ Stop the recording?</source>
         <message>
             <source>The channel is in this project already</source>
             <translation>该通道已在此方案中</translation>
+        </message>
+        <message>
+            <source>Save and Continue</source>
+            <translation>保存并继续</translation>
+        </message>
+        <message>
+            <source>At most %1 windows.</source>
+            <translation>窗口数最多为%1</translation>
+        </message>
+        <message>
+            <source>The stay time must be more than 5 seconds.</source>
+            <translation>停留时间必须大于5秒</translation>
+        </message>
+        <message>
+            <source>A name cannot contain single quotes (').</source>
+            <translation>名称不能包含单引号（'）。</translation>
         </message>
     </context>
     <context>
@@ -8423,40 +8408,12 @@ Stop the recording?</source>
     <context>
         <name>CUserAuthorityWidget</name>
         <message>
-            <source>MonitorProj</source>
-            <translation>监视方案</translation>
-        </message>
-        <message>
             <source>Playback</source>
             <translation>回放</translation>
         </message>
         <message>
             <source>PTZ</source>
             <translation>云台</translation>
-        </message>
-        <message>
-            <source>DeviceConfig</source>
-            <translation>设备配置</translation>
-        </message>
-        <message>
-            <source>DeviceManger</source>
-            <translation>设备管理</translation>
-        </message>
-        <message>
-            <source>ClientLog</source>
-            <translation>客户端日志</translation>
-        </message>
-        <message>
-            <source>AlarmConfig</source>
-            <translation>报警配置</translation>
-        </message>
-        <message>
-            <source>Emap</source>
-            <translation>电子地图</translation>
-        </message>
-        <message>
-            <source>ClientConfig</source>
-            <translation>客户端配置</translation>
         </message>
         <message>
             <source>Record</source>
@@ -8486,6 +8443,34 @@ Stop the recording?</source>
             <source>Authority</source>
             <translation>权限</translation>
         </message>
+        <message>
+            <source>Live View</source>
+            <translation>监视方案</translation>
+        </message>
+        <message>
+            <source>Device Settings</source>
+            <translation>设备配置</translation>
+        </message>
+        <message>
+            <source>Device Manager</source>
+            <translation>设备管理</translation>
+        </message>
+        <message>
+            <source>Client Log</source>
+            <translation>客户端日志</translation>
+        </message>
+        <message>
+            <source>Alarm Settings</source>
+            <translation>报警配置</translation>
+        </message>
+        <message>
+            <source>E-Map</source>
+            <translation>电子地图</translation>
+        </message>
+        <message>
+            <source>Client Settings</source>
+            <translation>客户端配置</translation>
+        </message>
     </context>
     <context>
         <name>CUserInfoWidget</name>
@@ -8514,18 +8499,6 @@ Stop the recording?</source>
             <translation>取消</translation>
         </message>
         <message>
-            <source>Input username please!</source>
-            <translation>请输入用户名！</translation>
-        </message>
-        <message>
-            <source>Two input password inconsistency!</source>
-            <translation>两次输入的密码不一致！</translation>
-        </message>
-        <message>
-            <source>Input password please!</source>
-            <translation>请输入密码！</translation>
-        </message>
-        <message>
             <source>A user name cannot begin with &amp;</source>
             <translation>用户名不能以&amp;开头</translation>
         </message>
@@ -8540,6 +8513,18 @@ Stop the recording?</source>
         <message>
             <source>The user could not be changed (error %1)</source>
             <translation>用户修改失败（错误 %1）</translation>
+        </message>
+        <message>
+            <source>Enter a user name.</source>
+            <translation>请输入用户名。</translation>
+        </message>
+        <message>
+            <source>The passwords do not match.</source>
+            <translation>两次输入的密码不一致。</translation>
+        </message>
+        <message>
+            <source>Enter a password.</source>
+            <translation>请输入密码。</translation>
         </message>
     </context>
     <context>
@@ -8599,10 +8584,6 @@ Stop the recording?</source>
     <context>
         <name>CUserManagerAddUser</name>
         <message>
-            <source>The Password is not the same with the Confirm Password !</source>
-            <translation>密码与确认密码不一致！</translation>
-        </message>
-        <message>
             <source>Sharable</source>
             <translation>可共享</translation>
         </message>
@@ -8638,37 +8619,13 @@ Stop the recording?</source>
             <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
             <translation>用户名不能为空，不能包含 . [ ] % " 或 \，也不能以 &amp; 开头</translation>
         </message>
+        <message>
+            <source>The password and its confirmation do not match.</source>
+            <translation>密码与确认密码不一致。</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerConfig</name>
-        <message>
-            <source>ModUser</source>
-            <translation>修改用户</translation>
-        </message>
-        <message>
-            <source>ModGroup</source>
-            <translation>修改分组</translation>
-        </message>
-        <message>
-            <source>ModPassword</source>
-            <translation>修改密码</translation>
-        </message>
-        <message>
-            <source>AddUser</source>
-            <translation>添加用户</translation>
-        </message>
-        <message>
-            <source>AddGroup</source>
-            <translation>添加分组</translation>
-        </message>
-        <message>
-            <source>DeleteUser</source>
-            <translation>删除用户</translation>
-        </message>
-        <message>
-            <source>DeleteGroup</source>
-            <translation>删除分组</translation>
-        </message>
         <message>
             <source>Refresh</source>
             <translation>刷新</translation>
@@ -8686,54 +8643,6 @@ Stop the recording?</source>
             <translation>分组</translation>
         </message>
         <message>
-            <source>The number of users isn't more than 60 !</source>
-            <translation>用户数量不能超过60个！</translation>
-        </message>
-        <message>
-            <source>Add User Dlg</source>
-            <translation>添加用户</translation>
-        </message>
-        <message>
-            <source>The number of groups isn't more than 50 !</source>
-            <translation>分组数量不能超过50个！</translation>
-        </message>
-        <message>
-            <source>Add Group Dlg</source>
-            <translation>添加分组</translation>
-        </message>
-        <message>
-            <source>Modify User Dlg</source>
-            <translation>修改用户</translation>
-        </message>
-        <message>
-            <source>Modify Group Dlg</source>
-            <translation>修改分组</translation>
-        </message>
-        <message>
-            <source>Modify Password Dlg</source>
-            <translation>修改密码</translation>
-        </message>
-        <message>
-            <source>Delete Group Dlg</source>
-            <translation>删除分组</translation>
-        </message>
-        <message>
-            <source>Please Select One User!</source>
-            <translation>请选择一个用户！</translation>
-        </message>
-        <message>
-            <source>The User is not Existing!</source>
-            <translation>该用户不存在！</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
-            <source>Are you sure to delete this User?</source>
-            <translation>确定删除该用户吗？</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -8742,155 +8651,207 @@ Stop the recording?</source>
             <translation>否</translation>
         </message>
         <message>
-            <source>Account</source>
-            <translation>账户管理</translation>
-        </message>
-        <message>
-            <source>AlarmConfig</source>
-            <translation>报警配置</translation>
-        </message>
-        <message>
-            <source>AlarmIO</source>
-            <translation>报警输入输出</translation>
-        </message>
-        <message>
-            <source>AutoMaintain</source>
-            <translation>自动维护</translation>
-        </message>
-        <message>
             <source>Backup</source>
             <translation>备份</translation>
         </message>
         <message>
-            <source>ChannelTitle</source>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>Edit User</source>
+            <translation>修改用户</translation>
+        </message>
+        <message>
+            <source>Edit Group</source>
+            <translation>修改分组</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>修改密码</translation>
+        </message>
+        <message>
+            <source>Add User</source>
+            <translation>添加用户</translation>
+        </message>
+        <message>
+            <source>Add Group</source>
+            <translation>添加分组</translation>
+        </message>
+        <message>
+            <source>Delete User</source>
+            <translation>删除用户</translation>
+        </message>
+        <message>
+            <source>Delete Group</source>
+            <translation>删除分组</translation>
+        </message>
+        <message>
+            <source>There can be at most 60 users.</source>
+            <translation>最多只能有60个用户。</translation>
+        </message>
+        <message>
+            <source>There can be at most 50 groups.</source>
+            <translation>最多只能有50个分组。</translation>
+        </message>
+        <message>
+            <source>Select a user.</source>
+            <translation>请选择一个用户。</translation>
+        </message>
+        <message>
+            <source>The user does not exist.</source>
+            <translation>用户不存在。</translation>
+        </message>
+        <message>
+            <source>Delete this user?</source>
+            <translation>删除此用户？</translation>
+        </message>
+        <message>
+            <source>Accounts</source>
+            <translation>账户管理</translation>
+        </message>
+        <message>
+            <source>Alarm Settings</source>
+            <translation>报警配置</translation>
+        </message>
+        <message>
+            <source>Alarm Inputs and Outputs</source>
+            <translation>报警输入输出</translation>
+        </message>
+        <message>
+            <source>Auto Maintenance</source>
+            <translation>自动维护</translation>
+        </message>
+        <message>
+            <source>Channel Names</source>
             <translation>通道名称</translation>
         </message>
         <message>
-            <source>CommConfig</source>
+            <source>Serial Port Settings</source>
             <translation>串口配置</translation>
         </message>
         <message>
-            <source>CtrlPanel</source>
+            <source>Control Panel</source>
             <translation>控制面板</translation>
         </message>
         <message>
-            <source>DefaultConfig</source>
+            <source>Restore Defaults</source>
             <translation>恢复默认配置</translation>
         </message>
         <message>
-            <source>DelLog</source>
+            <source>Delete Log</source>
             <translation>删除日志</translation>
         </message>
         <message>
-            <source>EncodeConfig</source>
+            <source>Encoding Settings</source>
             <translation>编码配置</translation>
         </message>
         <message>
-            <source>GeneralConfig</source>
+            <source>General Settings</source>
             <translation>常规配置</translation>
         </message>
         <message>
-            <source>ModifyLanguage</source>
+            <source>Change Language</source>
             <translation>修改语言</translation>
         </message>
         <message>
-            <source>ModifyVideoMode</source>
+            <source>Change Video Standard</source>
             <translation>修改视频制式</translation>
         </message>
         <message>
-            <source>Monitor_%1</source>
+            <source>Live View, Channel %1</source>
             <translation>预览通道%1</translation>
         </message>
         <message>
-            <source>NetConfig</source>
+            <source>Network Settings</source>
             <translation>网络配置</translation>
         </message>
         <message>
-            <source>OutputConfig</source>
+            <source>Output Settings</source>
             <translation>输出配置</translation>
         </message>
         <message>
-            <source>PTZControl</source>
+            <source>PTZ Control</source>
             <translation>云台控制</translation>
         </message>
         <message>
-            <source>PtzConfig</source>
+            <source>PTZ Settings</source>
             <translation>云台配置</translation>
         </message>
         <message>
-            <source>QueryLog</source>
+            <source>View Log</source>
             <translation>查询日志</translation>
         </message>
         <message>
-            <source>TourConfig</source>
+            <source>Tour Settings</source>
             <translation>轮巡配置</translation>
         </message>
         <message>
-            <source>Record</source>
+            <source>Recording</source>
             <translation>录像</translation>
         </message>
         <message>
-            <source>RecordConfig</source>
+            <source>Recording Settings</source>
             <translation>录像配置</translation>
         </message>
         <message>
-            <source>Replay_%1</source>
+            <source>Playback, Channel %1</source>
             <translation>回放通道%1</translation>
         </message>
         <message>
-            <source>ShutDown</source>
+            <source>Shut Down</source>
             <translation>关机</translation>
         </message>
         <message>
-            <source>StorageManager</source>
+            <source>Storage Management</source>
             <translation>存储管理</translation>
         </message>
         <message>
-            <source>SysInfo</source>
+            <source>System Information</source>
             <translation>系统信息</translation>
         </message>
         <message>
-            <source>SysUpgrade</source>
+            <source>System Upgrade</source>
             <translation>系统升级</translation>
         </message>
         <message>
-            <source>Talk_01</source>
+            <source>Two-Way Talk</source>
             <translation>对讲</translation>
         </message>
         <message>
-            <source>VideoConfig</source>
+            <source>Video Settings</source>
             <translation>视频配置</translation>
         </message>
         <message>
-            <source>IPCCamera</source>
+            <source>IP Cameras</source>
             <translation>网络摄像机</translation>
         </message>
         <message>
-            <source>DigitalManager</source>
+            <source>IP Channel Management</source>
             <translation>数字通道管理</translation>
         </message>
         <message>
-            <source>ColorConfig</source>
+            <source>Color Settings</source>
             <translation>颜色配置</translation>
         </message>
         <message>
-            <source>TVadjustConfig</source>
+            <source>TV Output Adjustment</source>
             <translation>TV调节</translation>
         </message>
         <message>
-            <source>AlarmOutConfig</source>
+            <source>Alarm Output Settings</source>
             <translation>报警输出配置</translation>
         </message>
         <message>
-            <source>Monitor</source>
+            <source>Live View</source>
             <translation>预览</translation>
         </message>
         <message>
-            <source>Replay</source>
+            <source>Playback</source>
             <translation>回放</translation>
         </message>
         <message>
-            <source>ImExport</source>
+            <source>Import and Export</source>
             <translation>导入导出</translation>
         </message>
     </context>
@@ -8916,10 +8877,6 @@ Stop the recording?</source>
     <context>
         <name>CUserManagerModifyPassword</name>
         <message>
-            <source>The New Password is not the same with the Confirm Password !</source>
-            <translation>新密码与确认密码不一致！</translation>
-        </message>
-        <message>
             <source>Old Password</source>
             <translation>旧密码</translation>
         </message>
@@ -8938,6 +8895,10 @@ Stop the recording?</source>
         <message>
             <source>User Name</source>
             <translation>用户名</translation>
+        </message>
+        <message>
+            <source>The new password and its confirmation do not match.</source>
+            <translation>新密码与确认密码不一致。</translation>
         </message>
     </context>
     <context>
@@ -8978,12 +8939,12 @@ Stop the recording?</source>
     <context>
         <name>CVDBlindDetect</name>
         <message>
-            <source>CVDBlindDetect</source>
-            <translation>视频遮挡</translation>
-        </message>
-        <message>
             <source>Sensitivity</source>
             <translation>灵敏度</translation>
+        </message>
+        <message>
+            <source>Camera Masking</source>
+            <translation>视频遮挡</translation>
         </message>
     </context>
     <context>
@@ -8996,10 +8957,6 @@ Stop the recording?</source>
     <context>
         <name>CVDMotionDetect</name>
         <message>
-            <source>CVDMotionDetect</source>
-            <translation>移动侦测</translation>
-        </message>
-        <message>
             <source>Sensitivity</source>
             <translation>灵敏度</translation>
         </message>
@@ -9011,11 +8968,15 @@ Stop the recording?</source>
             <source>Setting</source>
             <translation>设置</translation>
         </message>
+        <message>
+            <source>Motion Detection</source>
+            <translation>移动侦测</translation>
+        </message>
     </context>
     <context>
         <name>CVDVideoLoss</name>
         <message>
-            <source>CVDVideoLoss</source>
+            <source>Video Loss</source>
             <translation>视频丢失</translation>
         </message>
     </context>
@@ -9073,10 +9034,6 @@ Stop the recording?</source>
             <translation>向导</translation>
         </message>
         <message>
-            <source>Select a way to add some devices.</source>
-            <translation>选择添加设备的方式。</translation>
-        </message>
-        <message>
             <source>Add devices automatically</source>
             <translation>自动添加设备</translation>
         </message>
@@ -9093,16 +9050,8 @@ Stop the recording?</source>
             <translation>取消</translation>
         </message>
         <message>
-            <source>Ok</source>
-            <translation>确定</translation>
-        </message>
-        <message>
             <source>Please wait for the program to automatically add nearby devices</source>
             <translation>请等待程序自动添加附近的设备</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -9115,6 +9064,18 @@ Stop the recording?</source>
         <message>
             <source>This may change the IP addresses of the devices found. Continue?</source>
             <translation>此操作可能修改搜索到的设备的IP地址，是否继续？</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>Choose how to add devices.</source>
+            <translation>选择添加设备的方式。</translation>
         </message>
     </context>
     <context>
@@ -9297,8 +9258,8 @@ Stop the recording?</source>
     <context>
         <name>QTVWallScene</name>
         <message>
-            <source>Not Edit Status!</source>
-            <translation>非编辑状态！</translation>
+            <source>Not in edit mode.</source>
+            <translation>不在编辑模式。</translation>
         </message>
     </context>
     <context>
@@ -9491,92 +9452,92 @@ Stop the recording?</source>
     <context>
         <name>UserAccount</name>
         <message>
-            <source>Add User Success!</source>
-            <translation>添加用户成功！</translation>
-        </message>
-        <message>
             <source>Add User Failed!</source>
             <translation>添加用户失败！</translation>
-        </message>
-        <message>
-            <source>Add Group Success!</source>
-            <translation>添加分组成功！</translation>
         </message>
         <message>
             <source>Add Group Failed!</source>
             <translation>添加分组失败！</translation>
         </message>
         <message>
-            <source>Modify User Success!</source>
-            <translation>修改用户成功！</translation>
-        </message>
-        <message>
             <source>Modify User Failed!</source>
             <translation>修改用户失败！</translation>
-        </message>
-        <message>
-            <source>Modify Group Success!</source>
-            <translation>修改分组成功！</translation>
         </message>
         <message>
             <source>Modify Group Failed!</source>
             <translation>修改分组失败！</translation>
         </message>
         <message>
-            <source>Modify Password Success!</source>
-            <translation>修改密码成功！</translation>
-        </message>
-        <message>
             <source>Modify Password Failed!</source>
             <translation>修改密码失败！</translation>
-        </message>
-        <message>
-            <source>Delete User Success!</source>
-            <translation>删除用户成功！</translation>
         </message>
         <message>
             <source>Delete User Failed!</source>
             <translation>删除用户失败！</translation>
         </message>
         <message>
-            <source>Delete Group Success!</source>
-            <translation>删除分组成功！</translation>
-        </message>
-        <message>
             <source>Delete Group Failed!</source>
             <translation>删除分组失败！</translation>
-        </message>
-        <message>
-            <source>It exists Users in this Group!</source>
-            <translation>该分组中存在用户！</translation>
-        </message>
-        <message>
-            <source>This Group is not existing!</source>
-            <translation>该分组不存在！</translation>
         </message>
         <message>
             <source>Unknown Error!</source>
             <translation>未知错误！</translation>
         </message>
         <message>
-            <source>The User is Existing!</source>
-            <translation>该用户已存在！</translation>
+            <source>User added.</source>
+            <translation>用户已添加。</translation>
         </message>
         <message>
-            <source>This Group is Existing!</source>
-            <translation>该分组已存在！</translation>
+            <source>Group added.</source>
+            <translation>分组已添加。</translation>
         </message>
         <message>
-            <source>The User is not Existing!</source>
-            <translation>该用户不存在！</translation>
+            <source>User changed.</source>
+            <translation>用户已修改。</translation>
         </message>
         <message>
-            <source>The Password is Error!</source>
-            <translation>密码错误！</translation>
+            <source>Group changed.</source>
+            <translation>分组已修改。</translation>
         </message>
         <message>
-            <source>The User is Reserved!</source>
-            <translation>该用户为保留用户！</translation>
+            <source>Password changed.</source>
+            <translation>密码已修改。</translation>
+        </message>
+        <message>
+            <source>User deleted.</source>
+            <translation>用户已删除。</translation>
+        </message>
+        <message>
+            <source>Group deleted.</source>
+            <translation>分组已删除。</translation>
+        </message>
+        <message>
+            <source>The user already exists.</source>
+            <translation>用户已存在。</translation>
+        </message>
+        <message>
+            <source>The group already exists.</source>
+            <translation>分组已存在。</translation>
+        </message>
+        <message>
+            <source>The user does not exist.</source>
+            <translation>用户不存在。</translation>
+        </message>
+        <message>
+            <source>Wrong password.</source>
+            <translation>密码错误。</translation>
+        </message>
+        <message>
+            <source>This user is reserved.</source>
+            <translation>该用户为保留用户。</translation>
+        </message>
+        <message>
+            <source>This group still has users.</source>
+            <translation>该分组下仍有用户。</translation>
+        </message>
+        <message>
+            <source>The group does not exist.</source>
+            <translation>分组不存在。</translation>
         </message>
     </context>
     <context>
@@ -9606,10 +9567,6 @@ Stop the recording?</source>
             <translation>功能</translation>
         </message>
         <message>
-            <source>Baudrate</source>
-            <translation>波特率</translation>
-        </message>
-        <message>
             <source>Data Bits</source>
             <translation>数据位</translation>
         </message>
@@ -9620,6 +9577,10 @@ Stop the recording?</source>
         <message>
             <source>Parity</source>
             <translation>校验位</translation>
+        </message>
+        <message>
+            <source>Baud Rate</source>
+            <translation>波特率</translation>
         </message>
     </context>
     <context>

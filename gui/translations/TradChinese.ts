@@ -69,10 +69,6 @@
             <translation>名稱：</translation>
         </message>
         <message>
-            <source>Input group name please</source>
-            <translation>請輸入群組名稱</translation>
-        </message>
-        <message>
             <source>Save</source>
             <translation>儲存</translation>
         </message>
@@ -81,28 +77,32 @@
             <translation>儲存並繼續</translation>
         </message>
         <message>
-            <source>Input group name!</source>
-            <translation>請輸入群組名稱！</translation>
-        </message>
-        <message>
-            <source>Group name can't contains American single quotes!</source>
-            <translation>群組名稱不能包含英文單引號！</translation>
-        </message>
-        <message>
-            <source>Group name exist!</source>
-            <translation>群組名稱已存在！</translation>
-        </message>
-        <message>
-            <source>Added Success!</source>
-            <translation>新增成功！</translation>
-        </message>
-        <message>
-            <source>Group name Maximum character limit is %1</source>
-            <translation>群組名稱最多 %1 個字元</translation>
-        </message>
-        <message>
             <source>Rename Group</source>
             <translation>重新命名群組</translation>
+        </message>
+        <message>
+            <source>Enter a group name</source>
+            <translation>請輸入群組名稱</translation>
+        </message>
+        <message>
+            <source>Enter a group name.</source>
+            <translation>請輸入群組名稱。</translation>
+        </message>
+        <message>
+            <source>A group name can have at most %1 characters.</source>
+            <translation>群組名稱最多 %1 個字元。</translation>
+        </message>
+        <message>
+            <source>A group name cannot contain single quotes (').</source>
+            <translation>群組名稱不能包含單引號（'）。</translation>
+        </message>
+        <message>
+            <source>A group with this name already exists.</source>
+            <translation>已有同名群組。</translation>
+        </message>
+        <message>
+            <source>Group added.</source>
+            <translation>群組已新增。</translation>
         </message>
     </context>
     <context>
@@ -116,24 +116,24 @@
             <translation>名稱：</translation>
         </message>
         <message>
-            <source>Input view name please</source>
-            <translation>請輸入檢視名稱</translation>
-        </message>
-        <message>
             <source>Save</source>
             <translation>儲存</translation>
         </message>
         <message>
-            <source>Input view name!</source>
-            <translation>請輸入檢視名稱！</translation>
+            <source>Enter a view name</source>
+            <translation>請輸入檢視名稱</translation>
         </message>
         <message>
-            <source>Group name can't contains American single quotes!</source>
-            <translation>群組名稱不能包含英文單引號！</translation>
+            <source>Enter a view name.</source>
+            <translation>請輸入檢視名稱。</translation>
         </message>
         <message>
-            <source>View name Maximum character limit is %1</source>
-            <translation>檢視名稱最多 %1 個字元</translation>
+            <source>A view name can have at most %1 characters.</source>
+            <translation>檢視名稱最多 %1 個字元。</translation>
+        </message>
+        <message>
+            <source>A view name cannot contain single quotes (').</source>
+            <translation>檢視名稱不能包含單引號（'）。</translation>
         </message>
     </context>
     <context>
@@ -209,10 +209,6 @@
     <context>
         <name>CAlarmConfigPanel</name>
         <message>
-            <source>cAlarmConfigPanel</source>
-            <translation>警報設定</translation>
-        </message>
-        <message>
             <source>Arm or Disarm</source>
             <translation>設防/解除設防</translation>
         </message>
@@ -221,12 +217,16 @@
             <translation>套用</translation>
         </message>
         <message>
-            <source>Success!</source>
-            <translation>成功！</translation>
-        </message>
-        <message>
             <source>Apply Failed!</source>
             <translation>套用失敗！</translation>
+        </message>
+        <message>
+            <source>Alarm Settings</source>
+            <translation>警報設定</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>已儲存。</translation>
         </message>
     </context>
     <context>
@@ -305,10 +305,6 @@
             <translation>I/O 警報</translation>
         </message>
         <message>
-            <source>Alarm occurs, start the video record</source>
-            <translation>警報發生時開始錄影</translation>
-        </message>
-        <message>
             <source>seconds</source>
             <translation>秒</translation>
         </message>
@@ -321,10 +317,6 @@
             <translation>套用失敗！</translation>
         </message>
         <message>
-            <source>Success!</source>
-            <translation>成功！</translation>
-        </message>
-        <message>
             <source>Select Sound File</source>
             <translation>選擇音效檔</translation>
         </message>
@@ -335,6 +327,14 @@
         <message>
             <source>Pre-record:</source>
             <translation>預錄：</translation>
+        </message>
+        <message>
+            <source>Start recording when an alarm occurs</source>
+            <translation>警報發生時開始錄影</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>已儲存。</translation>
         </message>
     </context>
     <context>
@@ -355,12 +355,12 @@
             <translation>清除清單</translation>
         </message>
         <message>
-            <source>Log Number</source>
-            <translation>記錄數量</translation>
+            <source>Unhandled/All</source>
+            <translation>未處理/全部</translation>
         </message>
         <message>
-            <source>Untreated/All</source>
-            <translation>未處理/全部</translation>
+            <source>Entries</source>
+            <translation>記錄數量</translation>
         </message>
         <message>
             <source>The list holds unprocessed alarms (%1 of %2). Clear it anyway?</source>
@@ -378,24 +378,12 @@
     <context>
         <name>CAlarmInputConfig</name>
         <message>
-            <source>CAlarmInputConfig</source>
-            <translation>警報輸入設定</translation>
-        </message>
-        <message>
             <source>Enable</source>
             <translation>啟用</translation>
         </message>
         <message>
             <source>Type</source>
             <translation>類型</translation>
-        </message>
-        <message>
-            <source>Normal Close</source>
-            <translation>常閉</translation>
-        </message>
-        <message>
-            <source>Normal Open</source>
-            <translation>常開</translation>
         </message>
         <message>
             <source>Local Alarm</source>
@@ -408,6 +396,18 @@
         <message>
             <source>Alarm Type</source>
             <translation>警報類型</translation>
+        </message>
+        <message>
+            <source>Normally Closed</source>
+            <translation>常閉</translation>
+        </message>
+        <message>
+            <source>Normally Open</source>
+            <translation>常開</translation>
+        </message>
+        <message>
+            <source>Alarm Inputs</source>
+            <translation>警報輸入設定</translation>
         </message>
     </context>
     <context>
@@ -499,10 +499,6 @@
     <context>
         <name>CAlarmPeriod</name>
         <message>
-            <source>CAlarmPeriod</source>
-            <translation>警報時段</translation>
-        </message>
-        <message>
             <source>Week</source>
             <translation>星期</translation>
         </message>
@@ -513,10 +509,6 @@
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
-        </message>
-        <message>
-            <source>begin time bigger than the end time</source>
-            <translation>開始時間晚於結束時間</translation>
         </message>
         <message>
             <source>Sunday</source>
@@ -549,6 +541,14 @@
         <message>
             <source>All days</source>
             <translation>每天</translation>
+        </message>
+        <message>
+            <source>Alarm Schedule</source>
+            <translation>警報排程</translation>
+        </message>
+        <message>
+            <source>The begin time is later than the end time.</source>
+            <translation>開始時間晚於結束時間。</translation>
         </message>
     </context>
     <context>
@@ -707,40 +707,12 @@
             <translation>H264 錄影檔：</translation>
         </message>
         <message>
-            <source>Save avi File path:</source>
-            <translation>AVI 檔案儲存路徑：</translation>
-        </message>
-        <message>
-            <source>H264 to avi Convert</source>
-            <translation>H264 轉 AVI</translation>
-        </message>
-        <message>
-            <source>path name can't contains American single quotes!</source>
-            <translation>路徑名稱不能包含英文單引號！</translation>
-        </message>
-        <message>
-            <source>browse folder</source>
-            <translation>瀏覽資料夾</translation>
-        </message>
-        <message>
             <source>Look up File</source>
             <translation>尋找檔案</translation>
         </message>
         <message>
             <source>H264 Record File</source>
             <translation>H264 錄影檔</translation>
-        </message>
-        <message>
-            <source>please select file path</source>
-            <translation>請選擇檔案路徑</translation>
-        </message>
-        <message>
-            <source>The backup folder can not be the user data folder</source>
-            <translation>備份資料夾不能是使用者資料資料夾</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -753,10 +725,6 @@
         <message>
             <source>The restore program is missing!</source>
             <translation>找不到還原程式！</translation>
-        </message>
-        <message>
-            <source>Please select record file format in h264</source>
-            <translation>請選擇 H264 格式的錄影檔</translation>
         </message>
         <message>
             <source>Directory does not exist</source>
@@ -795,14 +763,6 @@
             <translation>確定</translation>
         </message>
         <message>
-            <source>Backup data failed! %1</source>
-            <translation>備份資料失敗！%1</translation>
-        </message>
-        <message>
-            <source>Backup data failed: %1 could not be written into %2</source>
-            <translation>備份資料失敗：無法將 %1 寫入 %2</translation>
-        </message>
-        <message>
             <source>Warning</source>
             <translation>警告</translation>
         </message>
@@ -821,6 +781,46 @@
         <message>
             <source>Conversion of %1 failed!</source>
             <translation>%1 轉換失敗！</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>AVI file folder:</source>
+            <translation>AVI 檔案儲存路徑：</translation>
+        </message>
+        <message>
+            <source>Convert H.264 to AVI</source>
+            <translation>H.264 轉 AVI</translation>
+        </message>
+        <message>
+            <source>A path cannot contain single quotes (').</source>
+            <translation>路徑不能包含單引號（'）。</translation>
+        </message>
+        <message>
+            <source>Choose Folder</source>
+            <translation>選擇資料夾</translation>
+        </message>
+        <message>
+            <source>Select a file path.</source>
+            <translation>請選擇檔案路徑。</translation>
+        </message>
+        <message>
+            <source>The backup folder cannot be the user data folder.</source>
+            <translation>備份資料夾不能是使用者資料資料夾。</translation>
+        </message>
+        <message>
+            <source>Backup failed. %1</source>
+            <translation>備份失敗。%1</translation>
+        </message>
+        <message>
+            <source>Backup failed: %1 could not be written to %2.</source>
+            <translation>備份失敗：無法將 %1 寫入 %2。</translation>
+        </message>
+        <message>
+            <source>Select a recording file in H.264 format.</source>
+            <translation>請選擇 H.264 格式的錄影檔。</translation>
         </message>
         <message>
             <source>The backup in %1 holds this user's devices, settings, logs, views, tours and maps.
@@ -848,32 +848,12 @@ Restoring the data restarts the program. Restart it now?</source>
     <context>
         <name>CBatchUpgradeWidget</name>
         <message>
-            <source>CBatchUpgradeWidget</source>
-            <translation>批次升級</translation>
-        </message>
-        <message>
-            <source>Note:During the upgrade, do not modify the device, remove the device, or restart the device!</source>
-            <translation>注意：升級期間請勿修改、刪除或重新啟動裝置！</translation>
-        </message>
-        <message>
             <source>Upgrade File</source>
             <translation>升級檔案</translation>
         </message>
         <message>
             <source>Select All</source>
             <translation>全選</translation>
-        </message>
-        <message>
-            <source>Select All IPC</source>
-            <translation>全選 IPC</translation>
-        </message>
-        <message>
-            <source>Select All DVR</source>
-            <translation>全選 DVR</translation>
-        </message>
-        <message>
-            <source>Select All NVR</source>
-            <translation>全選 NVR</translation>
         </message>
         <message>
             <source>(The default selection, online devices)</source>
@@ -888,20 +868,12 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>升級失敗</translation>
         </message>
         <message>
-            <source>Upgrade Success</source>
-            <translation>升級成功</translation>
-        </message>
-        <message>
             <source>Start Upgrade</source>
             <translation>開始升級</translation>
         </message>
         <message>
             <source>Downloading</source>
             <translation>下載中</translation>
-        </message>
-        <message>
-            <source>SendData</source>
-            <translation>傳送資料</translation>
         </message>
         <message>
             <source>Upgrading</source>
@@ -924,20 +896,44 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>請選擇一台裝置</translation>
         </message>
         <message>
-            <source>Device:%1 %2</source>
-            <translation>裝置：%1 %2</translation>
-        </message>
-        <message>
             <source>Browse</source>
             <translation>瀏覽</translation>
+        </message>
+        <message>
+            <source>Note: during the upgrade, do not change, remove or restart the device!</source>
+            <translation>注意：升級期間請勿修改、刪除或重新啟動裝置！</translation>
+        </message>
+        <message>
+            <source>All IP Cameras</source>
+            <translation>全部 IPC</translation>
+        </message>
+        <message>
+            <source>All DVRs</source>
+            <translation>全部 DVR</translation>
+        </message>
+        <message>
+            <source>All NVRs</source>
+            <translation>全部 NVR</translation>
+        </message>
+        <message>
+            <source>Upgraded</source>
+            <translation>已升級</translation>
+        </message>
+        <message>
+            <source>Sending data</source>
+            <translation>傳送資料</translation>
+        </message>
+        <message>
+            <source>Device %1: %2</source>
+            <translation>裝置 %1：%2</translation>
+        </message>
+        <message>
+            <source>Batch Upgrade</source>
+            <translation>批次升級</translation>
         </message>
     </context>
     <context>
         <name>CBottomWidget</name>
-        <message>
-            <source>CBottomWidget</source>
-            <translation>狀態列</translation>
-        </message>
         <message>
             <source>User:</source>
             <translation>使用者：</translation>
@@ -953,6 +949,10 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>2014/12/20  12:00:00</source>
             <translation>2014/12/20  12:00:00</translation>
+        </message>
+        <message>
+            <source>Status Bar</source>
+            <translation>狀態列</translation>
         </message>
     </context>
     <context>
@@ -972,18 +972,6 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Outdoor</source>
             <translation>室外</translation>
-        </message>
-        <message>
-            <source>Style1</source>
-            <translation>風格 1</translation>
-        </message>
-        <message>
-            <source>Style2</source>
-            <translation>風格 2</translation>
-        </message>
-        <message>
-            <source>Style3</source>
-            <translation>風格 3</translation>
         </message>
         <message>
             <source>None</source>
@@ -1010,14 +998,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>開</translation>
         </message>
         <message>
-            <source>Ceil</source>
-            <translation>吸頂</translation>
-        </message>
-        <message>
-            <source>Tabl</source>
-            <translation>桌面</translation>
-        </message>
-        <message>
             <source>Wall</source>
             <translation>壁掛</translation>
         </message>
@@ -1030,10 +1010,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>鏡像</translation>
         </message>
         <message>
-            <source>Anti flashing</source>
-            <translation>防閃爍</translation>
-        </message>
-        <message>
             <source>Auto Iris</source>
             <translation>自動光圈</translation>
         </message>
@@ -1044,10 +1020,6 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>IR Swap</source>
             <translation>紅外線切換</translation>
-        </message>
-        <message>
-            <source>ORIG</source>
-            <translation>原始</translation>
         </message>
         <message>
             <source>R</source>
@@ -1080,14 +1052,6 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Level</source>
             <translation>等級</translation>
-        </message>
-        <message>
-            <source>Fisheye Secene</source>
-            <translation>魚眼場景</translation>
-        </message>
-        <message>
-            <source>Fisheye App</source>
-            <translation>魚眼應用</translation>
         </message>
         <message>
             <source>Day/Night Mode</source>
@@ -1142,10 +1106,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>曝光靈敏度</translation>
         </message>
         <message>
-            <source>IR_CUT</source>
-            <translation>IR_CUT</translation>
-        </message>
-        <message>
             <source>Black and White</source>
             <translation>黑白</translation>
         </message>
@@ -1160,6 +1120,46 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Manual %1</source>
             <translation>手動 %1</translation>
+        </message>
+        <message>
+            <source>Style 1</source>
+            <translation>風格 1</translation>
+        </message>
+        <message>
+            <source>Style 2</source>
+            <translation>風格 2</translation>
+        </message>
+        <message>
+            <source>Style 3</source>
+            <translation>風格 3</translation>
+        </message>
+        <message>
+            <source>Ceiling</source>
+            <translation>吸頂</translation>
+        </message>
+        <message>
+            <source>Desk</source>
+            <translation>桌面</translation>
+        </message>
+        <message>
+            <source>Fisheye Scene</source>
+            <translation>魚眼場景</translation>
+        </message>
+        <message>
+            <source>Fisheye Mount</source>
+            <translation>魚眼應用</translation>
+        </message>
+        <message>
+            <source>IR-Cut Filter</source>
+            <translation>IR-CUT 濾光片</translation>
+        </message>
+        <message>
+            <source>Anti-flicker</source>
+            <translation>防閃爍</translation>
+        </message>
+        <message>
+            <source>Original</source>
+            <translation>原始</translation>
         </message>
     </context>
     <context>
@@ -1231,20 +1231,20 @@ Restoring the data restarts the program. Restart it now?</source>
     <context>
         <name>CChannelModeConfig</name>
         <message>
-            <source>VirtualChannel</source>
+            <source>Virtual Channels</source>
             <translation>虛擬通道</translation>
         </message>
         <message>
-            <source>NetChannel</source>
+            <source>Network Channels</source>
             <translation>網路通道</translation>
         </message>
         <message>
-            <source>PlayBackMaxSupport</source>
+            <source>Max. Playback Channels</source>
             <translation>最大回放路數</translation>
         </message>
         <message>
-            <source>PlaybackDefault</source>
-            <translation>回放預設</translation>
+            <source>Default Playback Channels</source>
+            <translation>預設回放路數</translation>
         </message>
     </context>
     <context>
@@ -1307,26 +1307,6 @@ Restoring the data restarts the program. Restart it now?</source>
     <context>
         <name>CConfigPageBase</name>
         <message>
-            <source>this time  must be greater than 0 seconds</source>
-            <translation>時間必須大於 0 秒</translation>
-        </message>
-        <message>
-            <source>%1 Get Config %2</source>
-            <translation>%1 讀取設定%2</translation>
-        </message>
-        <message>
-            <source>Get Config %1</source>
-            <translation>讀取設定%1</translation>
-        </message>
-        <message>
-            <source>%1 Save Config %2</source>
-            <translation>%1 儲存設定%2</translation>
-        </message>
-        <message>
-            <source>Save Config %1</source>
-            <translation>儲存設定%1</translation>
-        </message>
-        <message>
             <source>TCP/IP</source>
             <translation>TCP/IP</translation>
         </message>
@@ -1351,16 +1331,8 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>DDNS</translation>
         </message>
         <message>
-            <source>PPPOE</source>
-            <translation>PPPoE</translation>
-        </message>
-        <message>
             <source>RTSP</source>
             <translation>RTSP</translation>
-        </message>
-        <message>
-            <source>Record Config</source>
-            <translation>錄影設定</translation>
         </message>
         <message>
             <source>System</source>
@@ -1407,7 +1379,35 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>設定</translation>
         </message>
         <message>
-            <source>Auto Maintain</source>
+            <source>PPPoE</source>
+            <translation>PPPoE</translation>
+        </message>
+        <message>
+            <source>Could not read the %1 settings: %2</source>
+            <translation>無法讀取%1設定：%2</translation>
+        </message>
+        <message>
+            <source>Could not read the settings: %1</source>
+            <translation>無法讀取設定：%1</translation>
+        </message>
+        <message>
+            <source>The time must be greater than 0 seconds.</source>
+            <translation>時間必須大於 0 秒。</translation>
+        </message>
+        <message>
+            <source>Saving the %1 settings: %2</source>
+            <translation>儲存%1設定：%2</translation>
+        </message>
+        <message>
+            <source>Saving the settings: %1</source>
+            <translation>儲存設定：%1</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <translation>錄影設定</translation>
+        </message>
+        <message>
+            <source>Auto Maintenance</source>
             <translation>自動維護</translation>
         </message>
     </context>
@@ -1568,10 +1568,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>方案</translation>
         </message>
         <message>
-            <source>save</source>
-            <translation>儲存</translation>
-        </message>
-        <message>
             <source>New</source>
             <translation>新增</translation>
         </message>
@@ -1582,14 +1578,6 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Delete</source>
             <translation>刪除</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
-            <source>Current Scheme has not been saved, do you want to save it or not?</source>
-            <translation>目前的方案尚未儲存，是否儲存？</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -1631,13 +1619,17 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>No</source>
             <translation>否</translation>
         </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>The current scheme has not been saved. Save it?</source>
+            <translation>目前方案尚未儲存。是否儲存？</translation>
+        </message>
     </context>
     <context>
         <name>CDecoderDisplayBox</name>
-        <message>
-            <source>Get digital channel config failed.</source>
-            <translation>讀取數位通道設定失敗。</translation>
-        </message>
         <message>
             <source>Analog Channel</source>
             <translation>類比通道</translation>
@@ -1651,28 +1643,8 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>已設定輪巡</translation>
         </message>
         <message>
-            <source>Set channel failed, check channel is exist.</source>
-            <translation>設定通道失敗，請確認通道是否存在。</translation>
-        </message>
-        <message>
             <source>This channel is an analog channel.</source>
             <translation>此通道為類比通道。</translation>
-        </message>
-        <message>
-            <source>set channel failed</source>
-            <translation>設定通道失敗</translation>
-        </message>
-        <message>
-            <source>The device is not Online.</source>
-            <translation>裝置不在線上。</translation>
-        </message>
-        <message>
-            <source>Digital channel can not set.</source>
-            <translation>數位通道無法設定。</translation>
-        </message>
-        <message>
-            <source>The configuration failed! May the device not support this split.</source>
-            <translation>設定失敗！裝置可能不支援此分割畫面。</translation>
         </message>
         <message>
             <source>Sync Window Mode</source>
@@ -1685,6 +1657,30 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Disabled</source>
             <translation>未啟用</translation>
+        </message>
+        <message>
+            <source>Could not read the digital channel settings.</source>
+            <translation>無法讀取數位通道設定。</translation>
+        </message>
+        <message>
+            <source>Could not set the channel. Check that the channel exists.</source>
+            <translation>無法設定通道。請確認通道是否存在。</translation>
+        </message>
+        <message>
+            <source>Could not set the channel.</source>
+            <translation>無法設定通道。</translation>
+        </message>
+        <message>
+            <source>The device is offline.</source>
+            <translation>裝置離線。</translation>
+        </message>
+        <message>
+            <source>A digital channel cannot be set.</source>
+            <translation>數位通道無法設定。</translation>
+        </message>
+        <message>
+            <source>The configuration failed. The device may not support this split.</source>
+            <translation>設定失敗。裝置可能不支援此分割。</translation>
         </message>
     </context>
     <context>
@@ -1800,14 +1796,6 @@ Restoring the data restarts the program. Restart it now?</source>
     <context>
         <name>CDeviceConfigWidget</name>
         <message>
-            <source>channel name is too long</source>
-            <translation>通道名稱過長</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -1816,8 +1804,16 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>否</translation>
         </message>
         <message>
-            <source>Save Config Success,Take effect affter reboot device,Whether to restart immediately?</source>
-            <translation>設定已儲存，裝置重新啟動後生效，是否立即重新啟動？</translation>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>The channel name is too long.</source>
+            <translation>通道名稱過長。</translation>
+        </message>
+        <message>
+            <source>Settings saved. They take effect after the device restarts. Restart now?</source>
+            <translation>設定已儲存，裝置重新啟動後生效。是否立即重新啟動？</translation>
         </message>
     </context>
     <context>
@@ -1859,10 +1855,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>廠商：</translation>
         </message>
         <message>
-            <source>Save And Continue</source>
-            <translation>儲存並繼續</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>確定</translation>
         </message>
@@ -1883,10 +1875,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>DH</translation>
         </message>
         <message>
-            <source>Onvif</source>
-            <translation>Onvif</translation>
-        </message>
-        <message>
             <source>JC</source>
             <translation>JC</translation>
         </message>
@@ -1895,52 +1883,60 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>iCatch</translation>
         </message>
         <message>
-            <source>Device name is Empty!</source>
-            <translation>裝置名稱不可為空！</translation>
-        </message>
-        <message>
             <source>The limit of 1000 devices is reached!</source>
             <translation>已達 1000 台裝置的上限！</translation>
-        </message>
-        <message>
-            <source>Device is exist!</source>
-            <translation>裝置已存在！</translation>
         </message>
         <message>
             <source>Edit Device</source>
             <translation>編輯裝置</translation>
         </message>
         <message>
-            <source>Read Device Info Error!</source>
-            <translation>讀取裝置資訊錯誤！</translation>
-        </message>
-        <message>
             <source>Wrong serial format!</source>
             <translation>序號格式錯誤！</translation>
-        </message>
-        <message>
-            <source>Input IP or Domain!</source>
-            <translation>請輸入 IP 或網域名稱！</translation>
         </message>
         <message>
             <source>The port must be 1 to 65535!</source>
             <translation>連接埠必須為 1 到 65535！</translation>
         </message>
         <message>
-            <source>Input UUID!</source>
-            <translation>請輸入 UUID！</translation>
-        </message>
-        <message>
-            <source>User name is Empty!</source>
-            <translation>使用者名稱不可為空！</translation>
-        </message>
-        <message>
-            <source>Device name Maximum character limit is %1</source>
-            <translation>裝置名稱最多 %1 個字元</translation>
-        </message>
-        <message>
             <source>User Name:</source>
             <translation>使用者名稱：</translation>
+        </message>
+        <message>
+            <source>Save and Continue</source>
+            <translation>儲存並繼續</translation>
+        </message>
+        <message>
+            <source>ONVIF</source>
+            <translation>ONVIF</translation>
+        </message>
+        <message>
+            <source>Enter a device name.</source>
+            <translation>請輸入裝置名稱。</translation>
+        </message>
+        <message>
+            <source>A device name can have at most %1 characters.</source>
+            <translation>裝置名稱最多 %1 個字元。</translation>
+        </message>
+        <message>
+            <source>The device already exists.</source>
+            <translation>裝置已存在。</translation>
+        </message>
+        <message>
+            <source>Enter an IP address or domain.</source>
+            <translation>請輸入 IP 位址或網域名稱。</translation>
+        </message>
+        <message>
+            <source>Enter the UUID.</source>
+            <translation>請輸入 UUID。</translation>
+        </message>
+        <message>
+            <source>Enter a user name.</source>
+            <translation>請輸入使用者名稱。</translation>
+        </message>
+        <message>
+            <source>Could not read the device information.</source>
+            <translation>無法讀取裝置資訊。</translation>
         </message>
     </context>
     <context>
@@ -1952,10 +1948,6 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>The following devices have been found:</source>
             <translation>找到以下裝置：</translation>
-        </message>
-        <message>
-            <source>Show the devices had been added</source>
-            <translation>顯示已新增的裝置</translation>
         </message>
         <message>
             <source>Search Again</source>
@@ -1978,14 +1970,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>已新增以下裝置：</translation>
         </message>
         <message>
-            <source>In order to login device,modify ip automatically</source>
-            <translation>為登入裝置，自動變更 IP</translation>
-        </message>
-        <message>
-            <source>Manual Add</source>
-            <translation>手動新增</translation>
-        </message>
-        <message>
             <source>Add Group</source>
             <translation>新增群組</translation>
         </message>
@@ -1998,36 +1982,8 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>編輯</translation>
         </message>
         <message>
-            <source>Device Has been Added to My Cloud</source>
-            <translation>裝置已新增到我的雲端</translation>
-        </message>
-        <message>
-            <source>Please select one item in the left!</source>
-            <translation>請在左側選擇一項！</translation>
-        </message>
-        <message>
-            <source>remove device failed, please try again</source>
-            <translation>移除裝置失敗，請再試一次</translation>
-        </message>
-        <message>
-            <source>Please select one item in the right!</source>
-            <translation>請在右側選擇一項！</translation>
-        </message>
-        <message>
-            <source>No new device answered the search on the local network (devices added already are not listed). Check that the devices are on and connected, press "Search Again", or add a device by its address with "Manual Add".</source>
-            <translation>區域網路中沒有新的裝置回應搜尋（已新增的裝置不會列出）。請確認裝置已開機並已連線，再按「重新搜尋」，或以「手動新增」依位址新增裝置。</translation>
-        </message>
-        <message>
             <source>Every device that answered the search on the local network is added already.</source>
             <translation>區域網路中回應搜尋的裝置皆已新增。</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
-            <source>Are you sure to remove these devices: %1?</source>
-            <translation>確定要移除這些裝置：%1？</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -2037,16 +1993,52 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>No</source>
             <translation>否</translation>
         </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>No new device answered the search on the local network (devices added already are not listed). Check that the devices are on and connected, press "Search Again", or add a device by its address with "Add Manually".</source>
+            <translation>區域網路中沒有新的裝置回應搜尋（已新增的裝置不會列出）。請確認裝置已開機並已連線，再按「重新搜尋」，或以「手動新增」依位址新增裝置。</translation>
+        </message>
+        <message>
+            <source>Show devices already added</source>
+            <translation>顯示已新增的裝置</translation>
+        </message>
+        <message>
+            <source>Change the IP address automatically to log in to the device</source>
+            <translation>為登入裝置，自動變更 IP</translation>
+        </message>
+        <message>
+            <source>Add Manually</source>
+            <translation>手動新增</translation>
+        </message>
+        <message>
+            <source>The device has been added to My Cloud.</source>
+            <translation>裝置已新增到我的雲端。</translation>
+        </message>
+        <message>
+            <source>Select an item on the left.</source>
+            <translation>請在左側選擇一項。</translation>
+        </message>
+        <message>
+            <source>Remove these devices: %1?</source>
+            <translation>移除這些裝置：%1？</translation>
+        </message>
+        <message>
+            <source>Could not remove the device. Try again.</source>
+            <translation>無法移除裝置，請再試一次。</translation>
+        </message>
+        <message>
+            <source>Select an item on the right.</source>
+            <translation>請在右側選擇一項。</translation>
+        </message>
     </context>
     <context>
         <name>CDeviceTree</name>
         <message>
             <source>Remove</source>
             <translation>移除</translation>
-        </message>
-        <message>
-            <source>Sync all device System Time</source>
-            <translation>同步所有裝置的系統時間</translation>
         </message>
         <message>
             <source>Main Stream</source>
@@ -2063,10 +2055,6 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Reboot Device</source>
             <translation>重新啟動裝置</translation>
-        </message>
-        <message>
-            <source>Sync The System Time</source>
-            <translation>同步系統時間</translation>
         </message>
         <message>
             <source>Talk</source>
@@ -2092,6 +2080,14 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Close All Channels</source>
             <translation>關閉所有通道</translation>
         </message>
+        <message>
+            <source>Sync the Time of All Devices</source>
+            <translation>同步所有裝置的系統時間</translation>
+        </message>
+        <message>
+            <source>Sync System Time</source>
+            <translation>同步系統時間</translation>
+        </message>
     </context>
     <context>
         <name>CDeviceTreeWidget</name>
@@ -2108,18 +2104,18 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>移除</translation>
         </message>
         <message>
-            <source>Select Some Channels Please!</source>
-            <translation>請選擇通道！</translation>
+            <source>Select one or more channels.</source>
+            <translation>請選擇一個或多個通道。</translation>
         </message>
     </context>
     <context>
         <name>CDialogTitle</name>
         <message>
-            <source>Max</source>
+            <source>Maximize</source>
             <translation>最大化</translation>
         </message>
         <message>
-            <source>Normal</source>
+            <source>Restore</source>
             <translation>還原</translation>
         </message>
     </context>
@@ -2134,10 +2130,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>啟用</translation>
         </message>
         <message>
-            <source>Second</source>
-            <translation>秒</translation>
-        </message>
-        <message>
             <source>Delete</source>
             <translation>刪除</translation>
         </message>
@@ -2148,10 +2140,6 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Update</source>
             <translation>更新</translation>
-        </message>
-        <message>
-            <source>save</source>
-            <translation>儲存</translation>
         </message>
         <message>
             <source>Close</source>
@@ -2200,6 +2188,14 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Remote Channel</source>
             <translation>遠端通道</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>秒</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>儲存</translation>
         </message>
     </context>
     <context>
@@ -2328,40 +2324,12 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>離線</translation>
         </message>
         <message>
-            <source>ExceedMaxLink</source>
-            <translation>超過最大連線數</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>無</translation>
         </message>
         <message>
-            <source>NoConfig</source>
-            <translation>未設定</translation>
-        </message>
-        <message>
-            <source>NoLogin</source>
-            <translation>未登入</translation>
-        </message>
-        <message>
-            <source>NoConnect</source>
-            <translation>未連線</translation>
-        </message>
-        <message>
             <source>Connected</source>
             <translation>已連線</translation>
-        </message>
-        <message>
-            <source>UnKnown</source>
-            <translation>未知</translation>
-        </message>
-        <message>
-            <source>ForbitLocalIP</source>
-            <translation>禁止本機 IP</translation>
-        </message>
-        <message>
-            <source>LoginFailed</source>
-            <translation>登入失敗</translation>
         </message>
         <message>
             <source>Channel</source>
@@ -2379,13 +2347,37 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Connect Status</source>
             <translation>連線狀態</translation>
         </message>
+        <message>
+            <source>Too Many Connections</source>
+            <translation>超過最大連線數</translation>
+        </message>
+        <message>
+            <source>Not Configured</source>
+            <translation>未設定</translation>
+        </message>
+        <message>
+            <source>Not Logged In</source>
+            <translation>未登入</translation>
+        </message>
+        <message>
+            <source>Not Connected</source>
+            <translation>未連線</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>未知</translation>
+        </message>
+        <message>
+            <source>Local IP Forbidden</source>
+            <translation>禁止本機 IP</translation>
+        </message>
+        <message>
+            <source>Login Failed</source>
+            <translation>登入失敗</translation>
+        </message>
     </context>
     <context>
         <name>CDiskConfig</name>
-        <message>
-            <source>Read/Wirte</source>
-            <translation>讀寫</translation>
-        </message>
         <message>
             <source>Read Only</source>
             <translation>唯讀</translation>
@@ -2397,10 +2389,6 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Snapshot</source>
             <translation>快照</translation>
-        </message>
-        <message>
-            <source>Unknow</source>
-            <translation>未知</translation>
         </message>
         <message>
             <source>R/W Disk</source>
@@ -2467,68 +2455,12 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>錯誤</translation>
         </message>
         <message>
-            <source>Please select a storage!</source>
-            <translation>請選擇一個儲存裝置！</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
         <message>
             <source>No</source>
             <translation>否</translation>
-        </message>
-        <message>
-            <source>This Operation will Set the Storage Equipment As Work Disk ,can be read or written</source>
-            <translation>此操作將把儲存裝置設為工作磁碟，可讀可寫</translation>
-        </message>
-        <message>
-            <source>This Operation will Set the Storage Equipment As Snapshot Disk, and Store Snapshot Only, Are You Sure to Execute?</source>
-            <translation>此操作將把儲存裝置設為快照磁碟，只儲存快照，確定要執行嗎？</translation>
-        </message>
-        <message>
-            <source>This Operation will Set the Storage Equipment Read Only, All the Video Record will not be Covered, Are You Sure to Execute?</source>
-            <translation>此操作將把儲存裝置設為唯讀，所有錄影都不會被覆寫，確定要執行嗎？</translation>
-        </message>
-        <message>
-            <source>This Operation will Set the Storage Equipment As Redundant Disk, and Store Redundancy Only, Are You Sure to Execute?</source>
-            <translation>此操作將把儲存裝置設為備援磁碟，只儲存備援錄影，確定要執行嗎？</translation>
-        </message>
-        <message>
-            <source>This Operation Will Clear All Video Record In the Storage Equipment, Click OK to Continue, Click Cancel to Suspend</source>
-            <translation>此操作將清除儲存裝置中的所有錄影，按「確定」繼續，按「取消」中止</translation>
-        </message>
-        <message>
-            <source>Are You Sure to Execute?</source>
-            <translation>確定要執行嗎？</translation>
-        </message>
-        <message>
-            <source>Just read the disk can not be partitioned</source>
-            <translation>唯讀磁碟無法分割</translation>
-        </message>
-        <message>
-            <source>Save success</source>
-            <translation>儲存成功</translation>
-        </message>
-        <message>
-            <source>Partition success,Need to reboot!</source>
-            <translation>分割成功，需要重新啟動！</translation>
-        </message>
-        <message>
-            <source>Format has finished!</source>
-            <translation>格式化完成！</translation>
-        </message>
-        <message>
-            <source>Save success!</source>
-            <translation>儲存成功！</translation>
-        </message>
-        <message>
-            <source>No power</source>
-            <translation>沒有權限</translation>
         </message>
         <message>
             <source>Timeout</source>
@@ -2545,6 +2477,70 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Record End Time</source>
             <translation>錄影結束時間</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>沒有權限。</translation>
+        </message>
+        <message>
+            <source>Read/Write</source>
+            <translation>讀寫</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>未知</translation>
+        </message>
+        <message>
+            <source>Select a storage device.</source>
+            <translation>請選擇一個儲存裝置。</translation>
+        </message>
+        <message>
+            <source>The storage device becomes a working disk for reading and writing. Continue?</source>
+            <translation>儲存裝置將設為工作磁碟，可讀可寫。是否繼續？</translation>
+        </message>
+        <message>
+            <source>The storage device becomes a snapshot disk and keeps snapshots only. Continue?</source>
+            <translation>儲存裝置將設為快照磁碟，只儲存快照。是否繼續？</translation>
+        </message>
+        <message>
+            <source>The storage device becomes read-only; no recording on it is overwritten. Continue?</source>
+            <translation>儲存裝置將設為唯讀，其中的錄影都不會被覆寫。是否繼續？</translation>
+        </message>
+        <message>
+            <source>The storage device becomes a redundant disk and keeps redundant recordings only. Continue?</source>
+            <translation>儲存裝置將設為備援磁碟，只儲存備援錄影。是否繼續？</translation>
+        </message>
+        <message>
+            <source>This erases all recordings on the storage device. Continue?</source>
+            <translation>此操作將清除儲存裝置中的所有錄影。是否繼續？</translation>
+        </message>
+        <message>
+            <source>Continue?</source>
+            <translation>是否繼續？</translation>
+        </message>
+        <message>
+            <source>A read-only disk cannot be partitioned.</source>
+            <translation>唯讀磁碟無法分割。</translation>
+        </message>
+        <message>
+            <source>Saved</source>
+            <translation>已儲存</translation>
+        </message>
+        <message>
+            <source>Partitioned. Restart the device to apply.</source>
+            <translation>分割完成。重新啟動裝置後生效。</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>已儲存。</translation>
+        </message>
+        <message>
+            <source>Formatting finished.</source>
+            <translation>格式化完成。</translation>
         </message>
     </context>
     <context>
@@ -2570,36 +2566,20 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>取消</translation>
         </message>
         <message>
-            <source>Partiton</source>
-            <translation>分割區</translation>
+            <source>Partition</source>
+            <translation>分割</translation>
         </message>
         <message>
-            <source>Record partition size can not be less than 1G</source>
-            <translation>錄影分割區不能小於 1 GB</translation>
+            <source>The record partition cannot be smaller than 1 GB.</source>
+            <translation>錄影分割區不能小於 1 GB。</translation>
         </message>
         <message>
-            <source>Snap partition size can not be less than 1G</source>
-            <translation>快照分割區不能小於 1 GB</translation>
+            <source>The snapshot partition cannot be smaller than 1 GB.</source>
+            <translation>快照分割區不能小於 1 GB。</translation>
         </message>
     </context>
     <context>
         <name>CDisplayWidget</name>
-        <message>
-            <source>Press the key 'ESC' to exit the full screen</source>
-            <translation>按 ESC 鍵結束全螢幕</translation>
-        </message>
-        <message>
-            <source>No Power!</source>
-            <translation>沒有權限！</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
-            <source>No disk has been set yet, go to set?</source>
-            <translation>尚未設定硬碟，是否前往設定？</translation>
-        </message>
         <message>
             <source>Yes</source>
             <translation>是</translation>
@@ -2625,8 +2605,20 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>沒有音訊裝置（%1）：無法聽到此視窗的聲音</translation>
         </message>
         <message>
-            <source>Stop Recording</source>
-            <translation>停止錄影</translation>
+            <source>Permission denied.</source>
+            <translation>沒有權限。</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>No disk has been set up yet. Set one up now?</source>
+            <translation>尚未設定硬碟，是否前往設定？</translation>
+        </message>
+        <message>
+            <source>Press Esc to exit full screen</source>
+            <translation>按 ESC 鍵結束全螢幕</translation>
         </message>
         <message>
             <source>Window %1 records by its record plan.
@@ -2635,6 +2627,10 @@ Stop the recording?</source>
             <translation>視窗 %1 正依錄影排程錄影。
 停止錄影會關閉視窗 %2 的錄影排程：須在「錄影設定」中為視窗 %2 勾選「啟用錄影」，才會再依排程錄影。
 要停止錄影嗎？</translation>
+        </message>
+        <message>
+            <source>Stop Recording</source>
+            <translation>停止錄影</translation>
         </message>
     </context>
     <context>
@@ -2667,10 +2663,6 @@ Stop the recording?</source>
     <context>
         <name>CDownloadByTimeFinishedDialog</name>
         <message>
-            <source>Open file path</source>
-            <translation>開啟檔案位置</translation>
-        </message>
-        <message>
             <source>Continue download</source>
             <translation>繼續下載</translation>
         </message>
@@ -2682,13 +2674,13 @@ Stop the recording?</source>
             <source>Download Finished</source>
             <translation>下載完成</translation>
         </message>
+        <message>
+            <source>Open Folder</source>
+            <translation>開啟檔案位置</translation>
+        </message>
     </context>
     <context>
         <name>CEMapView</name>
-        <message>
-            <source>Enter the edit mode</source>
-            <translation>進入編輯模式</translation>
-        </message>
         <message>
             <source>Add Map</source>
             <translation>新增地圖</translation>
@@ -2698,20 +2690,12 @@ Stop the recording?</source>
             <translation>表單</translation>
         </message>
         <message>
-            <source>Not edit mode are not allowed to drag and drop the device</source>
-            <translation>非編輯模式下不能拖放裝置</translation>
-        </message>
-        <message>
             <source>Channel has been placed!</source>
             <translation>此通道已放置！</translation>
         </message>
         <message>
             <source>Remove</source>
             <translation>移除</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
         </message>
         <message>
             <source>Remove the map "%1" and everything placed on it?</source>
@@ -2726,7 +2710,19 @@ Stop the recording?</source>
             <translation>否</translation>
         </message>
         <message>
-            <source>Leave the edit mode</source>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>Devices can be dragged only in edit mode.</source>
+            <translation>非編輯模式下不能拖放裝置</translation>
+        </message>
+        <message>
+            <source>Enter Edit Mode</source>
+            <translation>進入編輯模式</translation>
+        </message>
+        <message>
+            <source>Leave Edit Mode</source>
             <translation>結束編輯模式</translation>
         </message>
     </context>
@@ -2749,12 +2745,12 @@ Stop the recording?</source>
             <translation>新增地圖</translation>
         </message>
         <message>
-            <source>FileName Error or File is Exist!</source>
-            <translation>檔名錯誤或檔案已存在！</translation>
-        </message>
-        <message>
             <source>E-Map</source>
             <translation>電子地圖</translation>
+        </message>
+        <message>
+            <source>Invalid file name, or the file already exists.</source>
+            <translation>檔案名稱無效，或檔案已存在。</translation>
         </message>
     </context>
     <context>
@@ -2780,16 +2776,16 @@ Stop the recording?</source>
             <translation>取消</translation>
         </message>
         <message>
-            <source>The path of picture is empty!</source>
-            <translation>圖片路徑不可為空！</translation>
-        </message>
-        <message>
-            <source>The name of picture is empty!</source>
-            <translation>圖片名稱不可為空！</translation>
-        </message>
-        <message>
             <source>Add Map</source>
             <translation>新增地圖</translation>
+        </message>
+        <message>
+            <source>Choose a picture file.</source>
+            <translation>請選擇圖片檔案。</translation>
+        </message>
+        <message>
+            <source>Enter a picture name.</source>
+            <translation>請輸入圖片名稱。</translation>
         </message>
     </context>
     <context>
@@ -2808,10 +2804,6 @@ Stop the recording?</source>
         <message>
             <source>Worse</source>
             <translation>較差</translation>
-        </message>
-        <message>
-            <source>General</source>
-            <translation>普通</translation>
         </message>
         <message>
             <source>Good</source>
@@ -2897,6 +2889,10 @@ Stop the recording?</source>
             <source>Bit Rate (Kb/s)</source>
             <translation>位元率 (Kb/s)</translation>
         </message>
+        <message>
+            <source>Medium</source>
+            <translation>中</translation>
+        </message>
     </context>
     <context>
         <name>CEncodeSnapShotConfig</name>
@@ -2965,10 +2961,6 @@ Stop the recording?</source>
             <translation>較差</translation>
         </message>
         <message>
-            <source>General</source>
-            <translation>普通</translation>
-        </message>
-        <message>
             <source>Good</source>
             <translation>佳</translation>
         </message>
@@ -2987,6 +2979,10 @@ Stop the recording?</source>
         <message>
             <source>1</source>
             <translation>1</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>中</translation>
         </message>
     </context>
     <context>
@@ -3092,22 +3088,6 @@ Stop the recording?</source>
             <translation>通道 %1-%2-%3</translation>
         </message>
         <message>
-            <source>The time of alarmout delay must be more than the 10!</source>
-            <translation>警報輸出延遲必須大於 10！</translation>
-        </message>
-        <message>
-            <source>The time of alarmout delay must be less than the 3000!</source>
-            <translation>警報輸出延遲必須小於 3000！</translation>
-        </message>
-        <message>
-            <source>The time of record delay must be more than the 10!</source>
-            <translation>錄影延遲必須大於 10！</translation>
-        </message>
-        <message>
-            <source>The time of record delay must be less than the 300!</source>
-            <translation>錄影延遲必須小於 300！</translation>
-        </message>
-        <message>
             <source>Alarm Output</source>
             <translation>警報輸出</translation>
         </message>
@@ -3131,13 +3111,25 @@ Stop the recording?</source>
             <source>Channel %1 (on)</source>
             <translation>通道 %1（啟用）</translation>
         </message>
+        <message>
+            <source>The alarm output delay must be more than 10.</source>
+            <translation>警報輸出延遲必須大於 10。</translation>
+        </message>
+        <message>
+            <source>The alarm output delay must be less than 3000.</source>
+            <translation>警報輸出延遲必須小於 3000。</translation>
+        </message>
+        <message>
+            <source>The record delay must be more than 10.</source>
+            <translation>錄影延遲必須大於 10。</translation>
+        </message>
+        <message>
+            <source>The record delay must be less than 300.</source>
+            <translation>錄影延遲必須小於 300。</translation>
+        </message>
     </context>
     <context>
         <name>CExceptionHandling</name>
-        <message>
-            <source>CExceptionHandling</source>
-            <translation>異常處理</translation>
-        </message>
         <message>
             <source>Event</source>
             <translation>事件</translation>
@@ -3183,24 +3175,12 @@ Stop the recording?</source>
             <translation>取消</translation>
         </message>
         <message>
-            <source>Storage Device Not Exist</source>
-            <translation>儲存裝置不存在</translation>
-        </message>
-        <message>
-            <source>Storage Space Lack Alarm</source>
-            <translation>儲存空間不足警報</translation>
-        </message>
-        <message>
             <source>Storage Failure</source>
             <translation>儲存裝置故障</translation>
         </message>
         <message>
             <source>IP Conflict</source>
             <translation>IP 衝突</translation>
-        </message>
-        <message>
-            <source>Network Abort</source>
-            <translation>網路中斷</translation>
         </message>
         <message>
             <source>Channel %1</source>
@@ -3214,6 +3194,35 @@ Stop the recording?</source>
             <source>Channel %1 (on)</source>
             <translation>通道 %1（啟用）</translation>
         </message>
+        <message>
+            <source>No Storage Device</source>
+            <translation>儲存裝置不存在</translation>
+        </message>
+        <message>
+            <source>Low Storage Space</source>
+            <translation>儲存空間不足</translation>
+        </message>
+        <message>
+            <source>Network Disconnected</source>
+            <translation>網路中斷</translation>
+        </message>
+        <message>
+            <source>Exception Handling</source>
+            <translation>異常處理</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFileChooser</name>
+        <message>
+            <source>1 byte</source>
+            <translation>1 位元組</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n bytes</source>
+            <translation>
+                <numerusform>%n 位元組</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>CFuncWidgetManager</name>
@@ -3226,12 +3235,12 @@ Stop the recording?</source>
             <translation>結束程式</translation>
         </message>
         <message>
-            <source>No Power!</source>
-            <translation>沒有權限！</translation>
+            <source>Permission denied.</source>
+            <translation>沒有權限。</translation>
         </message>
         <message>
-            <source>load picture failed</source>
-            <translation>載入圖片失敗</translation>
+            <source>Could not load the picture.</source>
+            <translation>無法載入圖片。</translation>
         </message>
     </context>
     <context>
@@ -3241,36 +3250,12 @@ Stop the recording?</source>
             <translation>成功</translation>
         </message>
         <message>
-            <source>In BlackList</source>
-            <translation>在黑名單中</translation>
-        </message>
-        <message>
-            <source>User is Locked</source>
-            <translation>使用者已鎖定</translation>
-        </message>
-        <message>
             <source>Function is not supported</source>
             <translation>不支援此功能</translation>
         </message>
         <message>
-            <source>Device Name Is Exist</source>
-            <translation>裝置名稱已存在</translation>
-        </message>
-        <message>
-            <source>User Not Exist</source>
-            <translation>使用者不存在</translation>
-        </message>
-        <message>
             <source>Invalid Password</source>
             <translation>密碼錯誤</translation>
-        </message>
-        <message>
-            <source>Group Not Exist</source>
-            <translation>群組不存在</translation>
-        </message>
-        <message>
-            <source>Connect Server Error!</source>
-            <translation>連線伺服器錯誤！</translation>
         </message>
         <message>
             <source>Timeout</source>
@@ -3281,40 +3266,12 @@ Stop the recording?</source>
             <translation>離線</translation>
         </message>
         <message>
-            <source>Device Not Exist</source>
-            <translation>裝置不存在</translation>
-        </message>
-        <message>
-            <source>Invalid Param</source>
-            <translation>參數無效</translation>
-        </message>
-        <message>
-            <source>Unknow Error</source>
-            <translation>未知錯誤</translation>
-        </message>
-        <message>
             <source>Device is not connected</source>
             <translation>裝置未連線</translation>
         </message>
         <message>
-            <source>Device is not existing</source>
-            <translation>裝置不存在</translation>
-        </message>
-        <message>
-            <source>Open file error</source>
-            <translation>開啟檔案錯誤</translation>
-        </message>
-        <message>
-            <source>No enough Memory</source>
-            <translation>記憶體不足</translation>
-        </message>
-        <message>
             <source>Invalid Format</source>
             <translation>格式無效</translation>
-        </message>
-        <message>
-            <source>Update part fail</source>
-            <translation>部分更新失敗</translation>
         </message>
         <message>
             <source>Invalid hardware</source>
@@ -3325,40 +3282,12 @@ Stop the recording?</source>
             <translation>廠商不符</translation>
         </message>
         <message>
-            <source>Invalid compalible</source>
-            <translation>相容性不符</translation>
-        </message>
-        <message>
             <source>Invalid version</source>
             <translation>版本無效</translation>
         </message>
         <message>
-            <source>Invalid wifi drive</source>
-            <translation>Wi-Fi 驅動程式無效</translation>
-        </message>
-        <message>
-            <source>Unkown error</source>
-            <translation>未知錯誤</translation>
-        </message>
-        <message>
             <source>Capture Failed!</source>
             <translation>快照失敗！</translation>
-        </message>
-        <message>
-            <source>Reboot device success</source>
-            <translation>裝置重新啟動成功</translation>
-        </message>
-        <message>
-            <source>Success,Take effect affter reboot device</source>
-            <translation>成功，裝置重新啟動後生效</translation>
-        </message>
-        <message>
-            <source>Reboot error,%1</source>
-            <translation>重新啟動失敗，%1</translation>
-        </message>
-        <message>
-            <source>Device is exist!</source>
-            <translation>裝置已存在！</translation>
         </message>
         <message>
             <source>No record disk is set or ready: nothing is recorded.</source>
@@ -3371,10 +3300,6 @@ Stop the recording?</source>
         <message>
             <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
             <translation>錄影磁碟除保留空間外已無可用空間：無法錄影。</translation>
-        </message>
-        <message>
-            <source>No Power!</source>
-            <translation>沒有權限！</translation>
         </message>
         <message>
             <source>Auto capture failed!</source>
@@ -3405,16 +3330,92 @@ Stop the recording?</source>
             <translation>%1：錄影已隨視窗結束，該視窗已關閉或改為顯示其他通道。</translation>
         </message>
         <message>
+            <source>Permission denied.</source>
+            <translation>沒有權限。</translation>
+        </message>
+        <message>
+            <source>Saved. Takes effect after the device restarts.</source>
+            <translation>已儲存。裝置重新啟動後生效。</translation>
+        </message>
+        <message>
+            <source>Blocked</source>
+            <translation>已被封鎖</translation>
+        </message>
+        <message>
+            <source>The device already exists.</source>
+            <translation>裝置已存在。</translation>
+        </message>
+        <message>
+            <source>A device with this name already exists.</source>
+            <translation>已有同名裝置。</translation>
+        </message>
+        <message>
+            <source>The user does not exist.</source>
+            <translation>使用者不存在。</translation>
+        </message>
+        <message>
+            <source>The group does not exist.</source>
+            <translation>群組不存在。</translation>
+        </message>
+        <message>
+            <source>Could not connect to the server.</source>
+            <translation>無法連線至伺服器。</translation>
+        </message>
+        <message>
+            <source>The device does not exist.</source>
+            <translation>裝置不存在。</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>未知錯誤</translation>
+        </message>
+        <message>
+            <source>Not enough memory</source>
+            <translation>記憶體不足</translation>
+        </message>
+        <message>
+            <source>Part of the update failed</source>
+            <translation>部分更新失敗</translation>
+        </message>
+        <message>
+            <source>Incompatible firmware</source>
+            <translation>韌體不相容</translation>
+        </message>
+        <message>
+            <source>Invalid Wi-Fi driver</source>
+            <translation>Wi-Fi 驅動程式無效</translation>
+        </message>
+        <message>
+            <source>The device has restarted.</source>
+            <translation>裝置已重新啟動。</translation>
+        </message>
+        <message>
+            <source>Restart failed: %1</source>
+            <translation>重新啟動失敗：%1</translation>
+        </message>
+        <message>
+            <source>The user is locked</source>
+            <translation>使用者已鎖定</translation>
+        </message>
+        <message>
+            <source>Invalid parameter</source>
+            <translation>參數無效</translation>
+        </message>
+        <message>
+            <source>Could not open the file</source>
+            <translation>無法開啟檔案</translation>
+        </message>
+        <message>
+            <source>This device does not support it.</source>
+            <translation>此裝置不支援此操作。</translation>
+        </message>
+        <message>
             <source>%1 did not answer at %2; the program changed the device's address to %3.</source>
             <translation>%1 在 %2 沒有回應；程式已將該裝置的位址改為 %3。</translation>
         </message>
         <message>
             <source>%1 has moved from %2 to %3; the program now reaches it there.</source>
             <translation>%1 已從 %2 移至 %3；程式現在透過新位址連線到它。</translation>
-        </message>
-        <message>
-            <source>This device does not support it.</source>
-            <translation>此裝置不支援此操作。</translation>
         </message>
         <message>
             <source>The clock of %1 was set to this computer's time.</source>
@@ -3451,24 +3452,20 @@ Stop the recording?</source>
             <translation>取消</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Scheme name can't be empty</source>
             <translation>方案名稱不可為空</translation>
         </message>
         <message>
-            <source>Ok</source>
-            <translation>確定</translation>
-        </message>
-        <message>
-            <source>Scheme name has existing</source>
-            <translation>方案名稱已存在</translation>
-        </message>
-        <message>
             <source>Input</source>
             <translation>輸入</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>A scheme with this name already exists.</source>
+            <translation>已有同名方案。</translation>
         </message>
     </context>
     <context>
@@ -3490,20 +3487,20 @@ Stop the recording?</source>
             <translation>下載中</translation>
         </message>
         <message>
-            <source>SendData</source>
-            <translation>傳送資料</translation>
-        </message>
-        <message>
             <source>Upgrading</source>
             <translation>升級中</translation>
         </message>
         <message>
-            <source>Device:%1 Upgrade Success</source>
-            <translation>裝置：%1 升級成功</translation>
+            <source>Device %1: upgrade complete</source>
+            <translation>裝置 %1：升級完成</translation>
         </message>
         <message>
-            <source>Device:%1 Upgrade Failed</source>
-            <translation>裝置：%1 升級失敗</translation>
+            <source>Device %1: upgrade failed</source>
+            <translation>裝置 %1：升級失敗</translation>
+        </message>
+        <message>
+            <source>Sending data</source>
+            <translation>傳送資料</translation>
         </message>
     </context>
     <context>
@@ -3640,20 +3637,8 @@ Stop the recording?</source>
             <translation>全部</translation>
         </message>
         <message>
-            <source>Begin time more than end time</source>
-            <translation>開始時間晚於結束時間</translation>
-        </message>
-        <message>
             <source>No logs</source>
             <translation>沒有記錄</translation>
-        </message>
-        <message>
-            <source>Stream Type:Main Stream</source>
-            <translation>串流類型：主串流</translation>
-        </message>
-        <message>
-            <source>Stream Type:Sub Stream</source>
-            <translation>串流類型：子串流</translation>
         </message>
         <message>
             <source>Local Playback</source>
@@ -3662,14 +3647,6 @@ Stop the recording?</source>
         <message>
             <source>Device Playback</source>
             <translation>裝置回放</translation>
-        </message>
-        <message>
-            <source>Unknow</source>
-            <translation>未知</translation>
-        </message>
-        <message>
-            <source>View Name : %1</source>
-            <translation>檢視名稱：%1</translation>
         </message>
         <message>
             <source>Manual</source>
@@ -3686,6 +3663,26 @@ Stop the recording?</source>
         <message>
             <source>End Time:</source>
             <translation>結束時間：</translation>
+        </message>
+        <message>
+            <source>The begin time is later than the end time.</source>
+            <translation>開始時間晚於結束時間。</translation>
+        </message>
+        <message>
+            <source>Stream type: main stream</source>
+            <translation>串流類型：主串流</translation>
+        </message>
+        <message>
+            <source>Stream type: sub stream</source>
+            <translation>串流類型：子串流</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>未知</translation>
+        </message>
+        <message>
+            <source>View name: %1</source>
+            <translation>檢視名稱：%1</translation>
         </message>
         <message>
             <source>Failed, folder not writable: %1</source>
@@ -3755,10 +3752,6 @@ Stop the recording?</source>
             <translation>儲存系統狀態</translation>
         </message>
         <message>
-            <source>Set Driver</source>
-            <translation>設定硬碟</translation>
-        </message>
-        <message>
             <source>Disk Changed</source>
             <translation>硬碟變更</translation>
         </message>
@@ -3823,10 +3816,6 @@ Stop the recording?</source>
             <translation>手動錄影</translation>
         </message>
         <message>
-            <source>Timing Record</source>
-            <translation>定時錄影</translation>
-        </message>
-        <message>
             <source>Close Record</source>
             <translation>停止錄影</translation>
         </message>
@@ -3845,14 +3834,6 @@ Stop the recording?</source>
         <message>
             <source>Local Alarm</source>
             <translation>本機警報</translation>
-        </message>
-        <message>
-            <source>Alarm Net</source>
-            <translation>網路警報</translation>
-        </message>
-        <message>
-            <source>Alarm Manual</source>
-            <translation>手動警報</translation>
         </message>
         <message>
             <source>Motion Detect</source>
@@ -3875,14 +3856,6 @@ Stop the recording?</source>
             <translation>儲存裝置故障</translation>
         </message>
         <message>
-            <source>Storage Low Space</source>
-            <translation>儲存空間不足</translation>
-        </message>
-        <message>
-            <source>Storage Not Exist</source>
-            <translation>儲存裝置不存在</translation>
-        </message>
-        <message>
             <source>IP Conflict</source>
             <translation>IP 衝突</translation>
         </message>
@@ -3901,10 +3874,6 @@ Stop the recording?</source>
         <message>
             <source>OSD Info</source>
             <translation>OSD 資訊</translation>
-        </message>
-        <message>
-            <source>Clear Driver</source>
-            <translation>清除硬碟</translation>
         </message>
         <message>
             <source>Begin Time:</source>
@@ -3961,10 +3930,6 @@ Stop the recording?</source>
         <message>
             <source>Record</source>
             <translation>錄影</translation>
-        </message>
-        <message>
-            <source>Begin time more than end time</source>
-            <translation>開始時間晚於結束時間</translation>
         </message>
         <message>
             <source>There is no device!</source>
@@ -4283,6 +4248,34 @@ Stop the recording?</source>
             <source>[Record] %1</source>
             <translation>[錄影]%1</translation>
         </message>
+        <message>
+            <source>Disk Setup</source>
+            <translation>設定硬碟</translation>
+        </message>
+        <message>
+            <source>Clear Disk</source>
+            <translation>清除硬碟</translation>
+        </message>
+        <message>
+            <source>Scheduled Recording</source>
+            <translation>定時錄影</translation>
+        </message>
+        <message>
+            <source>Manual Alarm</source>
+            <translation>手動警報</translation>
+        </message>
+        <message>
+            <source>Low Storage Space</source>
+            <translation>儲存空間不足</translation>
+        </message>
+        <message>
+            <source>No Storage Device</source>
+            <translation>儲存裝置不存在</translation>
+        </message>
+        <message>
+            <source>The begin time is later than the end time.</source>
+            <translation>開始時間晚於結束時間。</translation>
+        </message>
     </context>
     <context>
         <name>CLogInfoWidget</name>
@@ -4346,12 +4339,12 @@ Stop the recording?</source>
             <translation>授權條款</translation>
         </message>
         <message>
-            <source>Identification failed: user is empty!</source>
-            <translation>驗證失敗：使用者名稱為空！</translation>
-        </message>
-        <message>
             <source>User Name:</source>
             <translation>使用者名稱：</translation>
+        </message>
+        <message>
+            <source>Login failed: enter a user name.</source>
+            <translation>登入失敗：請輸入使用者名稱。</translation>
         </message>
     </context>
     <context>
@@ -4364,24 +4357,8 @@ Stop the recording?</source>
     <context>
         <name>CMainTabBar</name>
         <message>
-            <source>Application of a new version is released, click to download</source>
-            <translation>程式已發布新版本，按一下即可下載</translation>
-        </message>
-        <message>
-            <source>Change skin</source>
-            <translation>更換面板</translation>
-        </message>
-        <message>
             <source>About</source>
             <translation>關於</translation>
-        </message>
-        <message>
-            <source>Drag Out of the window</source>
-            <translation>拖出視窗</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
         </message>
         <message>
             <source>Do you want to restart this application immediately?</source>
@@ -4396,34 +4373,50 @@ Stop the recording?</source>
             <translation>否</translation>
         </message>
         <message>
-            <source>Max</source>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
             <translation>最大化</translation>
         </message>
         <message>
-            <source>Normal</source>
+            <source>Restore</source>
             <translation>還原</translation>
         </message>
         <message>
-            <source>default</source>
+            <source>A new version is available. Click to download.</source>
+            <translation>已發布新版本。按一下即可下載。</translation>
+        </message>
+        <message>
+            <source>Drag out into a window of its own</source>
+            <translation>拖出視窗</translation>
+        </message>
+        <message>
+            <source>Default</source>
             <translation>預設</translation>
         </message>
         <message>
-            <source>light</source>
+            <source>Light</source>
             <translation>淺色</translation>
+        </message>
+        <message>
+            <source>Change Skin</source>
+            <translation>更換面板</translation>
         </message>
     </context>
     <context>
         <name>CMapImageItem</name>
         <message>
-            <source>Map:%1</source>
+            <source>Map: %1</source>
             <translation>地圖：%1</translation>
         </message>
     </context>
     <context>
         <name>CMapScene</name>
         <message>
-            <source>Load picture from %1 false!</source>
-            <translation>從 %1 載入圖片失敗！</translation>
+            <source>Could not load the picture from %1.</source>
+            <translation>無法從 %1 載入圖片。</translation>
         </message>
     </context>
     <context>
@@ -4431,10 +4424,6 @@ Stop the recording?</source>
         <message>
             <source>Connected</source>
             <translation>已連線</translation>
-        </message>
-        <message>
-            <source>Not Connnected</source>
-            <translation>未連線</translation>
         </message>
         <message>
             <source>Channel</source>
@@ -4533,10 +4522,6 @@ Stop the recording?</source>
             <translation>離線</translation>
         </message>
         <message>
-            <source>Onvif</source>
-            <translation>Onvif</translation>
-        </message>
-        <message>
             <source>DH</source>
             <translation>DH</translation>
         </message>
@@ -4596,6 +4581,10 @@ Stop the recording?</source>
             <source>Unprocessed</source>
             <translation>未處理</translation>
         </message>
+        <message>
+            <source>ONVIF</source>
+            <translation>ONVIF</translation>
+        </message>
     </context>
     <context>
         <name>CModifyIPWidget</name>
@@ -4606,10 +4595,6 @@ Stop the recording?</source>
         <message>
             <source>Port</source>
             <translation>連接埠</translation>
-        </message>
-        <message>
-            <source>Submask</source>
-            <translation>子網路遮罩</translation>
         </message>
         <message>
             <source>Gateway</source>
@@ -4636,8 +4621,12 @@ Stop the recording?</source>
             <translation>使用者名稱</translation>
         </message>
         <message>
-            <source>Success! The device now has the address %1:%2</source>
-            <translation>成功！裝置的位址現在是 %1，連接埠為 %2</translation>
+            <source>Subnet Mask</source>
+            <translation>子網路遮罩</translation>
+        </message>
+        <message>
+            <source>The device now has the address %1:%2.</source>
+            <translation>裝置的位址現在是 %1，連接埠為 %2。</translation>
         </message>
     </context>
     <context>
@@ -4649,10 +4638,6 @@ Stop the recording?</source>
     </context>
     <context>
         <name>CMonitorWidget</name>
-        <message>
-            <source>Fish Mode</source>
-            <translation>魚眼模式</translation>
-        </message>
         <message>
             <source>Video Proportion</source>
             <translation>影像比例</translation>
@@ -4705,13 +4690,13 @@ Stop the recording?</source>
             <source>Wall %1</source>
             <translation>壁掛 %1</translation>
         </message>
+        <message>
+            <source>Fisheye Mode</source>
+            <translation>魚眼模式</translation>
+        </message>
     </context>
     <context>
         <name>CMyCloudWidget</name>
-        <message>
-            <source>CMyCloudWidget</source>
-            <translation>我的雲端</translation>
-        </message>
         <message>
             <source>Server Address</source>
             <translation>伺服器位址</translation>
@@ -4731,6 +4716,10 @@ Stop the recording?</source>
         <message>
             <source>User Name</source>
             <translation>使用者名稱</translation>
+        </message>
+        <message>
+            <source>My Cloud</source>
+            <translation>我的雲端</translation>
         </message>
     </context>
     <context>
@@ -4907,7 +4896,7 @@ Stop the recording?</source>
     <context>
         <name>CNetDHCPConfig</name>
         <message>
-            <source>CNetDHCPConfig</source>
+            <source>DHCP Settings</source>
             <translation>DHCP 設定</translation>
         </message>
     </context>
@@ -4957,10 +4946,6 @@ Stop the recording?</source>
             <translation>連接埠</translation>
         </message>
         <message>
-            <source>This Server Need Safe Connection</source>
-            <translation>此伺服器需要安全連線</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>密碼</translation>
         </message>
@@ -4981,20 +4966,24 @@ Stop the recording?</source>
             <translation>檢查中…</translation>
         </message>
         <message>
-            <source>Test Success!</source>
-            <translation>測試成功！</translation>
-        </message>
-        <message>
-            <source>Connect Server Failed!</source>
-            <translation>連線伺服器失敗！</translation>
-        </message>
-        <message>
-            <source>Checking Failed!</source>
-            <translation>檢查失敗！</translation>
-        </message>
-        <message>
             <source>User Name</source>
             <translation>使用者名稱</translation>
+        </message>
+        <message>
+            <source>This server requires a secure connection</source>
+            <translation>此伺服器需要安全連線</translation>
+        </message>
+        <message>
+            <source>Test passed.</source>
+            <translation>測試通過。</translation>
+        </message>
+        <message>
+            <source>Could not connect to the server.</source>
+            <translation>無法連線至伺服器。</translation>
+        </message>
+        <message>
+            <source>Check failed.</source>
+            <translation>檢查失敗。</translation>
         </message>
     </context>
     <context>
@@ -5207,7 +5196,7 @@ Stop the recording?</source>
     <context>
         <name>CNetMultiCast</name>
         <message>
-            <source>CNetMultiCast</source>
+            <source>Multicast</source>
             <translation>群播設定</translation>
         </message>
     </context>
@@ -5366,7 +5355,7 @@ Stop the recording?</source>
             <translation>更新間隔</translation>
         </message>
         <message>
-            <source>Min</source>
+            <source>min</source>
             <translation>分鐘</translation>
         </message>
     </context>
@@ -5555,16 +5544,8 @@ Stop the recording?</source>
             <translation>啟用 DHCP</translation>
         </message>
         <message>
-            <source>Onvif Port</source>
-            <translation>Onvif 連接埠</translation>
-        </message>
-        <message>
             <source>TCP Port</source>
             <translation>TCP 連接埠</translation>
-        </message>
-        <message>
-            <source>Http Port</source>
-            <translation>HTTP 連接埠</translation>
         </message>
         <message>
             <source>Enable High Speed Download</source>
@@ -5581,10 +5562,6 @@ Stop the recording?</source>
         <message>
             <source>IP address error</source>
             <translation>IP 位址錯誤</translation>
-        </message>
-        <message>
-            <source>Submask address error</source>
-            <translation>子網路遮罩錯誤</translation>
         </message>
         <message>
             <source>Gateway address error</source>
@@ -5609,10 +5586,6 @@ Stop the recording?</source>
         <message>
             <source>IP</source>
             <translation>IP</translation>
-        </message>
-        <message>
-            <source>Submask</source>
-            <translation>子網路遮罩</translation>
         </message>
         <message>
             <source>Gateway</source>
@@ -5650,16 +5623,28 @@ Stop the recording?</source>
             <source>%1 and %2 are the same</source>
             <translation>%1與%2相同</translation>
         </message>
+        <message>
+            <source>Subnet Mask</source>
+            <translation>子網路遮罩</translation>
+        </message>
+        <message>
+            <source>ONVIF Port</source>
+            <translation>ONVIF 連接埠</translation>
+        </message>
+        <message>
+            <source>HTTP Port</source>
+            <translation>HTTP 連接埠</translation>
+        </message>
+        <message>
+            <source>Invalid subnet mask</source>
+            <translation>子網路遮罩無效</translation>
+        </message>
     </context>
     <context>
         <name>CNetUPNPConfig</name>
         <message>
             <source>Enable</source>
             <translation>啟用</translation>
-        </message>
-        <message>
-            <source>Http Port</source>
-            <translation>HTTP 連接埠</translation>
         </message>
         <message>
             <source>Tcp Port</source>
@@ -5676,6 +5661,10 @@ Stop the recording?</source>
         <message>
             <source>UPNP Tip</source>
             <translation>UPnP 提示</translation>
+        </message>
+        <message>
+            <source>HTTP Port</source>
+            <translation>HTTP 連接埠</translation>
         </message>
     </context>
     <context>
@@ -5799,10 +5788,6 @@ Stop the recording?</source>
     <context>
         <name>CNetZarnCloudConfig</name>
         <message>
-            <source>CZarnCloudConfig</source>
-            <translation>雲端設定</translation>
-        </message>
-        <message>
             <source>Enable</source>
             <translation>啟用</translation>
         </message>
@@ -5813,6 +5798,10 @@ Stop the recording?</source>
         <message>
             <source>Bytes</source>
             <translation>位元組</translation>
+        </message>
+        <message>
+            <source>Cloud Settings</source>
+            <translation>雲端設定</translation>
         </message>
     </context>
     <context>
@@ -5873,12 +5862,12 @@ Stop the recording?</source>
             <translation>DDNS</translation>
         </message>
         <message>
-            <source>PPPOE</source>
-            <translation>PPPoE</translation>
-        </message>
-        <message>
             <source>RTSP</source>
             <translation>RTSP</translation>
+        </message>
+        <message>
+            <source>PPPoE</source>
+            <translation>PPPoE</translation>
         </message>
     </context>
     <context>
@@ -5981,12 +5970,12 @@ Stop the recording?</source>
     <context>
         <name>CNewTitle</name>
         <message>
-            <source>Change skin</source>
-            <translation>更換面板</translation>
-        </message>
-        <message>
             <source>About</source>
             <translation>關於</translation>
+        </message>
+        <message>
+            <source>Change Skin</source>
+            <translation>更換面板</translation>
         </message>
     </context>
     <context>
@@ -6056,13 +6045,13 @@ Stop the recording?</source>
             <translation>首頁</translation>
         </message>
         <message>
-            <source>No Power!</source>
-            <translation>沒有權限！</translation>
-        </message>
-        <message>
             <source>%1 (%2)</source>
             <comment>live page and its number</comment>
             <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>沒有權限。</translation>
         </message>
     </context>
     <context>
@@ -6090,10 +6079,6 @@ Stop the recording?</source>
         <message>
             <source>Never</source>
             <translation>永不</translation>
-        </message>
-        <message>
-            <source>Everyday</source>
-            <translation>每天</translation>
         </message>
         <message>
             <source>Sunday</source>
@@ -6156,20 +6141,8 @@ Stop the recording?</source>
             <translation>匯出設定失敗！</translation>
         </message>
         <message>
-            <source>Export Config Success!</source>
-            <translation>匯出設定成功！</translation>
-        </message>
-        <message>
             <source>Import Config Failed!</source>
             <translation>匯入設定失敗！</translation>
-        </message>
-        <message>
-            <source>Import Config Success!</source>
-            <translation>匯入設定成功！</translation>
-        </message>
-        <message>
-            <source>Online Failed</source>
-            <translation>線上升級失敗</translation>
         </message>
         <message>
             <source>The upgrade file does not exist!</source>
@@ -6228,10 +6201,6 @@ Stop the recording?</source>
             <translation>匯出設定失敗！%1</translation>
         </message>
         <message>
-            <source>The newest version is installed</source>
-            <translation>已是最新版本</translation>
-        </message>
-        <message>
             <source>The path of the upgrade file is too long!</source>
             <translation>升級檔案路徑過長！</translation>
         </message>
@@ -6239,13 +6208,29 @@ Stop the recording?</source>
             <source>Please select an upgrade file!</source>
             <translation>請選擇升級檔案！</translation>
         </message>
+        <message>
+            <source>Every Day</source>
+            <translation>每天</translation>
+        </message>
+        <message>
+            <source>Settings exported.</source>
+            <translation>設定已匯出。</translation>
+        </message>
+        <message>
+            <source>Settings imported.</source>
+            <translation>設定已匯入。</translation>
+        </message>
+        <message>
+            <source>Online upgrade failed</source>
+            <translation>線上升級失敗</translation>
+        </message>
+        <message>
+            <source>The latest version is installed.</source>
+            <translation>已安裝最新版本。</translation>
+        </message>
     </context>
     <context>
         <name>COutputModeConfig</name>
-        <message>
-            <source>Unsupport character</source>
-            <translation>不支援的字元</translation>
-        </message>
         <message>
             <source>Video</source>
             <translation>影像</translation>
@@ -6285,6 +6270,10 @@ Stop the recording?</source>
         <message>
             <source>Region Mask Overlay</source>
             <translation>區域遮蔽疊加</translation>
+        </message>
+        <message>
+            <source>Unsupported character</source>
+            <translation>不支援的字元</translation>
         </message>
     </context>
     <context>
@@ -6353,32 +6342,12 @@ Stop the recording?</source>
             <translation>手動</translation>
         </message>
         <message>
-            <source>Function does not support</source>
-            <translation>不支援此功能</translation>
-        </message>
-        <message>
-            <source>the record is downloading, please wait a moment</source>
-            <translation>錄影正在下載，請稍候</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
-            <source>Sure to cancel download?</source>
-            <translation>確定要取消下載嗎？</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
         <message>
             <source>No</source>
             <translation>否</translation>
-        </message>
-        <message>
-            <source>The current channel is being downloaded, please waiting!</source>
-            <translation>目前的通道正在下載，請稍候！</translation>
         </message>
         <message>
             <source>Please select a record file!</source>
@@ -6408,12 +6377,32 @@ Stop the recording?</source>
             <source>Download failed! %1</source>
             <translation>下載失敗！%1</translation>
         </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>This function is not supported.</source>
+            <translation>不支援此功能。</translation>
+        </message>
+        <message>
+            <source>The recording is downloading. Please wait.</source>
+            <translation>錄影正在下載，請稍候。</translation>
+        </message>
+        <message>
+            <source>Cancel the download?</source>
+            <translation>取消下載？</translation>
+        </message>
+        <message>
+            <source>This channel is already downloading. Please wait.</source>
+            <translation>此通道正在下載，請稍候。</translation>
+        </message>
     </context>
     <context>
         <name>CPlaybackRecordTime</name>
         <message>
-            <source>This channel has not record!</source>
-            <translation>此通道沒有錄影！</translation>
+            <source>This channel has no recordings.</source>
+            <translation>此通道沒有錄影。</translation>
         </message>
     </context>
     <context>
@@ -6425,10 +6414,6 @@ Stop the recording?</source>
         <message>
             <source>The begin time should be earlier than the end time!</source>
             <translation>開始時間必須早於結束時間！</translation>
-        </message>
-        <message>
-            <source>Time mode can only search a day of record!</source>
-            <translation>時間模式只能搜尋一天的錄影！</translation>
         </message>
         <message>
             <source>All</source>
@@ -6455,24 +6440,28 @@ Stop the recording?</source>
             <translation>結束</translation>
         </message>
         <message>
-            <source>Some record is downloading, please wait</source>
-            <translation>有錄影正在下載，請稍候</translation>
-        </message>
-        <message>
-            <source>the selected channel is too much, the selected channel cann't more the 32</source>
-            <translation>選擇的通道過多，最多只能選擇 32 個通道</translation>
-        </message>
-        <message>
-            <source>Select Some Channels Please!</source>
-            <translation>請選擇通道！</translation>
-        </message>
-        <message>
             <source>IO Alarm</source>
             <translation>I/O 警報</translation>
         </message>
         <message>
             <source>Motion Alarm</source>
             <translation>移動偵測警報</translation>
+        </message>
+        <message>
+            <source>In time mode, one day of recordings can be searched at a time.</source>
+            <translation>時間模式下每次只能搜尋一天的錄影。</translation>
+        </message>
+        <message>
+            <source>A recording is downloading. Please wait.</source>
+            <translation>錄影正在下載，請稍候。</translation>
+        </message>
+        <message>
+            <source>Too many channels selected: select at most 32.</source>
+            <translation>選擇的通道過多：最多選擇 32 個。</translation>
+        </message>
+        <message>
+            <source>Select one or more channels.</source>
+            <translation>請選擇一個或多個通道。</translation>
         </message>
     </context>
     <context>
@@ -6557,10 +6546,6 @@ Stop the recording?</source>
             <translation>全螢幕</translation>
         </message>
         <message>
-            <source>Open file failed, the record file path was too long</source>
-            <translation>開啟檔案失敗，錄影檔路徑過長</translation>
-        </message>
-        <message>
             <source>Pause</source>
             <translation>暫停</translation>
         </message>
@@ -6571,6 +6556,10 @@ Stop the recording?</source>
         <message>
             <source>Fast %1</source>
             <translation>快轉 %1</translation>
+        </message>
+        <message>
+            <source>Could not open the file: the recording's path is too long.</source>
+            <translation>無法開啟檔案：錄影檔路徑過長。</translation>
         </message>
     </context>
     <context>
@@ -6596,22 +6585,6 @@ Stop the recording?</source>
             <translation>裝置</translation>
         </message>
         <message>
-            <source>this window is playing, please close video first</source>
-            <translation>此視窗正在播放，請先關閉影像</translation>
-        </message>
-        <message>
-            <source>Open file failed, the record file path was too long</source>
-            <translation>開啟檔案失敗，錄影檔路徑過長</translation>
-        </message>
-        <message>
-            <source>Device %1 channel %2 is playing, close this channel first please</source>
-            <translation>裝置 %1 通道 %2 正在播放，請先關閉此通道</translation>
-        </message>
-        <message>
-            <source>Function does not support</source>
-            <translation>不支援此功能</translation>
-        </message>
-        <message>
             <source>Cannot play %1: the file holds no video that this program reads</source>
             <translation>無法播放 %1：檔案中沒有本程式能讀取的視訊</translation>
         </message>
@@ -6622,6 +6595,22 @@ Stop the recording?</source>
         <message>
             <source>Cannot play %1: the file cannot be read</source>
             <translation>無法播放 %1：無法讀取檔案</translation>
+        </message>
+        <message>
+            <source>This window is playing. Close the video first.</source>
+            <translation>此視窗正在播放。請先關閉影像。</translation>
+        </message>
+        <message>
+            <source>This function is not supported.</source>
+            <translation>不支援此功能。</translation>
+        </message>
+        <message>
+            <source>Could not open the file: the recording's path is too long.</source>
+            <translation>無法開啟檔案：錄影檔路徑過長。</translation>
+        </message>
+        <message>
+            <source>Device %1, channel %2 is playing. Close this channel first.</source>
+            <translation>裝置 %1 的通道 %2 正在播放。請先關閉此通道。</translation>
         </message>
     </context>
     <context>
@@ -6651,24 +6640,24 @@ Stop the recording?</source>
             <translation>清除</translation>
         </message>
         <message>
-            <source>Add preset succeed</source>
-            <translation>新增預設點成功</translation>
-        </message>
-        <message>
             <source>Stay time must be more than 5 seconds</source>
             <translation>停留時間必須大於 5 秒</translation>
-        </message>
-        <message>
-            <source>Clear preset succeed</source>
-            <translation>清除預設點成功</translation>
         </message>
         <message>
             <source>Cruise</source>
             <translation>巡航</translation>
         </message>
         <message>
+            <source>Preset %1 added to cruise %2.</source>
+            <translation>已將預設點 %1 加入巡航 %2。</translation>
+        </message>
+        <message>
             <source>Preset %1 was taken out of cruise %2. The preset itself is kept.</source>
             <translation>已將預設點 %1 從巡航 %2 中移除，預設點本身仍保留。</translation>
+        </message>
+        <message>
+            <source>Cruise %1 cleared. Its presets are kept.</source>
+            <translation>已清除巡航 %1，其中的預設點仍保留。</translation>
         </message>
     </context>
     <context>
@@ -6690,39 +6679,39 @@ Stop the recording?</source>
             <translation>巡航：</translation>
         </message>
         <message>
-            <source>ZoomReduce</source>
-            <translation>變焦-</translation>
-        </message>
-        <message>
             <source>Zoom</source>
             <translation>變焦</translation>
-        </message>
-        <message>
-            <source>ZoomAdd</source>
-            <translation>變焦+</translation>
-        </message>
-        <message>
-            <source>IrisReduce</source>
-            <translation>光圈-</translation>
         </message>
         <message>
             <source>Iris</source>
             <translation>光圈</translation>
         </message>
         <message>
-            <source>IrisAdd</source>
-            <translation>光圈+</translation>
-        </message>
-        <message>
-            <source>FocusReduce</source>
-            <translation>對焦-</translation>
-        </message>
-        <message>
             <source>Focus</source>
             <translation>對焦</translation>
         </message>
         <message>
-            <source>FocusAdd</source>
+            <source>Zoom Out</source>
+            <translation>變焦-</translation>
+        </message>
+        <message>
+            <source>Zoom In</source>
+            <translation>變焦+</translation>
+        </message>
+        <message>
+            <source>Close Iris</source>
+            <translation>光圈-</translation>
+        </message>
+        <message>
+            <source>Open Iris</source>
+            <translation>光圈+</translation>
+        </message>
+        <message>
+            <source>Focus Near</source>
+            <translation>對焦-</translation>
+        </message>
+        <message>
+            <source>Focus Far</source>
             <translation>對焦+</translation>
         </message>
     </context>
@@ -6733,24 +6722,12 @@ Stop the recording?</source>
             <translation>切換</translation>
         </message>
         <message>
-            <source>No Power!</source>
-            <translation>沒有權限！</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
         <message>
             <source>No</source>
             <translation>否</translation>
-        </message>
-        <message>
-            <source>Read view info error</source>
-            <translation>讀取檢視資訊錯誤</translation>
         </message>
         <message>
             <source>No tour projects</source>
@@ -6784,6 +6761,18 @@ Stop the recording?</source>
             <source>The view was not added: a view of that name exists</source>
             <translation>未新增檢視：同名檢視已存在</translation>
         </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>沒有權限。</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>Could not read the view.</source>
+            <translation>無法讀取檢視。</translation>
+        </message>
     </context>
     <context>
         <name>CRebootDialog</name>
@@ -6807,18 +6796,6 @@ Stop the recording?</source>
             <translation>USB</translation>
         </message>
         <message>
-            <source>Minute</source>
-            <translation>分鐘</translation>
-        </message>
-        <message>
-            <source>Second</source>
-            <translation>秒</translation>
-        </message>
-        <message>
-            <source>begin time bigger than or equal to the end time</source>
-            <translation>開始時間不能晚於或等於結束時間</translation>
-        </message>
-        <message>
             <source>Record Length</source>
             <translation>錄影長度</translation>
         </message>
@@ -6833,6 +6810,18 @@ Stop the recording?</source>
         <message>
             <source>The record length cannot be zero</source>
             <translation>錄影長度不能為零</translation>
+        </message>
+        <message>
+            <source>minutes</source>
+            <translation>分鐘</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>秒</translation>
+        </message>
+        <message>
+            <source>The begin time must be earlier than the end time.</source>
+            <translation>開始時間必須早於結束時間。</translation>
         </message>
     </context>
     <context>
@@ -6850,7 +6839,7 @@ Stop the recording?</source>
             <translation>下載</translation>
         </message>
         <message>
-            <source>Time Download</source>
+            <source>Download by Time</source>
             <translation>依時間下載</translation>
         </message>
     </context>
@@ -6869,32 +6858,12 @@ Stop the recording?</source>
             <translation>通道</translation>
         </message>
         <message>
-            <source>Mac</source>
-            <translation>MAC</translation>
-        </message>
-        <message>
             <source>Remove</source>
             <translation>移除</translation>
         </message>
         <message>
             <source>Save</source>
             <translation>儲存</translation>
-        </message>
-        <message>
-            <source>Device is  not login,.And can not add.</source>
-            <translation>裝置未登入，無法新增。</translation>
-        </message>
-        <message>
-            <source>Please Select a Record Plan Channel.</source>
-            <translation>請選擇一個錄影排程通道。</translation>
-        </message>
-        <message>
-            <source>This device's id has added.</source>
-            <translation>此裝置已新增。</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -6907,10 +6876,6 @@ Stop the recording?</source>
         <message>
             <source>Please select device.</source>
             <translation>請選擇裝置。</translation>
-        </message>
-        <message>
-            <source>Save Success!</source>
-            <translation>儲存成功！</translation>
         </message>
         <message>
             <source>Save config failed!</source>
@@ -6929,16 +6894,8 @@ Stop the recording?</source>
             <translation>%1 不存在</translation>
         </message>
         <message>
-            <source>Channel %1:%2</source>
-            <translation>通道 %1：%2</translation>
-        </message>
-        <message>
             <source>Channel %1</source>
             <translation>通道 %1</translation>
-        </message>
-        <message>
-            <source>Are you sure you override %1 Config</source>
-            <translation>確定要覆寫%1的設定嗎？</translation>
         </message>
         <message>
             <source>Cloud ID</source>
@@ -6947,6 +6904,38 @@ Stop the recording?</source>
         <message>
             <source>Not Configured</source>
             <translation>未設定</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>MAC</source>
+            <translation>MAC</translation>
+        </message>
+        <message>
+            <source>Channel %1: %2</source>
+            <translation>通道 %1：%2</translation>
+        </message>
+        <message>
+            <source>Not logged in to the device; it cannot be added.</source>
+            <translation>未登入裝置，無法新增。</translation>
+        </message>
+        <message>
+            <source>This device has been added already.</source>
+            <translation>此裝置已新增。</translation>
+        </message>
+        <message>
+            <source>Overwrite the settings of %1?</source>
+            <translation>確定要覆寫%1的設定嗎？</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>已儲存。</translation>
+        </message>
+        <message>
+            <source>Select a record plan channel.</source>
+            <translation>請選擇一個錄影排程通道。</translation>
         </message>
     </context>
     <context>
@@ -6962,10 +6951,6 @@ Stop the recording?</source>
         <message>
             <source>File Packet Time:</source>
             <translation>檔案封裝時間：</translation>
-        </message>
-        <message>
-            <source>Min</source>
-            <translation>分鐘</translation>
         </message>
         <message>
             <source>Overwrite</source>
@@ -7004,20 +6989,24 @@ Stop the recording?</source>
             <translation>確定</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
-            <source>The space is more than every disk space!Sure to Save?</source>
-            <translation>保留空間超過每顆硬碟的空間！確定要儲存嗎？</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
         <message>
             <source>No</source>
             <translation>否</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>分鐘</translation>
+        </message>
+        <message>
+            <source>The reserved space is larger than a disk. Save anyway?</source>
+            <translation>保留空間大於磁碟空間。仍要儲存嗎？</translation>
         </message>
     </context>
     <context>
@@ -7037,10 +7026,6 @@ Stop the recording?</source>
         <message>
             <source>Alarm</source>
             <translation>警報</translation>
-        </message>
-        <message>
-            <source>Period%1</source>
-            <translation>時段 %1</translation>
         </message>
         <message>
             <source>Week Day</source>
@@ -7085,6 +7070,10 @@ Stop the recording?</source>
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+        <message>
+            <source>Period %1</source>
+            <translation>時段 %1</translation>
         </message>
     </context>
     <context>
@@ -7150,10 +7139,6 @@ Stop the recording?</source>
             <translation>儲存</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -7162,28 +7147,32 @@ Stop the recording?</source>
             <translation>否</translation>
         </message>
         <message>
-            <source>Save Success</source>
-            <translation>儲存成功</translation>
-        </message>
-        <message>
             <source>Save config failed!</source>
             <translation>儲存設定失敗！</translation>
         </message>
         <message>
-            <source>Default Success</source>
-            <translation>已還原預設值</translation>
+            <source>Motion Alarm</source>
+            <translation>移動偵測警報</translation>
         </message>
         <message>
-            <source>%1:Channel %2</source>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>%1: Channel %2</source>
             <translation>%1：通道 %2</translation>
         </message>
         <message>
-            <source>Time config has changed!Whether to save?</source>
-            <translation>時間設定已變更！是否儲存？</translation>
+            <source>The schedule has changed. Save it?</source>
+            <translation>排程已變更。是否儲存？</translation>
         </message>
         <message>
-            <source>Motion Alarm</source>
-            <translation>移動偵測警報</translation>
+            <source>Saved</source>
+            <translation>已儲存</translation>
+        </message>
+        <message>
+            <source>Defaults restored</source>
+            <translation>已還原預設值</translation>
         </message>
     </context>
     <context>
@@ -7220,10 +7209,6 @@ Stop the recording?</source>
             <translation>瀏覽</translation>
         </message>
         <message>
-            <source>Goto</source>
-            <translation>前往</translation>
-        </message>
-        <message>
             <source>Disk Reserve Space:</source>
             <translation>硬碟保留空間：</translation>
         </message>
@@ -7242,10 +7227,6 @@ Stop the recording?</source>
         <message>
             <source>Overwrite</source>
             <translation>覆寫</translation>
-        </message>
-        <message>
-            <source>Record Setting</source>
-            <translation>錄影設定</translation>
         </message>
         <message>
             <source>Windows</source>
@@ -7272,10 +7253,6 @@ Stop the recording?</source>
             <translation>貼上排程</translation>
         </message>
         <message>
-            <source>Copy To Others</source>
-            <translation>複製到其他</translation>
-        </message>
-        <message>
             <source>Apply</source>
             <translation>套用</translation>
         </message>
@@ -7288,32 +7265,12 @@ Stop the recording?</source>
             <translation>全部</translation>
         </message>
         <message>
-            <source>warning</source>
-            <translation>警告</translation>
-        </message>
-        <message>
-            <source>the start time is larger than or equal to the end time,please select the right time!</source>
-            <translation>開始時間晚於或等於結束時間，請選擇正確的時間！</translation>
-        </message>
-        <message>
-            <source>disk %1 was not enough free space, the free space must be more than 5GB</source>
-            <translation>硬碟 %1 的可用空間不足，可用空間必須大於 5GB</translation>
-        </message>
-        <message>
-            <source>Success!</source>
-            <translation>成功！</translation>
-        </message>
-        <message>
             <source>Save config failed!</source>
             <translation>儲存設定失敗！</translation>
         </message>
         <message>
             <source>Please select a plan to copy first!</source>
             <translation>請先選擇要複製的排程！</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
         </message>
         <message>
             <source>Do you want to delete the record plan?</source>
@@ -7379,6 +7336,38 @@ Stop the recording?</source>
             <source>Sunday</source>
             <translation>星期日</translation>
         </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>Go to</source>
+            <translation>前往</translation>
+        </message>
+        <message>
+            <source>Record Settings</source>
+            <translation>錄影設定</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The start time must be earlier than the end time. Select another time.</source>
+            <translation>開始時間必須早於結束時間。請選擇其他時間。</translation>
+        </message>
+        <message>
+            <source>Disk %1 does not have enough free space: at least 5 GB must be free.</source>
+            <translation>磁碟 %1 的可用空間不足：至少需要 5 GB 可用空間。</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>已儲存。</translation>
+        </message>
+        <message>
+            <source>Copy to Others</source>
+            <translation>複製到其他</translation>
+        </message>
     </context>
     <context>
         <name>CRecordVolumes</name>
@@ -7426,10 +7415,6 @@ Stop the recording?</source>
             <translation>連接埠</translation>
         </message>
         <message>
-            <source>Ok</source>
-            <translation>確定</translation>
-        </message>
-        <message>
             <source>Cancel</source>
             <translation>取消</translation>
         </message>
@@ -7469,6 +7454,10 @@ Stop the recording?</source>
             <source>Password</source>
             <translation>密碼</translation>
         </message>
+        <message>
+            <source>OK</source>
+            <translation>確定</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteChannelDlg</name>
@@ -7483,10 +7472,6 @@ Stop the recording?</source>
         <message>
             <source>Stream</source>
             <translation>串流</translation>
-        </message>
-        <message>
-            <source>IPAddress</source>
-            <translation>IP 位址</translation>
         </message>
         <message>
             <source>Password</source>
@@ -7553,22 +7538,6 @@ Stop the recording?</source>
             <translation>全部</translation>
         </message>
         <message>
-            <source>MACAddress</source>
-            <translation>MAC 位址</translation>
-        </message>
-        <message>
-            <source>Modify Device IP Success!</source>
-            <translation>修改裝置 IP 成功！</translation>
-        </message>
-        <message>
-            <source>Modify Device IP failed!</source>
-            <translation>修改裝置 IP 失敗！</translation>
-        </message>
-        <message>
-            <source>chConfig%1</source>
-            <translation>通道設定 %1</translation>
-        </message>
-        <message>
             <source>Configuration Name</source>
             <translation>設定名稱</translation>
         </message>
@@ -7604,17 +7573,25 @@ Stop the recording?</source>
             <source>Serial No.</source>
             <translation>序號</translation>
         </message>
+        <message>
+            <source>Configuration %1</source>
+            <translation>設定 %1</translation>
+        </message>
+        <message>
+            <source>MAC Address</source>
+            <translation>MAC 位址</translation>
+        </message>
+        <message>
+            <source>Device IP address changed.</source>
+            <translation>裝置 IP 位址已變更。</translation>
+        </message>
+        <message>
+            <source>Could not change the device's IP address.</source>
+            <translation>無法變更裝置 IP 位址。</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteNetSetDlg</name>
-        <message>
-            <source>CRemoteNetSetDlg</source>
-            <translation>遠端網路設定</translation>
-        </message>
-        <message>
-            <source>IPAddress</source>
-            <translation>IP 位址</translation>
-        </message>
         <message>
             <source>Auto</source>
             <translation>自動</translation>
@@ -7632,10 +7609,6 @@ Stop the recording?</source>
             <translation>IP 位址錯誤</translation>
         </message>
         <message>
-            <source>Submask address error</source>
-            <translation>子網路遮罩錯誤</translation>
-        </message>
-        <message>
             <source>Gateway address error</source>
             <translation>閘道位址錯誤</translation>
         </message>
@@ -7647,13 +7620,21 @@ Stop the recording?</source>
             <source>Default Gateway</source>
             <translation>預設閘道</translation>
         </message>
+        <message>
+            <source>Network Settings</source>
+            <translation>網路設定</translation>
+        </message>
+        <message>
+            <source>IP Address</source>
+            <translation>IP 位址</translation>
+        </message>
+        <message>
+            <source>Invalid subnet mask</source>
+            <translation>子網路遮罩無效</translation>
+        </message>
     </context>
     <context>
         <name>CResumeDefaultConfig</name>
-        <message>
-            <source>Please select the items you want to restore default!</source>
-            <translation>請選擇要還原預設值的項目！</translation>
-        </message>
         <message>
             <source>All Default</source>
             <translation>全部還原預設值</translation>
@@ -7697,6 +7678,10 @@ Stop the recording?</source>
         <message>
             <source>Camera Parameter</source>
             <translation>攝影機參數</translation>
+        </message>
+        <message>
+            <source>Select the items to restore to their defaults.</source>
+            <translation>請選擇要還原預設值的項目。</translation>
         </message>
     </context>
     <context>
@@ -7757,16 +7742,8 @@ Stop the recording?</source>
             <translation>手動</translation>
         </message>
         <message>
-            <source>Close</source>
-            <translation>關閉</translation>
-        </message>
-        <message>
             <source>Week</source>
             <translation>星期</translation>
-        </message>
-        <message>
-            <source>General</source>
-            <translation>一般</translation>
         </message>
         <message>
             <source>Detect</source>
@@ -7780,6 +7757,14 @@ Stop the recording?</source>
             <source>Period %1</source>
             <translation>時段 %1</translation>
         </message>
+        <message>
+            <source>Off</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>Regular</source>
+            <translation>一般</translation>
+        </message>
     </context>
     <context>
         <name>CSnapConfig</name>
@@ -7792,24 +7777,12 @@ Stop the recording?</source>
             <translation>圖片</translation>
         </message>
         <message>
-            <source>begin time bigger than or equal to the end time</source>
-            <translation>開始時間不能晚於或等於結束時間</translation>
+            <source>The begin time must be earlier than the end time.</source>
+            <translation>開始時間必須早於結束時間。</translation>
         </message>
     </context>
     <context>
         <name>CSysBaseConfig</name>
-        <message>
-            <source>30days</source>
-            <translation>30 天</translation>
-        </message>
-        <message>
-            <source>60days</source>
-            <translation>60 天</translation>
-        </message>
-        <message>
-            <source>90days</source>
-            <translation>90 天</translation>
-        </message>
         <message>
             <source>30000</source>
             <translation>30000</translation>
@@ -7871,10 +7844,6 @@ Stop the recording?</source>
             <translation>還原上次的即時影像狀態</translation>
         </message>
         <message>
-            <source>Show Start Up Wizard</source>
-            <translation>顯示開機精靈</translation>
-        </message>
-        <message>
             <source>Show Wizard</source>
             <translation>顯示精靈</translation>
         </message>
@@ -7911,16 +7880,8 @@ Stop the recording?</source>
             <translation>自動快照的間隔必須大於 30 秒</translation>
         </message>
         <message>
-            <source>Success!</source>
-            <translation>成功！</translation>
-        </message>
-        <message>
             <source>The autostart entry %1 could not be saved: %2</source>
             <translation>無法儲存自動啟動項目 %1：%2</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
         </message>
         <message>
             <source>Do you want to restart this application immediately?</source>
@@ -7945,6 +7906,30 @@ Stop the recording?</source>
         <message>
             <source>Download Path: %1</source>
             <translation>下載路徑：%1</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>30 days</source>
+            <translation>30 天</translation>
+        </message>
+        <message>
+            <source>60 days</source>
+            <translation>60 天</translation>
+        </message>
+        <message>
+            <source>90 days</source>
+            <translation>90 天</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>已儲存。</translation>
+        </message>
+        <message>
+            <source>Show Startup Wizard</source>
+            <translation>顯示開機精靈</translation>
         </message>
     </context>
     <context>
@@ -8018,14 +8003,6 @@ Stop the recording?</source>
             <translation>英語</translation>
         </message>
         <message>
-            <source>SimpChinese</source>
-            <translation>簡體中文</translation>
-        </message>
-        <message>
-            <source>TradChinese</source>
-            <translation>繁體中文</translation>
-        </message>
-        <message>
             <source>Italian</source>
             <translation>義大利語</translation>
         </message>
@@ -8048,18 +8025,6 @@ Stop the recording?</source>
         <message>
             <source>German</source>
             <translation>德語</translation>
-        </message>
-        <message>
-            <source>Portugal</source>
-            <translation>葡萄牙語</translation>
-        </message>
-        <message>
-            <source>Turkey</source>
-            <translation>土耳其語</translation>
-        </message>
-        <message>
-            <source>Poland</source>
-            <translation>波蘭語</translation>
         </message>
         <message>
             <source>Romanian</source>
@@ -8086,10 +8051,6 @@ Stop the recording?</source>
             <translation>波斯語</translation>
         </message>
         <message>
-            <source>Dansk</source>
-            <translation>丹麥語</translation>
-        </message>
-        <message>
             <source>Thai</source>
             <translation>泰語</translation>
         </message>
@@ -8104,10 +8065,6 @@ Stop the recording?</source>
         <message>
             <source>Ukrainian</source>
             <translation>烏克蘭語</translation>
-        </message>
-        <message>
-            <source>Brazilian</source>
-            <translation>巴西葡萄牙語</translation>
         </message>
         <message>
             <source>Hebrew</source>
@@ -8134,10 +8091,6 @@ Stop the recording?</source>
             <translation>保加利亞語</translation>
         </message>
         <message>
-            <source>Slovakia</source>
-            <translation>斯洛伐克語</translation>
-        </message>
-        <message>
             <source>Dutch</source>
             <translation>荷蘭語</translation>
         </message>
@@ -8153,6 +8106,38 @@ Stop the recording?</source>
             <source>Overwrite</source>
             <translation>覆寫</translation>
         </message>
+        <message>
+            <source>Chinese (Simplified)</source>
+            <translation>簡體中文</translation>
+        </message>
+        <message>
+            <source>Chinese (Traditional)</source>
+            <translation>繁體中文</translation>
+        </message>
+        <message>
+            <source>Portuguese</source>
+            <translation>葡萄牙語</translation>
+        </message>
+        <message>
+            <source>Turkish</source>
+            <translation>土耳其語</translation>
+        </message>
+        <message>
+            <source>Polish</source>
+            <translation>波蘭語</translation>
+        </message>
+        <message>
+            <source>Danish</source>
+            <translation>丹麥語</translation>
+        </message>
+        <message>
+            <source>Portuguese (Brazil)</source>
+            <translation>巴西葡萄牙語</translation>
+        </message>
+        <message>
+            <source>Slovak</source>
+            <translation>斯洛伐克語</translation>
+        </message>
     </context>
     <context>
         <name>CSystemConfigWidget</name>
@@ -8164,16 +8149,16 @@ Stop the recording?</source>
     <context>
         <name>CSystemState</name>
         <message>
-            <source>ALL CPU State: </source>
+            <source>All CPUs: </source>
             <translation>整體 CPU 使用率：</translation>
         </message>
         <message>
-            <source>Memory State: </source>
-            <translation>記憶體使用率：</translation>
+            <source>%1 CPU: </source>
+            <translation>%1 CPU 使用率：</translation>
         </message>
         <message>
-            <source>%1 CPU State: </source>
-            <translation>%1 CPU 使用率：</translation>
+            <source>Memory: </source>
+            <translation>記憶體使用率：</translation>
         </message>
     </context>
     <context>
@@ -8207,10 +8192,6 @@ Stop the recording?</source>
             <translation>警報輸出數</translation>
         </message>
         <message>
-            <source>Nat Status</source>
-            <translation>NAT 狀態</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>確定</translation>
         </message>
@@ -8234,6 +8215,10 @@ Stop the recording?</source>
             <source>Running Time</source>
             <translation>執行時間</translation>
         </message>
+        <message>
+            <source>NAT Status</source>
+            <translation>NAT 狀態</translation>
+        </message>
     </context>
     <context>
         <name>CTimePanel</name>
@@ -8249,28 +8234,24 @@ Stop the recording?</source>
     <context>
         <name>CTitleBar</name>
         <message>
-            <source>Min</source>
-            <translation>最小化</translation>
-        </message>
-        <message>
-            <source>Max</source>
-            <translation>最大化</translation>
-        </message>
-        <message>
             <source>Close</source>
             <translation>關閉</translation>
         </message>
         <message>
-            <source>Normal</source>
+            <source>Maximize</source>
+            <translation>最大化</translation>
+        </message>
+        <message>
+            <source>Restore</source>
             <translation>還原</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>最小化</translation>
         </message>
     </context>
     <context>
         <name>CToolManagerConfig</name>
-        <message>
-            <source>Resume Default</source>
-            <translation>還原預設值</translation>
-        </message>
         <message>
             <source>User Manager</source>
             <translation>使用者管理</translation>
@@ -8278,6 +8259,10 @@ Stop the recording?</source>
         <message>
             <source>Other Function</source>
             <translation>其他功能</translation>
+        </message>
+        <message>
+            <source>Restore Defaults</source>
+            <translation>還原預設值</translation>
         </message>
     </context>
     <context>
@@ -8291,14 +8276,6 @@ Stop the recording?</source>
             <translation>新增</translation>
         </message>
         <message>
-            <source>please stop tour first</source>
-            <translation>請先停止輪巡</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Delete the tour project "%1"?</source>
             <translation>確定要刪除輪巡方案「%1」嗎？</translation>
         </message>
@@ -8309,6 +8286,14 @@ Stop the recording?</source>
         <message>
             <source>No</source>
             <translation>否</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>Stop the tour first.</source>
+            <translation>請先停止輪巡。</translation>
         </message>
     </context>
     <context>
@@ -8333,10 +8318,6 @@ Stop the recording?</source>
             <translation>名稱：</translation>
         </message>
         <message>
-            <source>Save And Continue</source>
-            <translation>儲存並繼續</translation>
-        </message>
-        <message>
             <source>Save</source>
             <translation>儲存</translation>
         </message>
@@ -8353,20 +8334,8 @@ Stop the recording?</source>
             <translation>子串流</translation>
         </message>
         <message>
-            <source>stay time max more than 5 seconds</source>
-            <translation>停留時間必須大於 5 秒</translation>
-        </message>
-        <message>
-            <source>name can't contains American single quotes!</source>
-            <translation>名稱不能包含英文單引號！</translation>
-        </message>
-        <message>
             <source>Project %1</source>
             <translation>方案 %1</translation>
-        </message>
-        <message>
-            <source>Max Window Num is %1</source>
-            <translation>視窗數最多為 %1</translation>
         </message>
         <message>
             <source>Tour Project</source>
@@ -8388,6 +8357,22 @@ Stop the recording?</source>
         <message>
             <source>The channel is in this project already</source>
             <translation>此通道已在此方案中</translation>
+        </message>
+        <message>
+            <source>Save and Continue</source>
+            <translation>儲存並繼續</translation>
+        </message>
+        <message>
+            <source>At most %1 windows.</source>
+            <translation>視窗數最多為 %1</translation>
+        </message>
+        <message>
+            <source>The stay time must be more than 5 seconds.</source>
+            <translation>停留時間必須大於 5 秒</translation>
+        </message>
+        <message>
+            <source>A name cannot contain single quotes (').</source>
+            <translation>名稱不能包含單引號（'）。</translation>
         </message>
     </context>
     <context>
@@ -8423,40 +8408,12 @@ Stop the recording?</source>
     <context>
         <name>CUserAuthorityWidget</name>
         <message>
-            <source>MonitorProj</source>
-            <translation>即時監看方案</translation>
-        </message>
-        <message>
             <source>Playback</source>
             <translation>回放</translation>
         </message>
         <message>
             <source>PTZ</source>
             <translation>PTZ</translation>
-        </message>
-        <message>
-            <source>DeviceConfig</source>
-            <translation>裝置設定</translation>
-        </message>
-        <message>
-            <source>DeviceManger</source>
-            <translation>裝置管理</translation>
-        </message>
-        <message>
-            <source>ClientLog</source>
-            <translation>用戶端日誌</translation>
-        </message>
-        <message>
-            <source>AlarmConfig</source>
-            <translation>警報設定</translation>
-        </message>
-        <message>
-            <source>Emap</source>
-            <translation>電子地圖</translation>
-        </message>
-        <message>
-            <source>ClientConfig</source>
-            <translation>用戶端設定</translation>
         </message>
         <message>
             <source>Record</source>
@@ -8486,6 +8443,34 @@ Stop the recording?</source>
             <source>Authority</source>
             <translation>權限</translation>
         </message>
+        <message>
+            <source>Live View</source>
+            <translation>即時監看方案</translation>
+        </message>
+        <message>
+            <source>Device Settings</source>
+            <translation>裝置設定</translation>
+        </message>
+        <message>
+            <source>Device Manager</source>
+            <translation>裝置管理</translation>
+        </message>
+        <message>
+            <source>Client Log</source>
+            <translation>用戶端日誌</translation>
+        </message>
+        <message>
+            <source>Alarm Settings</source>
+            <translation>警報設定</translation>
+        </message>
+        <message>
+            <source>E-Map</source>
+            <translation>電子地圖</translation>
+        </message>
+        <message>
+            <source>Client Settings</source>
+            <translation>用戶端設定</translation>
+        </message>
     </context>
     <context>
         <name>CUserInfoWidget</name>
@@ -8514,18 +8499,6 @@ Stop the recording?</source>
             <translation>取消</translation>
         </message>
         <message>
-            <source>Input username please!</source>
-            <translation>請輸入使用者名稱！</translation>
-        </message>
-        <message>
-            <source>Two input password inconsistency!</source>
-            <translation>兩次輸入的密碼不一致！</translation>
-        </message>
-        <message>
-            <source>Input password please!</source>
-            <translation>請輸入密碼！</translation>
-        </message>
-        <message>
             <source>A user name cannot begin with &amp;</source>
             <translation>使用者名稱不能以 &amp; 開頭</translation>
         </message>
@@ -8540,6 +8513,18 @@ Stop the recording?</source>
         <message>
             <source>The user could not be changed (error %1)</source>
             <translation>使用者修改失敗（錯誤 %1）</translation>
+        </message>
+        <message>
+            <source>Enter a user name.</source>
+            <translation>請輸入使用者名稱。</translation>
+        </message>
+        <message>
+            <source>The passwords do not match.</source>
+            <translation>兩次輸入的密碼不一致。</translation>
+        </message>
+        <message>
+            <source>Enter a password.</source>
+            <translation>請輸入密碼。</translation>
         </message>
     </context>
     <context>
@@ -8599,10 +8584,6 @@ Stop the recording?</source>
     <context>
         <name>CUserManagerAddUser</name>
         <message>
-            <source>The Password is not the same with the Confirm Password !</source>
-            <translation>密碼與確認密碼不一致！</translation>
-        </message>
-        <message>
             <source>Sharable</source>
             <translation>可共用</translation>
         </message>
@@ -8638,37 +8619,13 @@ Stop the recording?</source>
             <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
             <translation>使用者名稱不能為空，不能包含 . [ ] % " 或 \，也不能以 &amp; 開頭</translation>
         </message>
+        <message>
+            <source>The password and its confirmation do not match.</source>
+            <translation>密碼與確認密碼不一致。</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerConfig</name>
-        <message>
-            <source>ModUser</source>
-            <translation>修改使用者</translation>
-        </message>
-        <message>
-            <source>ModGroup</source>
-            <translation>修改群組</translation>
-        </message>
-        <message>
-            <source>ModPassword</source>
-            <translation>修改密碼</translation>
-        </message>
-        <message>
-            <source>AddUser</source>
-            <translation>新增使用者</translation>
-        </message>
-        <message>
-            <source>AddGroup</source>
-            <translation>新增群組</translation>
-        </message>
-        <message>
-            <source>DeleteUser</source>
-            <translation>刪除使用者</translation>
-        </message>
-        <message>
-            <source>DeleteGroup</source>
-            <translation>刪除群組</translation>
-        </message>
         <message>
             <source>Refresh</source>
             <translation>重新整理</translation>
@@ -8686,54 +8643,6 @@ Stop the recording?</source>
             <translation>群組</translation>
         </message>
         <message>
-            <source>The number of users isn't more than 60 !</source>
-            <translation>使用者數量不能超過 60 個！</translation>
-        </message>
-        <message>
-            <source>Add User Dlg</source>
-            <translation>新增使用者</translation>
-        </message>
-        <message>
-            <source>The number of groups isn't more than 50 !</source>
-            <translation>群組數量不能超過 50 個！</translation>
-        </message>
-        <message>
-            <source>Add Group Dlg</source>
-            <translation>新增群組</translation>
-        </message>
-        <message>
-            <source>Modify User Dlg</source>
-            <translation>修改使用者</translation>
-        </message>
-        <message>
-            <source>Modify Group Dlg</source>
-            <translation>修改群組</translation>
-        </message>
-        <message>
-            <source>Modify Password Dlg</source>
-            <translation>修改密碼</translation>
-        </message>
-        <message>
-            <source>Delete Group Dlg</source>
-            <translation>刪除群組</translation>
-        </message>
-        <message>
-            <source>Please Select One User!</source>
-            <translation>請選擇一個使用者！</translation>
-        </message>
-        <message>
-            <source>The User is not Existing!</source>
-            <translation>此使用者不存在！</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
-            <source>Are you sure to delete this User?</source>
-            <translation>確定要刪除此使用者嗎？</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -8742,155 +8651,207 @@ Stop the recording?</source>
             <translation>否</translation>
         </message>
         <message>
-            <source>Account</source>
-            <translation>帳號管理</translation>
-        </message>
-        <message>
-            <source>AlarmConfig</source>
-            <translation>警報設定</translation>
-        </message>
-        <message>
-            <source>AlarmIO</source>
-            <translation>警報輸入輸出</translation>
-        </message>
-        <message>
-            <source>AutoMaintain</source>
-            <translation>自動維護</translation>
-        </message>
-        <message>
             <source>Backup</source>
             <translation>備份</translation>
         </message>
         <message>
-            <source>ChannelTitle</source>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>Edit User</source>
+            <translation>修改使用者</translation>
+        </message>
+        <message>
+            <source>Edit Group</source>
+            <translation>修改群組</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>修改密碼</translation>
+        </message>
+        <message>
+            <source>Add User</source>
+            <translation>新增使用者</translation>
+        </message>
+        <message>
+            <source>Add Group</source>
+            <translation>新增群組</translation>
+        </message>
+        <message>
+            <source>Delete User</source>
+            <translation>刪除使用者</translation>
+        </message>
+        <message>
+            <source>Delete Group</source>
+            <translation>刪除群組</translation>
+        </message>
+        <message>
+            <source>There can be at most 60 users.</source>
+            <translation>最多只能有 60 個使用者。</translation>
+        </message>
+        <message>
+            <source>There can be at most 50 groups.</source>
+            <translation>最多只能有 50 個群組。</translation>
+        </message>
+        <message>
+            <source>Select a user.</source>
+            <translation>請選擇一個使用者。</translation>
+        </message>
+        <message>
+            <source>The user does not exist.</source>
+            <translation>使用者不存在。</translation>
+        </message>
+        <message>
+            <source>Delete this user?</source>
+            <translation>刪除此使用者？</translation>
+        </message>
+        <message>
+            <source>Accounts</source>
+            <translation>帳號管理</translation>
+        </message>
+        <message>
+            <source>Alarm Settings</source>
+            <translation>警報設定</translation>
+        </message>
+        <message>
+            <source>Alarm Inputs and Outputs</source>
+            <translation>警報輸入輸出</translation>
+        </message>
+        <message>
+            <source>Auto Maintenance</source>
+            <translation>自動維護</translation>
+        </message>
+        <message>
+            <source>Channel Names</source>
             <translation>通道名稱</translation>
         </message>
         <message>
-            <source>CommConfig</source>
+            <source>Serial Port Settings</source>
             <translation>序列埠設定</translation>
         </message>
         <message>
-            <source>CtrlPanel</source>
+            <source>Control Panel</source>
             <translation>控制面板</translation>
         </message>
         <message>
-            <source>DefaultConfig</source>
+            <source>Restore Defaults</source>
             <translation>還原預設值</translation>
         </message>
         <message>
-            <source>DelLog</source>
+            <source>Delete Log</source>
             <translation>刪除日誌</translation>
         </message>
         <message>
-            <source>EncodeConfig</source>
+            <source>Encoding Settings</source>
             <translation>編碼設定</translation>
         </message>
         <message>
-            <source>GeneralConfig</source>
+            <source>General Settings</source>
             <translation>一般設定</translation>
         </message>
         <message>
-            <source>ModifyLanguage</source>
+            <source>Change Language</source>
             <translation>變更語言</translation>
         </message>
         <message>
-            <source>ModifyVideoMode</source>
+            <source>Change Video Standard</source>
             <translation>變更視訊格式</translation>
         </message>
         <message>
-            <source>Monitor_%1</source>
+            <source>Live View, Channel %1</source>
             <translation>即時監看通道 %1</translation>
         </message>
         <message>
-            <source>NetConfig</source>
+            <source>Network Settings</source>
             <translation>網路設定</translation>
         </message>
         <message>
-            <source>OutputConfig</source>
+            <source>Output Settings</source>
             <translation>輸出設定</translation>
         </message>
         <message>
-            <source>PTZControl</source>
+            <source>PTZ Control</source>
             <translation>PTZ 控制</translation>
         </message>
         <message>
-            <source>PtzConfig</source>
+            <source>PTZ Settings</source>
             <translation>PTZ 設定</translation>
         </message>
         <message>
-            <source>QueryLog</source>
+            <source>View Log</source>
             <translation>查詢日誌</translation>
         </message>
         <message>
-            <source>TourConfig</source>
+            <source>Tour Settings</source>
             <translation>輪巡設定</translation>
         </message>
         <message>
-            <source>Record</source>
+            <source>Recording</source>
             <translation>錄影</translation>
         </message>
         <message>
-            <source>RecordConfig</source>
+            <source>Recording Settings</source>
             <translation>錄影設定</translation>
         </message>
         <message>
-            <source>Replay_%1</source>
+            <source>Playback, Channel %1</source>
             <translation>回放通道 %1</translation>
         </message>
         <message>
-            <source>ShutDown</source>
+            <source>Shut Down</source>
             <translation>關機</translation>
         </message>
         <message>
-            <source>StorageManager</source>
+            <source>Storage Management</source>
             <translation>儲存管理</translation>
         </message>
         <message>
-            <source>SysInfo</source>
+            <source>System Information</source>
             <translation>系統資訊</translation>
         </message>
         <message>
-            <source>SysUpgrade</source>
+            <source>System Upgrade</source>
             <translation>系統升級</translation>
         </message>
         <message>
-            <source>Talk_01</source>
+            <source>Two-Way Talk</source>
             <translation>對講</translation>
         </message>
         <message>
-            <source>VideoConfig</source>
+            <source>Video Settings</source>
             <translation>視訊設定</translation>
         </message>
         <message>
-            <source>IPCCamera</source>
+            <source>IP Cameras</source>
             <translation>網路攝影機</translation>
         </message>
         <message>
-            <source>DigitalManager</source>
+            <source>IP Channel Management</source>
             <translation>數位通道管理</translation>
         </message>
         <message>
-            <source>ColorConfig</source>
+            <source>Color Settings</source>
             <translation>色彩設定</translation>
         </message>
         <message>
-            <source>TVadjustConfig</source>
+            <source>TV Output Adjustment</source>
             <translation>TV 調整</translation>
         </message>
         <message>
-            <source>AlarmOutConfig</source>
+            <source>Alarm Output Settings</source>
             <translation>警報輸出設定</translation>
         </message>
         <message>
-            <source>Monitor</source>
+            <source>Live View</source>
             <translation>即時監看</translation>
         </message>
         <message>
-            <source>Replay</source>
+            <source>Playback</source>
             <translation>回放</translation>
         </message>
         <message>
-            <source>ImExport</source>
+            <source>Import and Export</source>
             <translation>匯入匯出</translation>
         </message>
     </context>
@@ -8916,10 +8877,6 @@ Stop the recording?</source>
     <context>
         <name>CUserManagerModifyPassword</name>
         <message>
-            <source>The New Password is not the same with the Confirm Password !</source>
-            <translation>新密碼與確認密碼不一致！</translation>
-        </message>
-        <message>
             <source>Old Password</source>
             <translation>舊密碼</translation>
         </message>
@@ -8938,6 +8895,10 @@ Stop the recording?</source>
         <message>
             <source>User Name</source>
             <translation>使用者名稱</translation>
+        </message>
+        <message>
+            <source>The new password and its confirmation do not match.</source>
+            <translation>新密碼與確認密碼不一致。</translation>
         </message>
     </context>
     <context>
@@ -8978,12 +8939,12 @@ Stop the recording?</source>
     <context>
         <name>CVDBlindDetect</name>
         <message>
-            <source>CVDBlindDetect</source>
-            <translation>遮蔽偵測</translation>
-        </message>
-        <message>
             <source>Sensitivity</source>
             <translation>靈敏度</translation>
+        </message>
+        <message>
+            <source>Camera Masking</source>
+            <translation>遮蔽偵測</translation>
         </message>
     </context>
     <context>
@@ -8996,10 +8957,6 @@ Stop the recording?</source>
     <context>
         <name>CVDMotionDetect</name>
         <message>
-            <source>CVDMotionDetect</source>
-            <translation>移動偵測</translation>
-        </message>
-        <message>
             <source>Sensitivity</source>
             <translation>靈敏度</translation>
         </message>
@@ -9011,11 +8968,15 @@ Stop the recording?</source>
             <source>Setting</source>
             <translation>設定</translation>
         </message>
+        <message>
+            <source>Motion Detection</source>
+            <translation>移動偵測</translation>
+        </message>
     </context>
     <context>
         <name>CVDVideoLoss</name>
         <message>
-            <source>CVDVideoLoss</source>
+            <source>Video Loss</source>
             <translation>視訊遺失</translation>
         </message>
     </context>
@@ -9073,10 +9034,6 @@ Stop the recording?</source>
             <translation>精靈</translation>
         </message>
         <message>
-            <source>Select a way to add some devices.</source>
-            <translation>請選擇新增裝置的方式。</translation>
-        </message>
-        <message>
             <source>Add devices automatically</source>
             <translation>自動新增裝置</translation>
         </message>
@@ -9093,16 +9050,8 @@ Stop the recording?</source>
             <translation>取消</translation>
         </message>
         <message>
-            <source>Ok</source>
-            <translation>確定</translation>
-        </message>
-        <message>
             <source>Please wait for the program to automatically add nearby devices</source>
             <translation>請稍候，程式正在自動新增附近的裝置</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -9115,6 +9064,18 @@ Stop the recording?</source>
         <message>
             <source>This may change the IP addresses of the devices found. Continue?</source>
             <translation>此操作可能變更搜尋到的裝置的 IP 位址，是否繼續？</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>確定</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>Choose how to add devices.</source>
+            <translation>請選擇新增裝置的方式。</translation>
         </message>
     </context>
     <context>
@@ -9297,8 +9258,8 @@ Stop the recording?</source>
     <context>
         <name>QTVWallScene</name>
         <message>
-            <source>Not Edit Status!</source>
-            <translation>非編輯狀態！</translation>
+            <source>Not in edit mode.</source>
+            <translation>不在編輯模式。</translation>
         </message>
     </context>
     <context>
@@ -9491,92 +9452,92 @@ Stop the recording?</source>
     <context>
         <name>UserAccount</name>
         <message>
-            <source>Add User Success!</source>
-            <translation>新增使用者成功！</translation>
-        </message>
-        <message>
             <source>Add User Failed!</source>
             <translation>新增使用者失敗！</translation>
-        </message>
-        <message>
-            <source>Add Group Success!</source>
-            <translation>新增群組成功！</translation>
         </message>
         <message>
             <source>Add Group Failed!</source>
             <translation>新增群組失敗！</translation>
         </message>
         <message>
-            <source>Modify User Success!</source>
-            <translation>修改使用者成功！</translation>
-        </message>
-        <message>
             <source>Modify User Failed!</source>
             <translation>修改使用者失敗！</translation>
-        </message>
-        <message>
-            <source>Modify Group Success!</source>
-            <translation>修改群組成功！</translation>
         </message>
         <message>
             <source>Modify Group Failed!</source>
             <translation>修改群組失敗！</translation>
         </message>
         <message>
-            <source>Modify Password Success!</source>
-            <translation>修改密碼成功！</translation>
-        </message>
-        <message>
             <source>Modify Password Failed!</source>
             <translation>修改密碼失敗！</translation>
-        </message>
-        <message>
-            <source>Delete User Success!</source>
-            <translation>刪除使用者成功！</translation>
         </message>
         <message>
             <source>Delete User Failed!</source>
             <translation>刪除使用者失敗！</translation>
         </message>
         <message>
-            <source>Delete Group Success!</source>
-            <translation>刪除群組成功！</translation>
-        </message>
-        <message>
             <source>Delete Group Failed!</source>
             <translation>刪除群組失敗！</translation>
-        </message>
-        <message>
-            <source>It exists Users in this Group!</source>
-            <translation>此群組中仍有使用者！</translation>
-        </message>
-        <message>
-            <source>This Group is not existing!</source>
-            <translation>此群組不存在！</translation>
         </message>
         <message>
             <source>Unknown Error!</source>
             <translation>未知錯誤！</translation>
         </message>
         <message>
-            <source>The User is Existing!</source>
-            <translation>此使用者已存在！</translation>
+            <source>User added.</source>
+            <translation>使用者已新增。</translation>
         </message>
         <message>
-            <source>This Group is Existing!</source>
-            <translation>此群組已存在！</translation>
+            <source>Group added.</source>
+            <translation>群組已新增。</translation>
         </message>
         <message>
-            <source>The User is not Existing!</source>
-            <translation>此使用者不存在！</translation>
+            <source>User changed.</source>
+            <translation>使用者已修改。</translation>
         </message>
         <message>
-            <source>The Password is Error!</source>
-            <translation>密碼錯誤！</translation>
+            <source>Group changed.</source>
+            <translation>群組已修改。</translation>
         </message>
         <message>
-            <source>The User is Reserved!</source>
-            <translation>此使用者為保留使用者！</translation>
+            <source>Password changed.</source>
+            <translation>密碼已變更。</translation>
+        </message>
+        <message>
+            <source>User deleted.</source>
+            <translation>使用者已刪除。</translation>
+        </message>
+        <message>
+            <source>Group deleted.</source>
+            <translation>群組已刪除。</translation>
+        </message>
+        <message>
+            <source>The user already exists.</source>
+            <translation>使用者已存在。</translation>
+        </message>
+        <message>
+            <source>The group already exists.</source>
+            <translation>群組已存在。</translation>
+        </message>
+        <message>
+            <source>The user does not exist.</source>
+            <translation>使用者不存在。</translation>
+        </message>
+        <message>
+            <source>Wrong password.</source>
+            <translation>密碼錯誤。</translation>
+        </message>
+        <message>
+            <source>This user is reserved.</source>
+            <translation>此使用者為保留使用者。</translation>
+        </message>
+        <message>
+            <source>This group still has users.</source>
+            <translation>此群組仍有使用者。</translation>
+        </message>
+        <message>
+            <source>The group does not exist.</source>
+            <translation>群組不存在。</translation>
         </message>
     </context>
     <context>
@@ -9606,10 +9567,6 @@ Stop the recording?</source>
             <translation>功能</translation>
         </message>
         <message>
-            <source>Baudrate</source>
-            <translation>鮑率</translation>
-        </message>
-        <message>
             <source>Data Bits</source>
             <translation>資料位元</translation>
         </message>
@@ -9620,6 +9577,10 @@ Stop the recording?</source>
         <message>
             <source>Parity</source>
             <translation>同位檢查</translation>
+        </message>
+        <message>
+            <source>Baud Rate</source>
+            <translation>鮑率</translation>
         </message>
     </context>
     <context>

@@ -21,7 +21,7 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget* parent)
 {
     initConfig(46);
     setObjectName(QStringLiteral("CAlarmInputConfig"));
-    setWindowTitle(tr("CAlarmInputConfig"));
+    setWindowTitle(tr("Alarm Inputs"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(40, 40, 40, 40);
     grid->setSpacing(6);
@@ -37,8 +37,8 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget* parent)
     typeLabel->setObjectName(QStringLiteral("labelType"));
     m_type = new QComboBox(this);
     m_type->setObjectName(QStringLiteral("comboBoxType"));
-    m_type->addItem(tr("Normal Close"));
-    m_type->addItem(tr("Normal Open"));
+    m_type->addItem(tr("Normally Closed"));
+    m_type->addItem(tr("Normally Open"));
 
     // The entry's own rows stand above the linkage's, in its columns.
     CEventLinkageWidget::Options options;

@@ -29,7 +29,7 @@ CAlarmPeriod::CAlarmPeriod(QWidget* parent)
     : CFramelessDialog(parent)
 {
     setObjectName(QStringLiteral("PeriodSettingDlg"));
-    setWindowTitle(tr("CAlarmPeriod"));
+    setWindowTitle(tr("Alarm Schedule"));
     setTitleBand(greyBand());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(785, 615);
@@ -157,7 +157,7 @@ void CAlarmPeriod::onWeekChanged(int index)
         m_week->blockSignals(true);
         m_week->setCurrentIndex(m_shownIndex);
         m_week->blockSignals(false);
-        FancyMessageBox::showMessage(tr("begin time bigger than the end time"));
+        FancyMessageBox::showMessage(tr("The begin time is later than the end time."));
         return;
     }
     m_guard = true;
@@ -240,7 +240,7 @@ void CAlarmPeriod::onTimeStateChanged(int)
 void CAlarmPeriod::onbtnOK()
 {
     if (!checkTimeSections()) {
-        FancyMessageBox::showMessage(tr("begin time bigger than the end time"));
+        FancyMessageBox::showMessage(tr("The begin time is later than the end time."));
         return;
     }
     if (m_week->currentIndex() == kAllDays) {

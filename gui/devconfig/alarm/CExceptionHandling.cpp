@@ -33,7 +33,7 @@ CExceptionHandling::CExceptionHandling(QWidget* parent)
     : CConfigPageBase(parent)
 {
     initConfig(42);
-    setWindowTitle(tr("CExceptionHandling"));
+    setWindowTitle(tr("Exception Handling"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(40, 40, 40, 40);
     grid->setVerticalSpacing(15);
@@ -148,8 +148,8 @@ void CExceptionHandling::fillConfig()
 {
     qDebug() << "Update ExceptionHandling";
     const CBlockView b = view();
-    const char* texts[] = {QT_TR_NOOP("Storage Device Not Exist"), QT_TR_NOOP("Storage Space Lack Alarm"),
-                           QT_TR_NOOP("Storage Failure"), QT_TR_NOOP("IP Conflict"), QT_TR_NOOP("Network Abort")};
+    const char* texts[] = {QT_TR_NOOP("No Storage Device"), QT_TR_NOOP("Low Storage Space"),
+                           QT_TR_NOOP("Storage Failure"), QT_TR_NOOP("IP Conflict"), QT_TR_NOOP("Network Disconnected")};
     m_events->clear();
     for (int code = 0; code < 5; ++code) {
         if (b.u8(kPresentByte[code]) != 0)

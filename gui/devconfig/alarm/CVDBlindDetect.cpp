@@ -8,7 +8,7 @@
 CVDBlindDetect::CVDBlindDetect(QWidget* parent)
     : CVDDetectPage({44, 20, 28, "CVDBlindDetect", "toolButtonPeriodSetting", false}, parent)
 {
-    setWindowTitle(tr("CVDBlindDetect"));
+    setWindowTitle(tr("Camera Masking"));
     m_sensitivity = DetectionPage::makeSensitivityCombo(this);
     addRowWidget(new QLabel(tr("Sensitivity"), this), 1, 0);
     addRowWidget(m_sensitivity, 1, 1);

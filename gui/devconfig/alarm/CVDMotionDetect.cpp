@@ -10,7 +10,7 @@
 CVDMotionDetect::CVDMotionDetect(QWidget* parent)
     : CVDDetectPage({43, 28, 164, "CVDMotionDetect", "toolButtonPeriodSetting", true}, parent)
 {
-    setWindowTitle(tr("CVDMotionDetect"));
+    setWindowTitle(tr("Motion Detection"));
     m_sensitivity = DetectionPage::makeSensitivityCombo(this);
     auto* label = new QLabel(tr("Sensitivity"), this);
     label->setObjectName(QStringLiteral("label"));

@@ -3,5 +3,5 @@
 CVDVideoLoss::CVDVideoLoss(QWidget* parent)
     : CVDDetectPage({45, 20, 24, "CVDVideoLoss", "toolButtoPeriodSetting", false}, parent)
 {
-    setWindowTitle(tr("CVDVideoLoss"));
+    setWindowTitle(tr("Video Loss"));
 }

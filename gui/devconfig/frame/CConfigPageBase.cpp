@@ -45,16 +45,16 @@ bool CConfigPageBase::holdsCurrentTarget() const
 
 QString CConfigPageBase::readTip(int type, int result)
 {
-    return tip(DeviceConfig::configTypeInfo(type).readName, QT_TRANSLATE_NOOP("CConfigPageBase", "%1 Get Config %2"),
-               QT_TRANSLATE_NOOP("CConfigPageBase", "Get Config %1"), result);
+    return tip(DeviceConfig::configTypeInfo(type).readName, QT_TRANSLATE_NOOP("CConfigPageBase", "Could not read the %1 settings: %2"),
+               QT_TRANSLATE_NOOP("CConfigPageBase", "Could not read the settings: %1"), result);
 }
 
 QString CConfigPageBase::saveTip(int type, int result)
 {
     if (type == 33 && result == -40)
-        return QCoreApplication::translate("CConfigPageBase", "this time  must be greater than 0 seconds");
-    return tip(DeviceConfig::configTypeInfo(type).saveName, QT_TRANSLATE_NOOP("CConfigPageBase", "%1 Save Config %2"),
-               QT_TRANSLATE_NOOP("CConfigPageBase", "Save Config %1"), result);
+        return QCoreApplication::translate("CConfigPageBase", "The time must be greater than 0 seconds.");
+    return tip(DeviceConfig::configTypeInfo(type).saveName, QT_TRANSLATE_NOOP("CConfigPageBase", "Saving the %1 settings: %2"),
+               QT_TRANSLATE_NOOP("CConfigPageBase", "Saving the settings: %1"), result);
 }
 
 void CConfigPageBase::showEvent(QShowEvent* event)

@@ -417,7 +417,7 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int type
         return;
     }
     if (type == 38 && result == -40) {
-        FancyMessageBox::showMessage(tr("channel name is too long"));
+        FancyMessageBox::showMessage(tr("The channel name is too long."));
         return;
     }
     if (type == 32) {
@@ -434,9 +434,9 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int type
         emit updateDeviceImportConfigResult(device, channel, type, result);
         return;
     }
-    const QString text = tr("Save Config Success,Take effect affter reboot device,Whether to restart immediately?");
+    const QString text = tr("Settings saved. They take effect after the device restarts. Restart now?");
     // Closing the question without a button answers "No".
-    if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), text, tr("Yes"), tr("No"), QString(), 0,
+    if (CMessageBox::question(QApplication::activeWindow(), tr("Confirm"), text, tr("Yes"), tr("No"), QString(), 0,
                               -1) == 0)
         CGlobalLogic::instance()->rebootDevice(device);
 }

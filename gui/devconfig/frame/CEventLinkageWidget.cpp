@@ -356,16 +356,16 @@ QString CEventLinkageWidget::delayProblem() const
     if (m_alarmOutShown) {
         const int delay = m_alarmOutDelay->text().toInt();
         if (delay < 10)
-            return tr("The time of alarmout delay must be more than the 10!");
+            return tr("The alarm output delay must be more than 10.");
         if (delay > 3000)
-            return tr("The time of alarmout delay must be less than the 3000!");
+            return tr("The alarm output delay must be less than 3000.");
     }
     if (m_recordShown) {
         const int delay = m_recordDelay->text().toInt();
         if (delay < 10)
-            return tr("The time of record delay must be more than the 10!");
+            return tr("The record delay must be more than 10.");
         if (delay > 300)
-            return tr("The time of record delay must be less than the 300!");
+            return tr("The record delay must be less than 300.");
     }
     return QString();
 }

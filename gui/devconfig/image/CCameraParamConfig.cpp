@@ -106,7 +106,7 @@ CCameraParamConfig::CCameraParamConfig(QWidget* parent)
 
     auto* dayNight = combo("comboBoxDayNightMode", {tr("Auto"), tr("Multicolor"), tr("Black and White")});
     auto* scene = combo("comboBoxSceneMode", {tr("Auto"), tr("Indoor"), tr("Outdoor")});
-    auto* profile = combo("comboBoxVideoProfile", {tr("Style1"), tr("Style2"), tr("Style3")});
+    auto* profile = combo("comboBoxVideoProfile", {tr("Style 1"), tr("Style 2"), tr("Style 3")});
     m_slowShutter = combo("comboBoxSlowShutter", {tr("None"), tr("Low"), tr("Middle"), tr("Strong")});
     const QStringList levels = {"0", "1", "2", "3", "4", "5"};
     auto* dayNT = combo("comboBoxDayNTLevel", levels);
@@ -138,11 +138,11 @@ CCameraParamConfig::CCameraParamConfig(QWidget* parent)
     auto* clearFogLabel = label(QT_TR_NOOP("Clear Fog"), "labelClearFog");
     auto* clearFogLevelLabel = label(QT_TR_NOOP("Level"), "labelClearFogLevel");
     m_fisheyeScene = combo("comboBoxFisheyeSecene", {});
-    m_fisheyeApp = combo("comboBoxFisheyeApp", {tr("Ceil"), tr("Tabl"), tr("Wall")});
+    m_fisheyeApp = combo("comboBoxFisheyeApp", {tr("Ceiling"), tr("Desk"), tr("Wall")});
     m_fisheyeApp->setEnabled(false);
     fillFisheyeScenes(0);
-    auto* fisheyeSceneLabel = label(QT_TR_NOOP("Fisheye Secene"), "labelFisheyeSecene");
-    auto* fisheyeAppLabel = label(QT_TR_NOOP("Fisheye App"), "labelFisheyeApp");
+    auto* fisheyeSceneLabel = label(QT_TR_NOOP("Fisheye Scene"), "labelFisheyeSecene");
+    auto* fisheyeAppLabel = label(QT_TR_NOOP("Fisheye Mount"), "labelFisheyeApp");
     QComboBox* switches[6];
     const char* switchNames[6] = {"comboBoxBlacklight", "comboBoxMirror", "comboBoxAntiFlashing",
                                   "comboBoxAutoIris",   "comboBoxFlip",   "comboBoxIRSwap"};
@@ -165,7 +165,7 @@ CCameraParamConfig::CCameraParamConfig(QWidget* parent)
         {6, 0, label(QT_TR_NOOP("AE Reference")), aeReference}, {6, 2, label(QT_TR_NOOP("(Default 50)")), nullptr},
         {7, 0, label(QT_TR_NOOP("DNC Threshold")), m_dnc},     {7, 2, m_dncValue, nullptr},
         {8, 0, label(QT_TR_NOOP("AE Sensitivity")), m_ae},     {8, 2, m_aeValue, nullptr},
-        {9, 0, label(QT_TR_NOOP("IR_CUT")), irCut},
+        {9, 0, label(QT_TR_NOOP("IR-Cut Filter")), irCut},
         {10, 0, clearFogLabel, m_clearFog},        {10, 2, clearFogLevelLabel, m_clearFogLevel},
         {11, 0, fisheyeSceneLabel, m_fisheyeScene}, {11, 2, fisheyeAppLabel, m_fisheyeApp},
     };
@@ -174,7 +174,7 @@ CCameraParamConfig::CCameraParamConfig(QWidget* parent)
         if (c.widget)
             grid->addWidget(c.widget, c.row, c.col + 1);
     }
-    const char* switchLabels[6] = {QT_TR_NOOP("Backlight"), QT_TR_NOOP("Mirror"), QT_TR_NOOP("Anti flashing"),
+    const char* switchLabels[6] = {QT_TR_NOOP("Backlight"), QT_TR_NOOP("Mirror"), QT_TR_NOOP("Anti-flicker"),
                                    QT_TR_NOOP("Auto Iris"), QT_TR_NOOP("Flip"),   QT_TR_NOOP("IR Swap")};
     for (int i = 0; i < 6; ++i) {
         auto* box = new QHBoxLayout;
@@ -246,12 +246,12 @@ void CCameraParamConfig::fillFisheyeScenes(int mounting)
 {
     m_fisheyeScene->clear();
     if (mounting == 0) {
-        m_fisheyeScene->addItem(tr("ORIG"), 0);
+        m_fisheyeScene->addItem(tr("Original"), 0);
         m_fisheyeScene->addItem(tr("R"), 1);
         m_fisheyeScene->addItem(tr("P360_SEPE"), 6);
         m_fisheyeScene->addItem(tr("RRRR_R"), 10);
     } else if (mounting == 2) {
-        m_fisheyeScene->addItem(tr("ORIG"), 3);
+        m_fisheyeScene->addItem(tr("Original"), 3);
     }
 }
 

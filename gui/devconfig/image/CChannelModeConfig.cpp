@@ -46,12 +46,12 @@ CChannelModeConfig::CChannelModeConfig(QWidget* parent)
     grid->setContentsMargins(30, 40, 30, 30);
     // The section captions stand over the table's sections (placeSectionCaptions).
     m_heads = new QWidget(this);
-    m_virtual = new QLabel(tr("VirtualChannel"), m_heads);
+    m_virtual = new QLabel(tr("Virtual Channels"), m_heads);
     m_virtual->setObjectName(QStringLiteral("labelVirtualChannel"));
     m_space = new QWidget(m_heads);
     m_space->setObjectName(QStringLiteral("widgetSpace"));
     m_space->hide();
-    m_net = new QLabel(tr("NetChannel"), m_heads);
+    m_net = new QLabel(tr("Network Channels"), m_heads);
     m_net->setObjectName(QStringLiteral("labelNetChannel"));
     for (QLabel* l : {m_virtual, m_net})
         l->setAlignment(Qt::AlignCenter);
@@ -67,11 +67,11 @@ CChannelModeConfig::CChannelModeConfig(QWidget* parent)
     m_table->horizontalHeader()->setSectionsClickable(false);
     m_table->horizontalHeader()->setSortIndicatorShown(true);
     grid->addWidget(m_table, 1, 0, 1, 6);
-    m_playback = new QLabel(tr("PlayBackMaxSupport"), this);
+    m_playback = new QLabel(tr("Max. Playback Channels"), this);
     m_playback->setObjectName(QStringLiteral("labelPlayback"));
     m_playbackNum = new QLabel(QStringLiteral("4"), this);
     m_playbackNum->setObjectName(QStringLiteral("labelPlsybackNum"));
-    m_default = new QLabel(tr("PlaybackDefault"), this);
+    m_default = new QLabel(tr("Default Playback Channels"), this);
     m_default->setObjectName(QStringLiteral("labelPlaybackDefault"));
     m_defaultNum = new QLabel(QStringLiteral("2"), this);
     m_defaultNum->setObjectName(QStringLiteral("labelPlaybackDefaultNum"));

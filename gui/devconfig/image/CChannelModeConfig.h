@@ -2,7 +2,7 @@
 // The channel mode page (type 67): the recorder's modes, each a mix of
 // analog and network channels by resolution, as a table with a check box
 // in the first column; the save stores the checked row as the current mode.
-// "VirtualChannel" and "NetChannel" stand over their sections of the table.
+// "Virtual Channels" and "Network Channels" stand over their sections of the table.
 // GUI thread only.
 
 #include "devconfig/frame/CConfigPageBase.h"

@@ -1,5 +1,7 @@
 #include "CDigitalChannelStatusConfig.h"
 
+#include "app/KeyTexts.h"
+
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QStandardItemModel>
@@ -10,17 +12,18 @@ namespace {
 constexpr int kRecords = 64;
 constexpr int kRecordSize = 214;
 
-const char* const kStates[] = {
-    QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "Offline"),
-    QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "ExceedMaxLink"),
-    QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "None"),
-    QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "NoConfig"),
-    QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "NoLogin"),
-    QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "NoConnect"),
-    QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "Connected"),
-    QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "UnKnown"),
-    QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "ForbitLocalIP"),
-    QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "LoginFailed"),
+// The states the device sends (keys), with their display texts.
+const KeyText kStates[] = {
+    {"Offline", QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "Offline")},
+    {"ExceedMaxLink", QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "Too Many Connections")},
+    {"None", QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "None")},
+    {"NoConfig", QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "Not Configured")},
+    {"NoLogin", QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "Not Logged In")},
+    {"NoConnect", QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "Not Connected")},
+    {"Connected", QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "Connected")},
+    {"UnKnown", QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "Unknown")},
+    {"ForbitLocalIP", QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "Local IP Forbidden")},
+    {"LoginFailed", QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "Login Failed")},
 };
 
 } // namespace
@@ -58,7 +61,7 @@ void CDigitalChannelStatusConfig::fillConfig()
 {
     m_model->removeRows(0, m_model->rowCount());
     const CBlockView b = view();
-    const QString unknown = tr("UnKnown");
+    const QString unknown = tr("Unknown");
     for (int i = 0; i < kRecords; ++i) {
         const int at = kRecordSize * i;
         const QString name = b.text(at, 64);
@@ -72,13 +75,7 @@ void CDigitalChannelStatusConfig::fillConfig()
             now = unknown;
         else
             now.replace(QLatin1String("0x0"), unknown);
-        QString state = b.text(at + 164, 50);
-        for (const char* code : kStates) {
-            if (state == QLatin1String(code)) {
-                state = tr(code);
-                break;
-            }
-        }
+        const QString state = keyDisplayText("CDigitalChannelStatusConfig", kStates, b.text(at + 164, 50));
         QList<QStandardItem*> row;
         for (const QString& text : {name, most, now, state}) {
             auto* item = new QStandardItem(text);

@@ -19,7 +19,7 @@ constexpr int kAreaSize = 128;
 
 const char* const kQualities[] = {QT_TRANSLATE_NOOP("CEncodeMediaConfig", "Worst"),
                                   QT_TRANSLATE_NOOP("CEncodeMediaConfig", "Worse"),
-                                  QT_TRANSLATE_NOOP("CEncodeMediaConfig", "General"),
+                                  QT_TRANSLATE_NOOP("CEncodeMediaConfig", "Medium"),
                                   QT_TRANSLATE_NOOP("CEncodeMediaConfig", "Good"),
                                   QT_TRANSLATE_NOOP("CEncodeMediaConfig", "Better"),
                                   QT_TRANSLATE_NOOP("CEncodeMediaConfig", "Best")};

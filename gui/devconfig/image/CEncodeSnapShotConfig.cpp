@@ -99,7 +99,7 @@ void CEncodeSnapShotConfig::fillConfig()
             m_resolution->addItem(tr(pal || !kSnap[i].ntsc ? kSnap[i].pal : kSnap[i].ntsc), i);
     }
     m_quality->clear();
-    const char* qualities[] = {QT_TR_NOOP("Worst"), QT_TR_NOOP("Worse"), QT_TR_NOOP("General"),
+    const char* qualities[] = {QT_TR_NOOP("Worst"), QT_TR_NOOP("Worse"), QT_TR_NOOP("Medium"),
                                QT_TR_NOOP("Good"),  QT_TR_NOOP("Better"), QT_TR_NOOP("Best")};
     for (int i = 0; i < 6; ++i)
         m_quality->addItem(tr(qualities[i]), i + 1);

@@ -112,7 +112,7 @@ CRemoteChannelDlg::CRemoteChannelDlg(QWidget* parent)
     form->addWidget(m_streamLabel, 2, 2);
     m_stream = combo("comboBoxStream");
     form->addWidget(m_stream, 2, 3);
-    m_addressLabel = label("labelIPAddress", tr("IPAddress"));
+    m_addressLabel = label("labelIPAddress", tr("IP Address"));
     form->addWidget(m_addressLabel, 3, 0);
     m_address = edit("lineEditIPAddress", 120);
     form->addWidget(m_address, 3, 1);
@@ -278,7 +278,7 @@ void CRemoteChannelDlg::applyInfo()
     m_stream->addItems({tr("Main Stream"), tr("Extra Stream")});
     m_remoteChannel->setText(QStringLiteral("1"));
     if (m_index >= 0)
-        m_name->setText(tr("chConfig%1").arg(m_index + 1));
+        m_name->setText(tr("Configuration %1").arg(m_index + 1));
     m_user->setText(QStringLiteral("admin"));
     m_port->setText(QString::number(kNatPort));
     m_searchByProtocol = info.u8(kSearchByProtocolByte) != 0;
@@ -347,7 +347,7 @@ void CRemoteChannelDlg::onProtocolChanged(int index)
             w->hide();
         return;
     }
-    m_addressLabel->setText(tr("IPAddress"));
+    m_addressLabel->setText(tr("IP Address"));
     for (QWidget* w : searchWidgets)
         w->show();
     if (m_tableKind != SearchLocal || m_currentRow < 0 || m_currentRow >= m_localDevices.size())
@@ -359,7 +359,7 @@ void CRemoteChannelDlg::onProtocolChanged(int index)
         m_address->setText(dottedQuad(found, kNetAddress));
     } else if (value == kMacProtocol) {
         m_address->setText(CBlockView::reader(found).text(kNetMac, kNetSize - kNetMac));
-        m_addressLabel->setText(tr("MACAddress"));
+        m_addressLabel->setText(tr("MAC Address"));
     }
 }
 
@@ -580,7 +580,7 @@ void CRemoteChannelDlg::onClickedRow(const QModelIndex& index)
     m_netConfig->setEnabled(netConfig);
     if (m_protocol->currentData().toInt() == kMacProtocol && m_protocol->currentIndex() >= 0) {
         m_address->setText(v.text(at + kEntryMac, kEntrySize - kEntryMac));
-        m_addressLabel->setText(tr("MACAddress"));
+        m_addressLabel->setText(tr("MAC Address"));
     }
 }
 
@@ -630,7 +630,7 @@ void CRemoteChannelDlg::onUpdateModifyDeviceIP(long lDeviceID, int nChannel, int
         return;
     m_savePending = false;
     if (nResult > 0) {
-        FancyMessageBox::showMessage(tr("Modify Device IP Success!"));
+        FancyMessageBox::showMessage(tr("Device IP address changed."));
         m_newAddress = dottedQuad(m_request, kIPSetNet + kNetAddress);
         m_netDlg->setCurrentAddress(m_newAddress);
         if (m_currentRow >= 0 && m_currentRow < m_model->rowCount())
@@ -642,7 +642,7 @@ void CRemoteChannelDlg::onUpdateModifyDeviceIP(long lDeviceID, int nChannel, int
         else if (m_tableKind == SearchByProtocol && m_currentRow >= 0 && m_currentRow < netDevCount(m_protocolList))
             m_protocolList.replace(kEntriesAt + kEntrySize * m_currentRow + kNetAddress, 4, bytes);
     } else {
-        FancyMessageBox::showMessage(tr("Modify Device IP failed!"));
+        FancyMessageBox::showMessage(tr("Could not change the device's IP address."));
     }
     m_lastChanged = m_netDlg->networkRecord();
 }

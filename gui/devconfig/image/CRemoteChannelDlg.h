@@ -40,7 +40,7 @@ public:
 
     // Prepares a use: with a record (604 bytes) the dialog edits a copy of
     // it (a NAT record's copy gets the port 34567); without one it makes a
-    // new record, proposing the name "chConfig" and index + 1. Starts the
+    // new record, proposing the name "Configuration" and index + 1. Starts the
     // information read for the device.
     void setRemoteConfig(const QByteArray* record, int index, long device, int channel);
     // The dialog's record (meaningful after OK).

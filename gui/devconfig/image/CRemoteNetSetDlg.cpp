@@ -65,7 +65,7 @@ CRemoteNetSetDlg::CRemoteNetSetDlg(QWidget* parent)
 {
     setObjectName(QStringLiteral("CRemoteNetSetDlg"));
     setTitleBand(CChannelNameSet::dialogBand());
-    setWindowTitle(tr("CRemoteNetSetDlg"));
+    setWindowTitle(tr("Network Settings"));
     setCentred(true);
     resize(415, 267);
     auto* grid = new QGridLayout(this);
@@ -84,7 +84,7 @@ CRemoteNetSetDlg::CRemoteNetSetDlg(QWidget* parent)
         grid->addWidget(edit, r, 1);
         return edit;
     };
-    m_address = row(0, "labelIPAddress", tr("IPAddress"), "lineEditIPAddress");
+    m_address = row(0, "labelIPAddress", tr("IP Address"), "lineEditIPAddress");
     m_mask = row(1, "labelNetMask", tr("Subnet Mask"), "lineEditNetMask");
     m_gateway = row(2, "labelDefaultGateWay", tr("Default Gateway"), "lineEditDefaultGateWay");
     auto* buttons = new QHBoxLayout;
@@ -166,7 +166,7 @@ void CRemoteNetSetDlg::onbtnOK()
         return;
     }
     if (!parseDottedQuad(m_mask->text(), &mask)) {
-        FancyMessageBox::showMessage(tr("Submask address error"));
+        FancyMessageBox::showMessage(tr("Invalid subnet mask"));
         return;
     }
     if (!parseDottedQuad(m_gateway->text(), &gateway)) {

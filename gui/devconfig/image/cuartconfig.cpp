@@ -36,7 +36,7 @@ cuartconfig::cuartconfig(QWidget* parent)
     m_baud->setFixedWidth(100);
     m_baud->addItems(SerialLine::baudItems());
     const SerialLine::Combos line = SerialLine::makeCombos(this);
-    const char* labels[] = {QT_TR_NOOP("Function"), QT_TR_NOOP("Baudrate"), QT_TR_NOOP("Data Bits"),
+    const char* labels[] = {QT_TR_NOOP("Function"), QT_TR_NOOP("Baud Rate"), QT_TR_NOOP("Data Bits"),
                             QT_TR_NOOP("Stop Bits"), QT_TR_NOOP("Parity")};
     QWidget* fields[] = {m_function, m_baud, line.dataBits, line.stopBits, line.parity};
     for (int r = 0; r < 5; ++r) {

@@ -6,5 +6,5 @@ CNetDHCPConfig::CNetDHCPConfig(QWidget* parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("CNetDHCPConfig"));
     resize(400, 300);
-    setWindowTitle(tr("CNetDHCPConfig"));
+    setWindowTitle(tr("DHCP Settings"));
 }

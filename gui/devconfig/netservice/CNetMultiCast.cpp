@@ -6,5 +6,5 @@ CNetMultiCast::CNetMultiCast(QWidget* parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("CNetMultiCast"));
     resize(400, 300);
-    setWindowTitle(tr("CNetMultiCast"));
+    setWindowTitle(tr("Multicast"));
 }

@@ -48,7 +48,7 @@ CNetNTPConfig::CNetNTPConfig(QWidget* parent)
     addRow(2, makeLabel("labelHostPort", QT_TRANSLATE_NOOP("CNetNTPConfig", "Port")), port);
     addRow(3, makeLabel("labelTimeZone", QT_TRANSLATE_NOOP("CNetNTPConfig", "Time Zone")), zone);
     addRow(4, makeLabel("labelUpdateInterval", QT_TRANSLATE_NOOP("CNetNTPConfig", "Update Interval")), interval);
-    grid()->addWidget(makeLabel("labelMinter", QT_TRANSLATE_NOOP("CNetNTPConfig", "Min")), 4, 2);
+    grid()->addWidget(makeLabel("labelMinter", QT_TRANSLATE_NOOP("CNetNTPConfig", "min")), 4, 2);
     bind(4, CFieldBinding::Text, 68, server);
     bind(72, CFieldBinding::IntEdit, 4, port);
     bind(212, CFieldBinding::ComboIndex, 4, zone);

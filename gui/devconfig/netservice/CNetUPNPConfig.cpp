@@ -12,7 +12,7 @@ CNetUPNPConfig::CNetUPNPConfig(QWidget* parent)
     QCheckBox* enable = makeCheckBox("checkBoxEnableUPNP", QT_TRANSLATE_NOOP("CNetUPNPConfig", "Enable"));
     grid()->addWidget(enable, 0, 0);
     bind(0, CFieldBinding::Flag, 1, enable);
-    const char* labels[][2] = {{"labelHttpPort", QT_TRANSLATE_NOOP("CNetUPNPConfig", "Http Port")},
+    const char* labels[][2] = {{"labelHttpPort", QT_TRANSLATE_NOOP("CNetUPNPConfig", "HTTP Port")},
                                {"labelTcpPort", QT_TRANSLATE_NOOP("CNetUPNPConfig", "Tcp Port")},
                                {"labelMobilePort", QT_TRANSLATE_NOOP("CNetUPNPConfig", "Mobile Port")}};
     const char* edits[] = {"lineEditHttpPort", "lineEditTcpPort", "lineEditMobilePort"};

@@ -46,7 +46,7 @@ CNetEmailConfig::CNetEmailConfig(QWidget* parent)
     QLineEdit* server = addEditRow(grid, 1, "label", tr("SMTP Server"), "lineEditSMTPServerAddr");
     QLineEdit* port = addEditRow(grid, 2, "label_2", tr("Port"), "lineEditSMTPPort");
     port->setValidator(new QIntValidator(0, 65535, this));
-    QCheckBox* secure = makeCheckBox(this, "checkBoxSafeConnection", tr("This Server Need Safe Connection"));
+    QCheckBox* secure = makeCheckBox(this, "checkBoxSafeConnection", tr("This server requires a secure connection"));
     grid->addWidget(secure, 3, 0, 1, 2);
     QLineEdit* user = addEditRow(grid, 4, "label_3", tr("User Name"), "lineEditUserName");
     QLineEdit* password = addEditRow(grid, 5, "label_4", tr("Password"), "lineEditPassword");
@@ -103,7 +103,7 @@ void CNetEmailConfig::onUpdateNetEmailTestResult(long device, int channel, int r
 {
     m_test->setEnabled(true);
     if (device == m_testDevice && channel == m_testChannel)
-        m_status->setText(result == 1 ? tr("Test Success!") : tr("Connect Server Failed!"));
+        m_status->setText(result == 1 ? tr("Test passed.") : tr("Could not connect to the server."));
     else
-        m_status->setText(tr("Checking Failed!"));
+        m_status->setText(tr("Check failed."));
 }

@@ -63,7 +63,7 @@ CNetTCPIPConfig::CNetTCPIPConfig(QWidget* parent)
     for (QLineEdit* e : {m_ip, m_mask, m_gateway, m_dns1, m_dns2})
         makeAddressField(e);
     addRow(QT_TR_NOOP("IP"), m_ip);
-    addRow(QT_TR_NOOP("Submask"), m_mask);
+    addRow(QT_TR_NOOP("Subnet Mask"), m_mask);
     addRow(QT_TR_NOOP("Gateway"), m_gateway);
     addRow(QT_TR_NOOP("Primary DNS"), m_dns1);
     addRow(QT_TR_NOOP("Secondary DNS"), m_dns2);
@@ -75,11 +75,11 @@ CNetTCPIPConfig::CNetTCPIPConfig(QWidget* parent)
         makePortField(e);
     tcp->setContextMenuPolicy(Qt::NoContextMenu);
     http->setContextMenuPolicy(Qt::NoContextMenu);
-    auto* onvifLabel = new QLabel(tr("Onvif Port"), this);
+    auto* onvifLabel = new QLabel(tr("ONVIF Port"), this);
     onvifLabel->setObjectName(QStringLiteral("labelOnvifPort"));
     grid->addWidget(new QLabel(tr("TCP Port"), this), row, 0);
     grid->addWidget(tcp, row, 1);
-    grid->addWidget(new QLabel(tr("Http Port"), this), row, 2);
+    grid->addWidget(new QLabel(tr("HTTP Port"), this), row, 2);
     grid->addWidget(http, row, 3);
     grid->addWidget(onvifLabel, row, 4);
     grid->addWidget(onvif, row, 5);
@@ -137,7 +137,7 @@ bool CNetTCPIPConfig::gatherConfig()
         const char* tip;
     } addresses[] = {
         {m_ip, QT_TR_NOOP("IP address error")},
-        {m_mask, QT_TR_NOOP("Submask address error")},
+        {m_mask, QT_TR_NOOP("Invalid subnet mask")},
         {m_gateway, QT_TR_NOOP("Gateway address error")},
         {m_dns1, QT_TR_NOOP("DNS address error")},
         {m_dns2, QT_TR_NOOP("DNS address error")},
@@ -162,9 +162,9 @@ bool CNetTCPIPConfig::checkPortConflict(const CBlockView& block)
         bool onvif;
     } ports[] = {
         {block.i32(TcpPort), QT_TR_NOOP("TCP Port"), false},
-        {block.i32(HttpPort), QT_TR_NOOP("Http Port"), false},
+        {block.i32(HttpPort), QT_TR_NOOP("HTTP Port"), false},
         {block.i32(RtspPort), QT_TR_NOOP("RTSP Port"), false},
-        {onvif ? block.i32(OnvifPort) : 0, QT_TR_NOOP("Onvif Port"), true},
+        {onvif ? block.i32(OnvifPort) : 0, QT_TR_NOOP("ONVIF Port"), true},
     };
     for (const auto& p : ports) {
         for (int reserved : kReservedPorts) {

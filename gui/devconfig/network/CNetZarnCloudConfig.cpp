@@ -12,7 +12,7 @@ CNetZarnCloudConfig::CNetZarnCloudConfig(QWidget* parent)
     : CNetServicePage(4, "Update Zarn Cloud Config", parent)
 {
     setObjectName(QStringLiteral("CNetZarnCloudConfig"));
-    setWindowTitle(tr("CZarnCloudConfig"));
+    setWindowTitle(tr("Cloud Settings"));
     QGridLayout* grid = formGrid();
     QCheckBox* enable = makeCheckBox(this, "checkBoxEnabe", tr("Enable"));
     grid->addWidget(enable, 0, 0, 1, 2);

@@ -48,7 +48,7 @@ CNetworkConfig::CNetworkConfig(QWidget* parent)
                            {QT_TRANSLATE_NOOP("CNetworkConfig", "FTP"), offeredBy(34), make<CNetFTPConfig>, nullptr},
                            {QT_TRANSLATE_NOOP("CNetworkConfig", "DDNS"), offeredBy(24), make<CNetDDNSConfig>,
                             nullptr},
-                           {QT_TRANSLATE_NOOP("CNetworkConfig", "PPPOE"), offeredBy(28), make<CNetPPOEConfig>,
+                           {QT_TRANSLATE_NOOP("CNetworkConfig", "PPPoE"), offeredBy(28), make<CNetPPOEConfig>,
                             nullptr},
                            {QT_TRANSLATE_NOOP("CNetworkConfig", "RTSP"), offeredBy(41), make<CNetRTSPConfig>,
                             nullptr},

@@ -11,7 +11,7 @@ CResumeDefaultConfig::CResumeDefaultConfig(QWidget* parent)
 {
     setObjectName(QStringLiteral("CResumeDefaultConfig"));
     initConfig(36);
-    auto* label = new QLabel(tr("Please select the items you want to restore default!"), this);
+    auto* label = new QLabel(tr("Select the items to restore to their defaults."), this);
     label->setObjectName(QStringLiteral("label"));
     label->setGeometry(50, 40, 351, 21);
     auto* area = new QWidget(this);
@@ -84,7 +84,7 @@ bool CResumeDefaultConfig::gatherConfig()
     for (const Entry& e : qAsConst(m_entries))
         any = any || e.box->isChecked();
     if (!any) {
-        FancyMessageBox::showMessage(tr("Please select the items you want to restore default!"));
+        FancyMessageBox::showMessage(tr("Select the items to restore to their defaults."));
         return false;
     }
     CBlockView b = view();

@@ -39,7 +39,7 @@ QString kindText(int kind)
 {
     switch (kind) {
     case 0:
-        return CDiskConfig::tr("Read/Wirte");
+        return CDiskConfig::tr("Read/Write");
     case 1:
         return CDiskConfig::tr("Read Only");
     case 3:
@@ -47,7 +47,7 @@ QString kindText(int kind)
     case 4:
         return CDiskConfig::tr("Snapshot");
     default:
-        return CDiskConfig::tr("Unknow");
+        return CDiskConfig::tr("Unknown");
     }
 }
 
@@ -251,10 +251,10 @@ void CDiskConfig::sendOperation(Action action, int partition, int kind, int reco
 void CDiskConfig::runOperation(const QString& question, Action action, int kind)
 {
     if (!hasSelection()) {
-        FancyMessageBox::showMessage(tr("Please select a storage!"));
+        FancyMessageBox::showMessage(tr("Select a storage device."));
         return;
     }
-    if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), question, tr("Yes"), tr("No"), QString(),
+    if (CMessageBox::question(QApplication::activeWindow(), tr("Confirm"), question, tr("Yes"), tr("No"), QString(),
                               0, -1) != 0)
         return;
     sendOperation(action, m_selectedPartition, kind, 0, 0);
@@ -262,46 +262,42 @@ void CDiskConfig::runOperation(const QString& question, Action action, int kind)
 
 void CDiskConfig::onClickedBtnReadWriteDisk()
 {
-    runOperation(tr("This Operation will Set the Storage Equipment As Work Disk ,can be read or written"), SetKind, 0);
+    runOperation(tr("The storage device becomes a working disk for reading and writing. Continue?"), SetKind, 0);
 }
 
 void CDiskConfig::onClickedBtnSnapshotDisk()
 {
-    runOperation(tr("This Operation will Set the Storage Equipment As Snapshot Disk, and Store Snapshot Only, Are "
-                    "You Sure to Execute?"),
+    runOperation(tr("The storage device becomes a snapshot disk and keeps snapshots only. Continue?"),
                  SetKind, 4);
 }
 
 void CDiskConfig::onClickedBtnReadOnlyDisk()
 {
-    runOperation(tr("This Operation will Set the Storage Equipment Read Only, All the Video Record will not be "
-                    "Covered, Are You Sure to Execute?"),
+    runOperation(tr("The storage device becomes read-only; no recording on it is overwritten. Continue?"),
                  SetKind, 1);
 }
 
 void CDiskConfig::onClickedBtnRedundantDisk()
 {
-    runOperation(tr("This Operation will Set the Storage Equipment As Redundant Disk, and Store Redundancy Only, Are "
-                    "You Sure to Execute?"),
+    runOperation(tr("The storage device becomes a redundant disk and keeps redundant recordings only. Continue?"),
                  SetKind, 3);
 }
 
 void CDiskConfig::onClickedBtnFormatDisk()
 {
-    runOperation(tr("This Operation Will Clear All Video Record In the Storage Equipment, Click OK to Continue, "
-                    "Click Cancel to Suspend"),
+    runOperation(tr("This erases all recordings on the storage device. Continue?"),
                  Format, 0);
 }
 
 void CDiskConfig::onClickedBtnRecoverDisk()
 {
-    runOperation(tr("Are You Sure to Execute?"), Recover, 0);
+    runOperation(tr("Continue?"), Recover, 0);
 }
 
 void CDiskConfig::onClickedBtnPartitionDisk()
 {
     if (!hasSelection() || m_selectedPosition >= diskCount()) {
-        FancyMessageBox::showMessage(tr("Please select a storage!"));
+        FancyMessageBox::showMessage(tr("Select a storage device."));
         return;
     }
     const CBlockView b = CBlockView::reader(configBlock());
@@ -320,7 +316,7 @@ void CDiskConfig::onClickedBtnPartitionDisk()
             recordSize += total;
     }
     if (readOnly) {
-        FancyMessageBox::showMessage(tr("Just read the disk can not be partitioned"));
+        FancyMessageBox::showMessage(tr("A read-only disk cannot be partitioned."));
         return;
     }
     CDiskPartitionWidget dialog;
@@ -329,7 +325,7 @@ void CDiskConfig::onClickedBtnPartitionDisk()
     dialog.m_nDiskSize = dialog.m_nRecordSize + dialog.m_nSnapSize;
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), tr("Are You Sure to Execute?"), tr("Yes"),
+    if (CMessageBox::question(QApplication::activeWindow(), tr("Confirm"), tr("Continue?"), tr("Yes"),
                               tr("No"), QString(), 0, -1) != 0)
         return;
     sendOperation(Partition, 0, 0, dialog.m_nRecordSize, dialog.m_nSnapSize);
@@ -341,23 +337,23 @@ void CDiskConfig::onUpdateSaveOpertionStorageInfoResult(long lDeviceID, int, int
         return;
     m_pending = false;
     if (nResult > 0) {
-        FancyMessageBox::showMessage(tr("Save success"));
+        FancyMessageBox::showMessage(tr("Saved"));
         requestConfig();
         return;
     }
     if (nResult == -100) {
         const int action = CBlockView::reader(configBlock()).i32(kOperationAt);
         if (action == Partition)
-            FancyMessageBox::showMessage(tr("Partition success,Need to reboot!"));
+            FancyMessageBox::showMessage(tr("Partitioned. Restart the device to apply."));
         else if (action == Format)
-            FancyMessageBox::showMessage(tr("Format has finished!"));
+            FancyMessageBox::showMessage(tr("Formatting finished."));
         else
-            FancyMessageBox::showMessage(tr("Save success!"));
+            FancyMessageBox::showMessage(tr("Saved."));
         CGlobalLogic::instance()->rebootDevice(lDeviceID);
         return;
     }
     if (nResult == -15)
-        FancyMessageBox::showMessage(tr("No power"));
+        FancyMessageBox::showMessage(tr("Permission denied."));
     else if (nResult == -4)
         FancyMessageBox::showMessage(tr("Timeout"));
     else

@@ -50,7 +50,7 @@ CDiskPartitionWidget::CDiskPartitionWidget(QWidget* parent)
     buttons->addWidget(cancel);
     buttons->addStretch(1);
     outer->addLayout(buttons, 1, 0);
-    setWindowTitle(tr("Partiton"));
+    setWindowTitle(tr("Partition"));
 
     connect(m_picture, &QLineEdit::textChanged, this, &CDiskPartitionWidget::onPicPartitionChanged);
     connect(m_record, &QLineEdit::textChanged, this, &CDiskPartitionWidget::onRecPartitionChanged);
@@ -118,11 +118,11 @@ void CDiskPartitionWidget::onRecPartitionChanged(const QString& text)
 void CDiskPartitionWidget::onBtnOK()
 {
     if (m_nRecordSize < 1024) {
-        FancyMessageBox::showMessage(tr("Record partition size can not be less than 1G"));
+        FancyMessageBox::showMessage(tr("The record partition cannot be smaller than 1 GB."));
         return;
     }
     if (m_nSnapSize < 1024) {
-        FancyMessageBox::showMessage(tr("Snap partition size can not be less than 1G"));
+        FancyMessageBox::showMessage(tr("The snapshot partition cannot be smaller than 1 GB."));
         return;
     }
     accept();

@@ -59,10 +59,10 @@ CRecordConfig::CRecordConfig(QWidget* parent)
     };
     numbers->addWidget(label(QT_TR_NOOP("Record Length"), "labelRecordLen"), 0, 0);
     numbers->addWidget(m_length, 0, 1);
-    numbers->addWidget(label(QT_TR_NOOP("Minute"), "labelMinter"), 0, 2);
+    numbers->addWidget(label(QT_TR_NOOP("minutes"), "labelMinter"), 0, 2);
     numbers->addWidget(label(QT_TR_NOOP("Pre-record"), "labelPreRecord"), 1, 0);
     numbers->addWidget(m_preRecord, 1, 1);
-    numbers->addWidget(label(QT_TR_NOOP("Second"), "labelSecond"), 1, 2);
+    numbers->addWidget(label(QT_TR_NOOP("seconds"), "labelSecond"), 1, 2);
     numbers->setColumnStretch(3, 1);
     column->addLayout(numbers);
 
@@ -122,7 +122,7 @@ bool CRecordConfig::checkInput()
         return false;
     }
     if (!m_schedule->timesValid()) {
-        FancyMessageBox::showMessage(tr("begin time bigger than or equal to the end time"));
+        FancyMessageBox::showMessage(tr("The begin time must be earlier than the end time."));
         return false;
     }
     return true;

@@ -54,7 +54,7 @@ CScheduleEditor::CScheduleEditor(Offsets offsets, QByteArray* block, QWidget* pa
     m_auto->setObjectName(QStringLiteral("radioButtonAuto"));
     m_manual = new QRadioButton(tr("Manual"), this);
     m_manual->setObjectName(QStringLiteral("radioButtonManual"));
-    m_closed = new QRadioButton(tr("Close"), this);
+    m_closed = new QRadioButton(tr("Off"), this);
     m_closed->setObjectName(QStringLiteral("radioButtonClosed"));
     auto* modes = new QButtonGroup(this);
     for (QRadioButton* b : {m_auto, m_manual, m_closed}) {
@@ -76,7 +76,7 @@ CScheduleEditor::CScheduleEditor(Offsets offsets, QByteArray* block, QWidget* pa
         m_week->addItem(QCoreApplication::translate("CScheduleEditor", kDayNames[d]), d);
     grid->addWidget(m_weekLabel, 0, 0);
     grid->addWidget(m_week, 0, 1);
-    const char* headers[] = {QT_TRANSLATE_NOOP("CScheduleEditor", "General"),
+    const char* headers[] = {QT_TRANSLATE_NOOP("CScheduleEditor", "Regular"),
                              QT_TRANSLATE_NOOP("CScheduleEditor", "Detect"),
                              QT_TRANSLATE_NOOP("CScheduleEditor", "Alarm")};
     const char* headerNames[] = {"labelGeneral", "labelDetect", "labelAlarm"};

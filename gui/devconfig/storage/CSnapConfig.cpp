@@ -80,7 +80,7 @@ bool CSnapConfig::gatherConfig()
 bool CSnapConfig::checkInput()
 {
     if (!m_schedule->timesValid()) {
-        FancyMessageBox::showMessage(tr("begin time bigger than or equal to the end time"));
+        FancyMessageBox::showMessage(tr("The begin time must be earlier than the end time."));
         return false;
     }
     return true;

@@ -114,7 +114,7 @@ COtherToolFunctionConfig::COtherToolFunctionConfig(QWidget* parent)
     grid->setObjectName(QStringLiteral("gridLayout"));
     m_reboot = new QComboBox(maintenance);
     m_reboot->setObjectName(QStringLiteral("comboBoxAutoReboot"));
-    m_reboot->addItems({tr("Never"), tr("Everyday"), tr("Sunday"), tr("Monday"), tr("Tuesday"), tr("Wednesday"),
+    m_reboot->addItems({tr("Never"), tr("Every Day"), tr("Sunday"), tr("Monday"), tr("Tuesday"), tr("Wednesday"),
                         tr("Thursday"), tr("Friday"), tr("Saturday")});
     m_at = label(maintenance, "labelAt", tr("At"));
     m_hour = new QComboBox(maintenance);
@@ -336,7 +336,7 @@ void COtherToolFunctionConfig::onUpdateExportDeviceConfig(long device, int chann
                                                    : tr("Export Config Failed! %1").arg(why));
         return;
     }
-    FancyMessageBox::showMessage(tr("Export Config Success!"));
+    FancyMessageBox::showMessage(tr("Settings exported."));
 }
 
 void COtherToolFunctionConfig::onNotifyUpdateResult(int nType, int nResult)
@@ -380,7 +380,7 @@ void COtherToolFunctionConfig::onUpdateDeviceImportConfigResult(long device, int
         return;
     m_importDevice = 0;
     if (result > 0 || result == -100) {
-        FancyMessageBox::showMessage(tr("Import Config Success!"));
+        FancyMessageBox::showMessage(tr("Settings imported."));
         if (result == -100) {
             CGlobalLogic::instance()->rebootDevice(device);
             emit returnToMainPanel();
@@ -407,9 +407,9 @@ void COtherToolFunctionConfig::setUpUpgrade()
     m_onlineUpgrade->setVisible(false);
     if (online) {
         if (b.i32(OnlineState) < 1) {
-            m_onlineVersion->setText(tr("Online Failed"));
+            m_onlineVersion->setText(tr("Online upgrade failed"));
         } else if (b.i32(NewerVersions) <= 0) {
-            m_onlineVersion->setText(tr("The newest version is installed"));
+            m_onlineVersion->setText(tr("The latest version is installed."));
         } else {
             const QByteArray buildDate = QStringLiteral("%1-%2-%3")
                                              .arg(b.i32(BuildYear), 4, 10, QLatin1Char('0'))
@@ -424,7 +424,7 @@ void COtherToolFunctionConfig::setUpUpgrade()
                 m_onlineVersion->setText(at < 0 ? name : name.mid(at + 1));
                 m_onlineUpgrade->setVisible(true);
             } else {
-                m_onlineVersion->setText(tr("The newest version is installed"));
+                m_onlineVersion->setText(tr("The latest version is installed."));
             }
         }
     }

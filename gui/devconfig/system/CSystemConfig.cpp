@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "app/KeyTexts.h"
 #include "devconfig/frame/ConfigPageHelpers.h"
 #include "devconfig/image/CDSTSettingDlg.h"
 #include "shell/LocaleTexts.h"
@@ -49,24 +50,41 @@ enum Offset {
 };
 constexpr int kNameWidth = 64;
 
-// The device's menu languages, by code.
-const char* const kLanguages[] = {
-    QT_TRANSLATE_NOOP("CSystemConfig", "English"), QT_TRANSLATE_NOOP("CSystemConfig", "SimpChinese"),
-    QT_TRANSLATE_NOOP("CSystemConfig", "TradChinese"), QT_TRANSLATE_NOOP("CSystemConfig", "Italian"),
-    QT_TRANSLATE_NOOP("CSystemConfig", "Spanish"), QT_TRANSLATE_NOOP("CSystemConfig", "Japanese"),
-    QT_TRANSLATE_NOOP("CSystemConfig", "Russian"), QT_TRANSLATE_NOOP("CSystemConfig", "French"),
-    QT_TRANSLATE_NOOP("CSystemConfig", "German"), QT_TRANSLATE_NOOP("CSystemConfig", "Portugal"),
-    QT_TRANSLATE_NOOP("CSystemConfig", "Turkey"), QT_TRANSLATE_NOOP("CSystemConfig", "Poland"),
-    QT_TRANSLATE_NOOP("CSystemConfig", "Romanian"), QT_TRANSLATE_NOOP("CSystemConfig", "Hungarian"),
-    QT_TRANSLATE_NOOP("CSystemConfig", "Finnish"), QT_TRANSLATE_NOOP("CSystemConfig", "Estonian"),
-    QT_TRANSLATE_NOOP("CSystemConfig", "Korean"), QT_TRANSLATE_NOOP("CSystemConfig", "Farsi"),
-    QT_TRANSLATE_NOOP("CSystemConfig", "Dansk"), QT_TRANSLATE_NOOP("CSystemConfig", "Thai"),
-    QT_TRANSLATE_NOOP("CSystemConfig", "Greek"), QT_TRANSLATE_NOOP("CSystemConfig", "Vietnamese"),
-    QT_TRANSLATE_NOOP("CSystemConfig", "Ukrainian"), QT_TRANSLATE_NOOP("CSystemConfig", "Brazilian"),
-    QT_TRANSLATE_NOOP("CSystemConfig", "Hebrew"), QT_TRANSLATE_NOOP("CSystemConfig", "Indonesian"),
-    QT_TRANSLATE_NOOP("CSystemConfig", "Arabic"), QT_TRANSLATE_NOOP("CSystemConfig", "Swedish"),
-    QT_TRANSLATE_NOOP("CSystemConfig", "Czech"), QT_TRANSLATE_NOOP("CSystemConfig", "Bulgarian"),
-    QT_TRANSLATE_NOOP("CSystemConfig", "Slovakia"), QT_TRANSLATE_NOOP("CSystemConfig", "Dutch"),
+// The device's menu languages, by code: the name the device sends (its key)
+// and the language's display text.
+const KeyText kLanguages[] = {
+    {"English", QT_TRANSLATE_NOOP("CSystemConfig", "English")},
+    {"SimpChinese", QT_TRANSLATE_NOOP("CSystemConfig", "Chinese (Simplified)")},
+    {"TradChinese", QT_TRANSLATE_NOOP("CSystemConfig", "Chinese (Traditional)")},
+    {"Italian", QT_TRANSLATE_NOOP("CSystemConfig", "Italian")},
+    {"Spanish", QT_TRANSLATE_NOOP("CSystemConfig", "Spanish")},
+    {"Japanese", QT_TRANSLATE_NOOP("CSystemConfig", "Japanese")},
+    {"Russian", QT_TRANSLATE_NOOP("CSystemConfig", "Russian")},
+    {"French", QT_TRANSLATE_NOOP("CSystemConfig", "French")},
+    {"German", QT_TRANSLATE_NOOP("CSystemConfig", "German")},
+    {"Portugal", QT_TRANSLATE_NOOP("CSystemConfig", "Portuguese")},
+    {"Turkey", QT_TRANSLATE_NOOP("CSystemConfig", "Turkish")},
+    {"Poland", QT_TRANSLATE_NOOP("CSystemConfig", "Polish")},
+    {"Romanian", QT_TRANSLATE_NOOP("CSystemConfig", "Romanian")},
+    {"Hungarian", QT_TRANSLATE_NOOP("CSystemConfig", "Hungarian")},
+    {"Finnish", QT_TRANSLATE_NOOP("CSystemConfig", "Finnish")},
+    {"Estonian", QT_TRANSLATE_NOOP("CSystemConfig", "Estonian")},
+    {"Korean", QT_TRANSLATE_NOOP("CSystemConfig", "Korean")},
+    {"Farsi", QT_TRANSLATE_NOOP("CSystemConfig", "Farsi")},
+    {"Dansk", QT_TRANSLATE_NOOP("CSystemConfig", "Danish")},
+    {"Thai", QT_TRANSLATE_NOOP("CSystemConfig", "Thai")},
+    {"Greek", QT_TRANSLATE_NOOP("CSystemConfig", "Greek")},
+    {"Vietnamese", QT_TRANSLATE_NOOP("CSystemConfig", "Vietnamese")},
+    {"Ukrainian", QT_TRANSLATE_NOOP("CSystemConfig", "Ukrainian")},
+    {"Brazilian", QT_TRANSLATE_NOOP("CSystemConfig", "Portuguese (Brazil)")},
+    {"Hebrew", QT_TRANSLATE_NOOP("CSystemConfig", "Hebrew")},
+    {"Indonesian", QT_TRANSLATE_NOOP("CSystemConfig", "Indonesian")},
+    {"Arabic", QT_TRANSLATE_NOOP("CSystemConfig", "Arabic")},
+    {"Swedish", QT_TRANSLATE_NOOP("CSystemConfig", "Swedish")},
+    {"Czech", QT_TRANSLATE_NOOP("CSystemConfig", "Czech")},
+    {"Bulgarian", QT_TRANSLATE_NOOP("CSystemConfig", "Bulgarian")},
+    {"Slovakia", QT_TRANSLATE_NOOP("CSystemConfig", "Slovak")},
+    {"Dutch", QT_TRANSLATE_NOOP("CSystemConfig", "Dutch")},
 };
 
 // The zones of the list, as values (hours * 100 + minutes, with the sign).
@@ -106,11 +124,8 @@ QString CSystemConfig::zoneText(int value)
 
 int CSystemConfig::languageCode(const QString& name)
 {
-    for (int i = 0; i < int(sizeof kLanguages / sizeof kLanguages[0]); ++i) {
-        if (name == QLatin1String(kLanguages[i]))
-            return i;
-    }
-    return -1;
+    const KeyText* language = findKeyText(kLanguages, name);
+    return language ? int(language - kLanguages) : -1;
 }
 
 CSystemConfig::CSystemConfig(QWidget* parent)
@@ -252,7 +267,7 @@ void CSystemConfig::fillConfig()
         const QString name = b.text(LanguageNames + kNameWidth * i, kNameWidth);
         const int code = languageCode(name);
         if (code >= 0)
-            m_language->addItem(tr(kLanguages[code]), code);
+            m_language->addItem(tr(kLanguages[code].display), code);
     }
     m_videoStandard->clear();
     const int standards = qBound(0, int(b.i32(StandardCount)), kMaxVideoStandards);

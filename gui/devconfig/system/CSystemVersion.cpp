@@ -80,7 +80,7 @@ CSystemVersion::CSystemVersion(QWidget* parent)
         {"label_7", QT_TR_NOOP("Expansion Channels"), m_extraChannels},
         {"label_8", QT_TR_NOOP("Alarm In Channels"), m_alarmIn},
         {"label_9", QT_TR_NOOP("Alarm Out Channels"), m_alarmOut},
-        {"label_5", QT_TR_NOOP("Nat Status"), m_nat},
+        {"label_5", QT_TR_NOOP("NAT Status"), m_nat},
     };
     int row = 0;
     QLabel* extraCaption = nullptr;

@@ -8,7 +8,7 @@ CToolManagerConfig::CToolManagerConfig(QWidget* parent)
     : CConfigTabWindow(
           "CToolManagerConfig",
           {
-              {QT_TRANSLATE_NOOP("CToolManagerConfig", "Resume Default"), {},
+              {QT_TRANSLATE_NOOP("CToolManagerConfig", "Restore Defaults"), {},
                [](QWidget* p) -> QWidget* { return new CResumeDefaultConfig(p); }, {}},
               // The account page takes the window's account answers itself
               // when it is shown.

@@ -1,6 +1,6 @@
 #pragma once
 // "Tool Manager" (function 31): the maintenance window, a tab window whose
-// tabs come from one table in this order: "Resume Default", "User Manager",
+// tabs come from one table in this order: "Restore Defaults", "User Manager",
 // "Other Function", each present when its page is built. Apply and OK act
 // on the current tab's page; tab 0 is current on every show. The window
 // relays the configuration window's answers to its pages and the

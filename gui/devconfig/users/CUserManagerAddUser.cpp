@@ -131,7 +131,7 @@ void CUserManagerAddUser::onbtnOK()
         return;
     }
     if (m_password->text() != m_confirm->text()) {
-        FancyMessageBox::showMessage(tr("The Password is not the same with the Confirm Password !"));
+        FancyMessageBox::showMessage(tr("The password and its confirmation do not match."));
         return;
     }
     // Without a group there is no right or group name to send.

@@ -45,13 +45,13 @@ CUserManagerConfig::CUserManagerConfig(QWidget* parent)
         void (CUserManagerConfig::*slot)();
     };
     const Row rows[] = {
-        {QT_TR_NOOP("ModUser"), &CUserManagerConfig::onModifyUser},
-        {QT_TR_NOOP("ModGroup"), &CUserManagerConfig::onModifyGroup},
-        {QT_TR_NOOP("ModPassword"), &CUserManagerConfig::onModifyPassword},
-        {QT_TR_NOOP("AddUser"), &CUserManagerConfig::onAddUser},
-        {QT_TR_NOOP("AddGroup"), &CUserManagerConfig::onAddGroup},
-        {QT_TR_NOOP("DeleteUser"), &CUserManagerConfig::onDeleteUser},
-        {QT_TR_NOOP("DeleteGroup"), &CUserManagerConfig::onDeleteGroup},
+        {QT_TR_NOOP("Edit User"), &CUserManagerConfig::onModifyUser},
+        {QT_TR_NOOP("Edit Group"), &CUserManagerConfig::onModifyGroup},
+        {QT_TR_NOOP("Change Password"), &CUserManagerConfig::onModifyPassword},
+        {QT_TR_NOOP("Add User"), &CUserManagerConfig::onAddUser},
+        {QT_TR_NOOP("Add Group"), &CUserManagerConfig::onAddGroup},
+        {QT_TR_NOOP("Delete User"), &CUserManagerConfig::onDeleteUser},
+        {QT_TR_NOOP("Delete Group"), &CUserManagerConfig::onDeleteGroup},
         {QT_TR_NOOP("Refresh"), &CUserManagerConfig::onRefrush},
     };
     int r = 0;
@@ -166,10 +166,10 @@ void CUserManagerConfig::onAddUser()
     if (!canCommand())
         return;
     if (CUserAccountBlock(configBlock()).userCount() >= kMaxUsers) {
-        FancyMessageBox::showMessage(tr("The number of users isn't more than 60 !"));
+        FancyMessageBox::showMessage(tr("There can be at most 60 users."));
         return;
     }
-    m_addUser->setWindowTitle(tr("Add User Dlg"));
+    m_addUser->setWindowTitle(tr("Add User"));
     if (m_addUser->initDialog(heldDevice(), heldChannel(), AddUser, configBlock(), m_rightNames) > 0)
         m_addUser->exec();
 }
@@ -179,11 +179,11 @@ void CUserManagerConfig::onAddGroup()
     if (!canCommand())
         return;
     if (CUserAccountBlock(configBlock()).groupCount() >= kMaxGroups) {
-        FancyMessageBox::showMessage(tr("The number of groups isn't more than 50 !"));
+        FancyMessageBox::showMessage(tr("There can be at most 50 groups."));
         return;
     }
     if (m_addGroup->initDialog(heldDevice(), heldChannel(), AddGroup, configBlock(), m_rightNames) > 0) {
-        m_addGroup->setWindowTitle(tr("Add Group Dlg"));
+        m_addGroup->setWindowTitle(tr("Add Group"));
         m_addGroup->exec();
     }
 }
@@ -192,7 +192,7 @@ void CUserManagerConfig::onModifyUser()
 {
     if (!canCommand())
         return;
-    m_modifyUser->setWindowTitle(tr("Modify User Dlg"));
+    m_modifyUser->setWindowTitle(tr("Edit User"));
     if (m_modifyUser->initDialog(heldDevice(), heldChannel(), ModifyUser, configBlock(), m_rightNames) > 0)
         m_modifyUser->exec();
 }
@@ -202,7 +202,7 @@ void CUserManagerConfig::onModifyGroup()
     if (!canCommand())
         return;
     if (m_addGroup->initDialog(heldDevice(), heldChannel(), ModifyGroup, configBlock(), m_rightNames) > 0) {
-        m_addGroup->setWindowTitle(tr("Modify Group Dlg"));
+        m_addGroup->setWindowTitle(tr("Edit Group"));
         m_addGroup->exec();
     }
 }
@@ -212,7 +212,7 @@ void CUserManagerConfig::onModifyPassword()
     if (!canCommand())
         return;
     if (m_password->initDialog(heldDevice(), heldChannel(), ModifyPassword, configBlock()) > 0) {
-        m_password->setWindowTitle(tr("Modify Password Dlg"));
+        m_password->setWindowTitle(tr("Change Password"));
         m_password->exec();
     }
 }
@@ -222,7 +222,7 @@ void CUserManagerConfig::onDeleteGroup()
     if (!canCommand())
         return;
     if (m_deleteGroup->initDialog(heldDevice(), heldChannel(), DeleteGroup, configBlock()) > 0) {
-        m_deleteGroup->setWindowTitle(tr("Delete Group Dlg"));
+        m_deleteGroup->setWindowTitle(tr("Delete Group"));
         m_deleteGroup->exec();
     }
 }
@@ -233,7 +233,7 @@ void CUserManagerConfig::onDeleteUser()
         return;
     const QModelIndexList selected = m_table->selectionModel()->selectedIndexes();
     if (selected.isEmpty()) {
-        FancyMessageBox::showMessage(tr("Please Select One User!"));
+        FancyMessageBox::showMessage(tr("Select a user."));
         return;
     }
     const QStandardItem* first = m_model->item(selected.first().row(), 0);
@@ -242,11 +242,11 @@ void CUserManagerConfig::onDeleteUser()
     const int u = accounts.findUser(name);
     // The user shown is gone from the block: show the device's list again.
     if (u < 0) {
-        FancyMessageBox::showMessage(tr("The User is not Existing!"));
+        FancyMessageBox::showMessage(tr("The user does not exist."));
         onRefrush();
         return;
     }
-    if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), tr("Are you sure to delete this User?"),
+    if (CMessageBox::question(QApplication::activeWindow(), tr("Confirm"), tr("Delete this user?"),
                               tr("Yes"), tr("No"), QString(), 0, -1) != 0)
         return;
     // The target may have changed while the question was open.

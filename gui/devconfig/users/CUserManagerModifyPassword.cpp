@@ -85,7 +85,7 @@ int CUserManagerModifyPassword::initDialog(long device, int channel, int command
 void CUserManagerModifyPassword::onbtnOK()
 {
     if (m_confirm->text() != m_new->text()) {
-        FancyMessageBox::showMessage(tr("The New Password is not the same with the Confirm Password !"));
+        FancyMessageBox::showMessage(tr("The new password and its confirmation do not match."));
         return;
     }
     QByteArray record(kModifyPasswordSize, '\0');

@@ -2,6 +2,8 @@
 
 #include "UserAccountRecords.h"
 
+#include "app/KeyTexts.h"
+
 #include <QCoreApplication>
 
 QString RightNameLists::textFor(const QString& name) const
@@ -12,53 +14,69 @@ QString RightNameLists::textFor(const QString& name) const
 
 RightNameLists RightNameLists::known()
 {
-    // Each right's text is the translation of its name; the channel rights
-    // "Monitor_01" to "Monitor_32" and "Replay_01" to "Replay_32" are
-    // translated as one text with the channel's number.
+    // Each right is kept by the name the device spells (its key) and shown
+    // by its display text; the channel rights "Monitor_01" to "Monitor_32"
+    // and "Replay_01" to "Replay_32" are one text with the channel's number.
     RightNameLists lists;
-    const auto add = [&lists](const char* name) {
-        lists.keys << QString::fromLatin1(name);
-        lists.texts << QCoreApplication::translate("CUserManagerConfig", name);
+    const auto add = [&lists](const KeyText& right) {
+        lists.keys << QString::fromLatin1(right.key);
+        lists.texts << QCoreApplication::translate("CUserManagerConfig", right.display);
     };
-    const auto addChannel = [&lists](const char* pattern, int channel) {
+    const auto addChannel = [&lists](const KeyText& right, int channel) {
         const QString number = QStringLiteral("%1").arg(channel, 2, 10, QLatin1Char('0'));
-        lists.keys << QString::fromLatin1(pattern).arg(number);
-        lists.texts << QCoreApplication::translate("CUserManagerConfig", pattern).arg(number);
+        lists.keys << QString::fromLatin1(right.key).arg(number);
+        lists.texts << QCoreApplication::translate("CUserManagerConfig", right.display).arg(channel);
     };
-    for (const char* name :
-         {QT_TRANSLATE_NOOP("CUserManagerConfig", "Account"), QT_TRANSLATE_NOOP("CUserManagerConfig", "AlarmConfig"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "AlarmIO"), QT_TRANSLATE_NOOP("CUserManagerConfig", "AutoMaintain"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "Backup"), QT_TRANSLATE_NOOP("CUserManagerConfig", "ChannelTitle"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "CommConfig"), QT_TRANSLATE_NOOP("CUserManagerConfig", "CtrlPanel"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "DefaultConfig"), QT_TRANSLATE_NOOP("CUserManagerConfig", "DelLog"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "EncodeConfig"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "GeneralConfig"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "ModifyLanguage"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "ModifyVideoMode")})
-        add(name);
+    for (const KeyText& right : {
+             KeyText{"Account", QT_TRANSLATE_NOOP("CUserManagerConfig", "Accounts")},
+             KeyText{"AlarmConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Alarm Settings")},
+             KeyText{"AlarmIO", QT_TRANSLATE_NOOP("CUserManagerConfig", "Alarm Inputs and Outputs")},
+             KeyText{"AutoMaintain", QT_TRANSLATE_NOOP("CUserManagerConfig", "Auto Maintenance")},
+             KeyText{"Backup", QT_TRANSLATE_NOOP("CUserManagerConfig", "Backup")},
+             KeyText{"ChannelTitle", QT_TRANSLATE_NOOP("CUserManagerConfig", "Channel Names")},
+             KeyText{"CommConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Serial Port Settings")},
+             KeyText{"CtrlPanel", QT_TRANSLATE_NOOP("CUserManagerConfig", "Control Panel")},
+             KeyText{"DefaultConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Restore Defaults")},
+             KeyText{"DelLog", QT_TRANSLATE_NOOP("CUserManagerConfig", "Delete Log")},
+             KeyText{"EncodeConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Encoding Settings")},
+             KeyText{"GeneralConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "General Settings")},
+             KeyText{"ModifyLanguage", QT_TRANSLATE_NOOP("CUserManagerConfig", "Change Language")},
+             KeyText{"ModifyVideoMode", QT_TRANSLATE_NOOP("CUserManagerConfig", "Change Video Standard")},
+         })
+        add(right);
     for (int i = 1; i <= 32; ++i)
-        addChannel(QT_TRANSLATE_NOOP("CUserManagerConfig", "Monitor_%1"), i);
-    for (const char* name :
-         {QT_TRANSLATE_NOOP("CUserManagerConfig", "NetConfig"), QT_TRANSLATE_NOOP("CUserManagerConfig", "OutputConfig"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "PTZControl"), QT_TRANSLATE_NOOP("CUserManagerConfig", "PtzConfig"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "QueryLog"), QT_TRANSLATE_NOOP("CUserManagerConfig", "TourConfig"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "Record"), QT_TRANSLATE_NOOP("CUserManagerConfig", "RecordConfig")})
-        add(name);
+        addChannel(KeyText{"Monitor_%1", QT_TRANSLATE_NOOP("CUserManagerConfig", "Live View, Channel %1")}, i);
+    for (const KeyText& right : {
+             KeyText{"NetConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Network Settings")},
+             KeyText{"OutputConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Output Settings")},
+             KeyText{"PTZControl", QT_TRANSLATE_NOOP("CUserManagerConfig", "PTZ Control")},
+             KeyText{"PtzConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "PTZ Settings")},
+             KeyText{"QueryLog", QT_TRANSLATE_NOOP("CUserManagerConfig", "View Log")},
+             KeyText{"TourConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Tour Settings")},
+             KeyText{"Record", QT_TRANSLATE_NOOP("CUserManagerConfig", "Recording")},
+             KeyText{"RecordConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Recording Settings")},
+         })
+        add(right);
     for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20, 16, 21, 22, 23, 24, 25, 26,
                   27, 28, 29, 30, 31, 32})
-        addChannel(QT_TRANSLATE_NOOP("CUserManagerConfig", "Replay_%1"), i);
-    for (const char* name :
-         {QT_TRANSLATE_NOOP("CUserManagerConfig", "ShutDown"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "StorageManager"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "SysInfo"), QT_TRANSLATE_NOOP("CUserManagerConfig", "SysUpgrade"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "Talk_01"), QT_TRANSLATE_NOOP("CUserManagerConfig", "VideoConfig"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "IPCCamera"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "DigitalManager"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "ColorConfig"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "TVadjustConfig"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "AlarmOutConfig"), QT_TRANSLATE_NOOP("CUserManagerConfig", "Monitor"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "Replay"), QT_TRANSLATE_NOOP("CUserManagerConfig", "ImExport")})
-        add(name);
+        addChannel(KeyText{"Replay_%1", QT_TRANSLATE_NOOP("CUserManagerConfig", "Playback, Channel %1")}, i);
+    for (const KeyText& right : {
+             KeyText{"ShutDown", QT_TRANSLATE_NOOP("CUserManagerConfig", "Shut Down")},
+             KeyText{"StorageManager", QT_TRANSLATE_NOOP("CUserManagerConfig", "Storage Management")},
+             KeyText{"SysInfo", QT_TRANSLATE_NOOP("CUserManagerConfig", "System Information")},
+             KeyText{"SysUpgrade", QT_TRANSLATE_NOOP("CUserManagerConfig", "System Upgrade")},
+             KeyText{"Talk_01", QT_TRANSLATE_NOOP("CUserManagerConfig", "Two-Way Talk")},
+             KeyText{"VideoConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Video Settings")},
+             KeyText{"IPCCamera", QT_TRANSLATE_NOOP("CUserManagerConfig", "IP Cameras")},
+             KeyText{"DigitalManager", QT_TRANSLATE_NOOP("CUserManagerConfig", "IP Channel Management")},
+             KeyText{"ColorConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Color Settings")},
+             KeyText{"TVadjustConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "TV Output Adjustment")},
+             KeyText{"AlarmOutConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Alarm Output Settings")},
+             KeyText{"Monitor", QT_TRANSLATE_NOOP("CUserManagerConfig", "Live View")},
+             KeyText{"Replay", QT_TRANSLATE_NOOP("CUserManagerConfig", "Playback")},
+             KeyText{"ImExport", QT_TRANSLATE_NOOP("CUserManagerConfig", "Import and Export")},
+         })
+        add(right);
     return lists;
 }
 
@@ -73,19 +91,19 @@ struct Outcome {
 };
 
 const Outcome kOutcomes[] = {
-    {AddUser, QT_TRANSLATE_NOOP("UserAccount", "Add User Success!"),
+    {AddUser, QT_TRANSLATE_NOOP("UserAccount", "User added."),
      QT_TRANSLATE_NOOP("UserAccount", "Add User Failed!")},
-    {AddGroup, QT_TRANSLATE_NOOP("UserAccount", "Add Group Success!"),
+    {AddGroup, QT_TRANSLATE_NOOP("UserAccount", "Group added."),
      QT_TRANSLATE_NOOP("UserAccount", "Add Group Failed!")},
-    {ModifyUser, QT_TRANSLATE_NOOP("UserAccount", "Modify User Success!"),
+    {ModifyUser, QT_TRANSLATE_NOOP("UserAccount", "User changed."),
      QT_TRANSLATE_NOOP("UserAccount", "Modify User Failed!")},
-    {ModifyGroup, QT_TRANSLATE_NOOP("UserAccount", "Modify Group Success!"),
+    {ModifyGroup, QT_TRANSLATE_NOOP("UserAccount", "Group changed."),
      QT_TRANSLATE_NOOP("UserAccount", "Modify Group Failed!")},
-    {ModifyPassword, QT_TRANSLATE_NOOP("UserAccount", "Modify Password Success!"),
+    {ModifyPassword, QT_TRANSLATE_NOOP("UserAccount", "Password changed."),
      QT_TRANSLATE_NOOP("UserAccount", "Modify Password Failed!")},
-    {DeleteUser, QT_TRANSLATE_NOOP("UserAccount", "Delete User Success!"),
+    {DeleteUser, QT_TRANSLATE_NOOP("UserAccount", "User deleted."),
      QT_TRANSLATE_NOOP("UserAccount", "Delete User Failed!")},
-    {DeleteGroup, QT_TRANSLATE_NOOP("UserAccount", "Delete Group Success!"),
+    {DeleteGroup, QT_TRANSLATE_NOOP("UserAccount", "Group deleted."),
      QT_TRANSLATE_NOOP("UserAccount", "Delete Group Failed!")},
 };
 
@@ -95,15 +113,15 @@ const char* commonCodeText(int result)
     case -1:
         return QT_TRANSLATE_NOOP("UserAccount", "Unknown Error!");
     case -1006:
-        return QT_TRANSLATE_NOOP("UserAccount", "The User is Existing!");
+        return QT_TRANSLATE_NOOP("UserAccount", "The user already exists.");
     case -1007:
-        return QT_TRANSLATE_NOOP("UserAccount", "This Group is Existing!");
+        return QT_TRANSLATE_NOOP("UserAccount", "The group already exists.");
     case -1008:
-        return QT_TRANSLATE_NOOP("UserAccount", "The User is not Existing!");
+        return QT_TRANSLATE_NOOP("UserAccount", "The user does not exist.");
     case -1009:
-        return QT_TRANSLATE_NOOP("UserAccount", "The Password is Error!");
+        return QT_TRANSLATE_NOOP("UserAccount", "Wrong password.");
     case -1011:
-        return QT_TRANSLATE_NOOP("UserAccount", "The User is Reserved!");
+        return QT_TRANSLATE_NOOP("UserAccount", "This user is reserved.");
     default:
         return nullptr;
     }
@@ -127,9 +145,9 @@ QString resultText(int type, int result)
         return translated(outcome->failure);
     if (type == DeleteGroup) {
         if (result == -1013)
-            return translated(QT_TRANSLATE_NOOP("UserAccount", "It exists Users in this Group!"));
+            return translated(QT_TRANSLATE_NOOP("UserAccount", "This group still has users."));
         if (result == -1010)
-            return translated(QT_TRANSLATE_NOOP("UserAccount", "This Group is not existing!"));
+            return translated(QT_TRANSLATE_NOOP("UserAccount", "The group does not exist."));
         return translated(outcome->failure);
     }
     if (const char* text = commonCodeText(result))

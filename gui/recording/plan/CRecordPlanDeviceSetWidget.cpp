@@ -79,7 +79,7 @@ CRecordPlanDeviceSetWidget::CRecordPlanDeviceSetWidget(QWidget* parent, RecordPl
     grid->addWidget(m_view, 0, 1);
     m_model = new QStandardItemModel(0, 6, this);
     m_model->setHorizontalHeaderLabels({QString(), tr("Plan Channel No."), tr("Device Name"), tr("Channel"),
-                                        tr("Mac"), tr("Cloud ID")});
+                                        tr("MAC"), tr("Cloud ID")});
     m_view->setModel(m_model);
     m_view->setColumnWidth(0, 30);
     for (int c = 1; c < 6; ++c)
@@ -198,7 +198,7 @@ void CRecordPlanDeviceSetWidget::fillPlanDevices(const RecordPlanDeviceInfo* rec
                 name = tr("%1 does not exist").arg(name);
             const QString channelName = fromLocal(r.ChannelName, sizeof r.ChannelName);
             const QString channelText = device.DeviceType != 2
-                                            ? tr("Channel %1:%2").arg(r.RecordChannel + 1).arg(channelName)
+                                            ? tr("Channel %1: %2").arg(r.RecordChannel + 1).arg(channelName)
                                             : tr("Channel %1").arg(r.RecordChannel + 1);
             setConfiguredRow(row, r.DeviceID, r.RecordChannel, name, channelText, channelName,
                              fromLocal(r.MAC, sizeof r.MAC), fromLocal(r.CloudID, sizeof r.CloudID));
@@ -226,15 +226,15 @@ void CRecordPlanDeviceSetWidget::onAddDeviceToRecordPlan(long deviceId, int chan
     if (CGlobalLogic::instance()->getDeviceInfo(deviceId, &device) != 1)
         return;
     if (device.LoginHandle <= 0) {
-        FancyMessageBox::showMessage(tr("Device is  not login,.And can not add."));
+        FancyMessageBox::showMessage(tr("Not logged in to the device; it cannot be added."));
         return;
     }
     if (m_currentRow < 0 || m_currentRow > 35 || m_currentRow >= m_model->rowCount()) {
-        FancyMessageBox::showMessage(tr("Please Select a Record Plan Channel."));
+        FancyMessageBox::showMessage(tr("Select a record plan channel."));
         return;
     }
     if (checkPlanDevice(deviceId, channel) == -1) {
-        FancyMessageBox::showMessage(tr("This device's id has added."));
+        FancyMessageBox::showMessage(tr("This device has been added already."));
         return;
     }
     long oldDevice = -1;
@@ -244,14 +244,14 @@ void CRecordPlanDeviceSetWidget::onAddDeviceToRecordPlan(long deviceId, int chan
         Tamber_DeviceInfo old{};
         if (CGlobalLogic::instance()->getDeviceInfo(oldDevice, &old) == 1) {
             const QString rowText = m_model->item(m_currentRow, 1)->text();
-            if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
-                                      tr("Are you sure you override %1 Config").arg(rowText),
+            if (CMessageBox::question(QApplication::activeWindow(), tr("Confirm"),
+                                      tr("Overwrite the settings of %1?").arg(rowText),
                                       tr("Yes"), tr("No"))
                 != 0)
                 return;
         }
     }
-    const QString channelText = device.DeviceType != 2 ? tr("Channel %1:%2").arg(channel + 1).arg(channelName)
+    const QString channelText = device.DeviceType != 2 ? tr("Channel %1: %2").arg(channel + 1).arg(channelName)
                                                        : tr("Channel %1").arg(channel + 1);
     setConfiguredRow(m_currentRow, deviceId, channel, fromLocal(device.Name, sizeof device.Name), channelText,
                      channelName, fromLocal(device.MAC, sizeof device.MAC),
@@ -323,7 +323,7 @@ void CRecordPlanDeviceSetWidget::onBtnSave()
         if (m_calls.addDevice(record) <= 0)
             saved = false;
     }
-    FancyMessageBox::showMessage(saved ? tr("Save Success!") : tr("Save config failed!"));
+    FancyMessageBox::showMessage(saved ? tr("Saved.") : tr("Save config failed!"));
 }
 
 void CRecordPlanDeviceSetWidget::onClickedDeviceSetTable(const QModelIndex& index)

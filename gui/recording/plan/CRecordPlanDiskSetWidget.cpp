@@ -47,7 +47,7 @@ CRecordPlanDiskSetWidget::CRecordPlanDiskSetWidget(QWidget* parent)
     m_packet = new QLineEdit(this);
     m_packet->setObjectName(QStringLiteral("lineEditPackageTime"));
     row->addWidget(m_packet);
-    row->addWidget(new QLabel(tr("Min"), this));
+    row->addWidget(new QLabel(tr("min"), this));
     row->addItem(spacer());
     m_overwrite = new QCheckBox(tr("Overwrite"), this);
     m_overwrite->setObjectName(QStringLiteral("checkBoxOverwrite"));
@@ -179,8 +179,8 @@ void CRecordPlanDiskSetWidget::onBtnSave()
             ++shortDisks;
     }
     if (shortDisks == m_disks.size()
-        && CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
-                                 tr("The space is more than every disk space!Sure to Save?"), tr("Yes"), tr("No"))
+        && CMessageBox::question(QApplication::activeWindow(), tr("Confirm"),
+                                 tr("The reserved space is larger than a disk. Save anyway?"), tr("Yes"), tr("No"))
                != 0)
         return;
     CLocalSettings::setDiskReserveSpace(m_reserve->text().toInt());

@@ -45,7 +45,7 @@ void CRecordPlanPeriodWidget::buildForm()
     periods->addWidget(new QLabel(tr("Motion"), this), 0, 5);
     periods->addWidget(new QLabel(tr("Alarm"), this), 0, 6);
     for (int n = 1; n <= 6; ++n) {
-        auto* label = new QLabel(tr("Period%1").arg(n), this);
+        auto* label = new QLabel(tr("Period %1").arg(n), this);
         label->setObjectName(QStringLiteral("labelPeriod_%1").arg(n));
         periods->addWidget(label, n, 0);
         auto* start = new QTimeEdit(this);

@@ -81,7 +81,6 @@ void CRecordPlanTimeSetWidget::buildForm()
     auto* header = new QGridLayout;
     header->setVerticalSpacing(0);
     auto* weekLabel = new QLabel(tr("Week Plan"), period);
-    weekLabel->setFixedSize(80, 20);
     header->addWidget(weekLabel, 0, 0);
     auto* ruler = new CRecordPlanPeriodTextWidget(period);
     ruler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -92,10 +91,21 @@ void CRecordPlanTimeSetWidget::buildForm()
     m_mapper = new QSignalMapper(this);
     const QString names[7] = {tr("Sunday"),   tr("Monday"), tr("Tuesday"), tr("Wednesday"),
                               tr("Thursday"), tr("Friday"), tr("Saturday")};
+    // The first column holds the title and the days' names, at least 80 px
+    // and as wide as the widest of them in the language loaded, so that each
+    // day's bar starts at one place.
+    QLabel* dayLabels[7];
+    int labelWidth = 80;
+    for (int d = -1; d < 7; ++d) {
+        QLabel* label = d < 0 ? weekLabel : (dayLabels[d] = new QLabel(names[d], period));
+        label->ensurePolished();
+        labelWidth = qMax(labelWidth, label->sizeHint().width());
+    }
+    weekLabel->setFixedSize(labelWidth, 20);
     const QIcon icon(skinPath() + QStringLiteral("/icons/periodset.png"));
     for (int d = 0; d < 7; ++d) {
-        auto* label = new QLabel(names[d], period);
-        label->setFixedSize(80, 25);
+        QLabel* label = dayLabels[d];
+        label->setFixedSize(labelWidth, 25);
         auto* bar = new CRecordPlanTimWeekDayWidget(d, period);
         bar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         bar->setFixedHeight(42);
@@ -157,7 +167,7 @@ bool CRecordPlanTimeSetWidget::loadChannels(const RecordPlanDeviceInfo* records,
     for (int i = 0; i < count; ++i) {
         const RecordPlanDeviceInfo& r = records[i];
         const QString name = QString::fromLocal8Bit(r.Name, int(strnlen(r.Name, sizeof r.Name)));
-        m_channels->addItem(tr("%1:Channel %2").arg(name).arg(r.RecordChannel + 1),
+        m_channels->addItem(tr("%1: Channel %2").arg(name).arg(r.RecordChannel + 1),
                             QStringLiteral("%1:%2").arg(r.DeviceID).arg(r.RecordChannel));
     }
     m_ready = true;
@@ -208,8 +218,8 @@ void CRecordPlanTimeSetWidget::onRecordChannelChanged(int index)
     if (index == m_currentIndex)
         return;
     if (m_currentIndex != -1 && isPlanChanged()) {
-        if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
-                                  tr("Time config has changed!Whether to save?"), tr("Yes"), tr("No"))
+        if (CMessageBox::question(QApplication::activeWindow(), tr("Confirm"),
+                                  tr("The schedule has changed. Save it?"), tr("Yes"), tr("No"))
             == 0)
             onBtnSave();
     }
@@ -244,7 +254,7 @@ void CRecordPlanTimeSetWidget::onBtnSave()
         return;
     if (m_calls.addTime(&m_working) != 0) {
         m_saved = m_working;
-        FancyMessageBox::showMessage(tr("Save Success"));
+        FancyMessageBox::showMessage(tr("Saved"));
     } else {
         FancyMessageBox::showMessage(tr("Save config failed!"));
     }
@@ -263,7 +273,7 @@ void CRecordPlanTimeSetWidget::onBtnDefault()
     }
     if (m_calls.addTime(&m_working) != 0) {
         m_saved = m_working;
-        FancyMessageBox::showMessage(tr("Default Success"));
+        FancyMessageBox::showMessage(tr("Defaults restored"));
         showPlan();
     } else {
         FancyMessageBox::showMessage(tr("Save config failed!"));

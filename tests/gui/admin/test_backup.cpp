@@ -164,10 +164,10 @@ TEST_F(BackupPageTest, BrowseFillsEachFieldAndRefusesAQuote)
         const char* filter;
     };
     const Case cases[] = {
-        {page->backupPath, CFileChooser::Kind::ExistingFolder, "browse folder", ""},
-        {page->recoveryPath, CFileChooser::Kind::ExistingFolder, "browse folder", ""},
+        {page->backupPath, CFileChooser::Kind::ExistingFolder, "Choose Folder", ""},
+        {page->recoveryPath, CFileChooser::Kind::ExistingFolder, "Choose Folder", ""},
         {page->h264File, CFileChooser::Kind::OpenFile, "Look up File", "H264 Record File(*.h264)"},
-        {page->aviPath, CFileChooser::Kind::ExistingFolder, "browse folder", ""},
+        {page->aviPath, CFileChooser::Kind::ExistingFolder, "Choose Folder", ""},
     };
     QList<QLineEdit*> fields;
     for (const Case& c : cases)
@@ -192,7 +192,7 @@ TEST_F(BackupPageTest, BrowseFillsEachFieldAndRefusesAQuote)
         // A quote is refused and the field keeps its text.
         FancyMessageBox::instance()->setText(QString());
         browse.at(i)->click();
-        EXPECT_EQ(tip(), QStringLiteral("path name can't contains American single quotes!"));
+        EXPECT_EQ(tip(), QStringLiteral("A path cannot contain single quotes (')."));
         EXPECT_EQ(cases[i].field->text(), QStringLiteral("/chosen/%1").arg(i));
         // A cancelled dialog empties the field.
         browse.at(i)->click();
@@ -276,7 +276,7 @@ TEST_F(BackupPageTest, AFileThatCannotBeReplacedIsReportedAndKept)
     writeFile(target + QStringLiteral("/preview.xml/kept.txt"), "kept");
     page->backupPath->setText(target);
     button(page.get(), QStringLiteral("Backup"))->click();
-    EXPECT_EQ(tip(), QStringLiteral("Backup data failed: preview.xml could not be written into %1").arg(target));
+    EXPECT_EQ(tip(), QStringLiteral("Backup failed: preview.xml could not be written to %1.").arg(target));
     EXPECT_EQ(readFile(target + QStringLiteral("/preview.xml/kept.txt")), QByteArray("kept"));
     EXPECT_TRUE(QFile::exists(target + QStringLiteral("/config.ini"))); // the others still copied
 }
@@ -289,13 +289,13 @@ TEST_F(BackupPageTest, TheUserFolderIsRefusedAsTarget)
         const char* expected;
     };
     const Case cases[] = {
-        {userFolder, "The backup folder can not be the user data folder"},
-        {userFolder + QStringLiteral("/maps"), "The backup folder can not be the user data folder"},
-        {home.file(QStringLiteral("data/users/admin/../admin")), "The backup folder can not be the user data folder"},
-        {QString(), "please select file path"},
-        {home.file(QStringLiteral("missing")), "please select file path"},
-        {home.file(QStringLiteral("it's")), "path name can't contains American single quotes!"},
-        {QStringLiteral("/sys"), "Backup data failed! The folder /sys cannot be written."},
+        {userFolder, "The backup folder cannot be the user data folder."},
+        {userFolder + QStringLiteral("/maps"), "The backup folder cannot be the user data folder."},
+        {home.file(QStringLiteral("data/users/admin/../admin")), "The backup folder cannot be the user data folder."},
+        {QString(), "Select a file path."},
+        {home.file(QStringLiteral("missing")), "Select a file path."},
+        {home.file(QStringLiteral("it's")), "A path cannot contain single quotes (')."},
+        {QStringLiteral("/sys"), "Backup failed. The folder /sys cannot be written."},
     };
     for (const Case& c : cases) {
         FancyMessageBox::instance()->setText(QString());
@@ -342,7 +342,7 @@ TEST_F(BackupPageTest, ARecoveryThatCannotWorkIsRefusedBeforeTheClientEnds)
     const Case cases[] = {
         {empty, program, "No backup data in this folder"},
         {damaged, program, "The backup file devices.db is damaged"},
-        {userFolder, program, "The backup folder can not be the user data folder"},
+        {userFolder, program, "The backup folder cannot be the user data folder."},
         {target, home.file(QStringLiteral("missing/RestoreData")), "The restore program is missing!"},
         {target, userFolder + QStringLiteral("/config.ini"), "The restore program is missing!"}, // not executable
     };
@@ -438,16 +438,16 @@ TEST_F(BackupPageTest, ConversionChecksItsInputs)
         const char* expected;
     };
     const Case cases[] = {
-        {QStringLiteral("/x/a.H264"), target, "Please select record file format in h264"},
-        {QString(), target, "Please select record file format in h264"},
-        {QStringLiteral("/x/a.h264"), QString(), "please select file path"},
+        {QStringLiteral("/x/a.H264"), target, "Select a recording file in H.264 format."},
+        {QString(), target, "Select a recording file in H.264 format."},
+        {QStringLiteral("/x/a.h264"), QString(), "Select a file path."},
         {QStringLiteral("/x/a.h264"), home.file(QStringLiteral("nowhere")), "Directory does not exist"},
         {QStringLiteral("/x/a.h264"), QStringLiteral("/sys"), "Conversion failed! The folder /sys cannot be written."},
     };
     for (const Case& c : cases) {
         page->h264File->setText(c.file);
         page->aviPath->setText(c.folder);
-        button(page.get(), QStringLiteral("H264 to avi Convert"))->click();
+        button(page.get(), QStringLiteral("Convert H.264 to AVI"))->click();
         EXPECT_EQ(tip(), QString::fromLatin1(c.expected)) << c.file.toStdString();
     }
     QCoreApplication::processEvents();

@@ -78,7 +78,7 @@ TEST_F(ConversionTest, ADownloadedRecordingBecomesAnAvi)
     CBackupWidget page;
     QToolButton* convert = nullptr;
     for (QToolButton* b : page.findChildren<QToolButton*>())
-        if (b->text() == QStringLiteral("H264 to avi Convert"))
+        if (b->text() == QStringLiteral("Convert H.264 to AVI"))
             convert = b;
     ASSERT_TRUE(convert);
 
@@ -89,7 +89,7 @@ TEST_F(ConversionTest, ADownloadedRecordingBecomesAnAvi)
     page.h264File->setText(upper);
     page.aviPath->setText(out);
     convert->click();
-    EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("Please select record file format in h264"));
+    EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("Select a recording file in H.264 format."));
 
     page.h264File->setText(source);
     convert->click();

@@ -145,7 +145,7 @@ TEST_F(FoldersProgram, APictureFolderThatTakesNoFileIsRefusedOrNamed)
 
     // A folder of the account's is taken.
     ASSERT_TRUE(program.chooseInFileDialog(origin + kPictureBrowse, shots)) << "no folder chosen";
-    EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + kApply); }, QStringLiteral("Success!")))
+    EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + kApply); }, QStringLiteral("Saved.")))
         << program.tipTexts().join('|').toStdString();
     EXPECT_EQ(userSettings().value("Path/CapturePath").toString(), shots);
 
@@ -239,7 +239,7 @@ TEST_F(FoldersProgram, ABackupBringsBackAnAlarmSettingChangedSince)
     ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(2, 2), window)) << "no backup page";
     ASSERT_TRUE(program.chooseInFileDialog(origin + backuppage::kBackupBrowse, locked)) << "no folder chosen";
     EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + backuppage::kBackupButton); },
-                                    QStringLiteral("Backup data failed! The folder %1 cannot be written.").arg(locked)))
+                                    QStringLiteral("Backup failed. The folder %1 cannot be written.").arg(locked)))
         << program.tipTexts().join('|').toStdString();
     EXPECT_EQ(QDir(locked).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 
@@ -270,7 +270,7 @@ TEST_F(FoldersProgram, ABackupBringsBackAnAlarmSettingChangedSince)
     ASSERT_TRUE(program.stillScreenshot(QStringLiteral("folders_alarm_settings.png")));
     const QImage checked = Program::screenshotImage(QStringLiteral("folders_alarm_settings.png")).copy(box);
     program.click(origin + kMotionDetect);
-    EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + kAlarmApply); }, QStringLiteral("Success!")))
+    EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + kAlarmApply); }, QStringLiteral("Saved.")))
         << program.tipTexts().join('|').toStdString();
     ASSERT_TRUE(pollUntil([&] { return !clientSettings().value("AlarmGlobal/MotionDetect").toBool(); }, 20000))
         << "motion detection is still on";

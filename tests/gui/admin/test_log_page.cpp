@@ -119,7 +119,7 @@ TEST_F(LogTextsTest, TranslateLogInfoTable)
     } objects[] = {
         {2, 0, ":Main", "Encode", "[Save Config] Encoding (Main Stream)", ""},
         {2, 0, ":Extra", "Encode", "[Save Config] Encoding (Extra Stream)", ""},
-        {3, 0, "ReadWrite", "ReadWrite", "[Set Driver] Read/Write", ""},
+        {3, 0, "ReadWrite", "ReadWrite", "[Disk Setup] Read/Write", ""},
         {1, 0, "1", "Normal", "[Shut Down] Normal", ""},
         {1, 10, "", "&Update host ip", "[NAT Server] Host Address Updated", ""},
         {6, 0, "Userislocked!", "admin", "[Login] The user is locked!", "admin"},
@@ -130,6 +130,27 @@ TEST_F(LogTextsTest, TranslateLogInfoTable)
         EXPECT_EQ(tab.remarkText(), QString::fromUtf8(o.remark)) << o.object;
         EXPECT_EQ(tab.userText(), QString::fromUtf8(o.user)) << o.object;
     }
+}
+
+// The remarks the program stores in English stay the keys older logs hold;
+// the page shows each with its display text.
+TEST_F(LogTextsTest, StoredClientRemarksShowTheirDisplayText)
+{
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"Stream Type:Main Stream", "Stream type: main stream"},
+        {"Stream Type:Sub Stream", "Stream type: sub stream"},
+        {"Unknow", "Unknown"},
+        {"View Name : Hall 2", "View name: Hall 2"},
+        {"Local Playback", "Local Playback"},
+        {"Regular", "Regular"},
+        // Not a stored remark: shown as it stands.
+        {"Stream Type:Other", "Stream Type:Other"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CLogInfoClient::remarkText(QString::fromLatin1(c.stored)), QString::fromLatin1(c.shown)) << c.stored;
 }
 
 // ---- Client log tab -----------------------------------------------------------
@@ -241,7 +262,7 @@ TEST_F(ClientLogTabTest, ThreeHundredRowsPageBy128AndAnEmptySubtypeSaysNoLogs)
     clearTip();
     tab->endEdit()->setDateTime(tab->beginEdit()->dateTime());
     tab->searchButton()->click();
-    EXPECT_EQ(tip(), QStringLiteral("Begin time more than end time"));
+    EXPECT_EQ(tip(), QStringLiteral("The begin time is later than the end time."));
     EXPECT_EQ(m->rowCount(), 128);
 }
 
@@ -400,7 +421,7 @@ TEST_F(DeviceLogTabTest, OneOfEachKindReadsAsTheTable)
     const Row expected[] = {
         {6, "System", "[NTP] Server Error", ""},
         {14, "Configuration", "[Save Config] Encoding (Main Stream)", ""},
-        {15, "Storage", "[Set Driver] Read/Write", ""},
+        {15, "Storage", "[Disk Setup] Read/Write", ""},
         {21, "Alarm Events", "[Event Stop] Motion Detect, channel 3", ""},
         {24, "Accounts", "[Login] The user is locked!", "admin"},
     };
@@ -425,7 +446,7 @@ TEST_F(DeviceLogTabTest, OneOfEachKindReadsAsTheTable)
     clearTip();
     tab->endEdit()->setDateTime(tab->beginEdit()->dateTime());
     tab->searchButton()->click();
-    EXPECT_EQ(tip(), QStringLiteral("Begin time more than end time"));
+    EXPECT_EQ(tip(), QStringLiteral("The begin time is later than the end time."));
 }
 
 TEST_F(DeviceLogTabTest, PagesOf128AndBack)

@@ -130,7 +130,7 @@ TEST_F(SystemConfigTest, AStoredNameWithoutTranslationShowsTheLanguageInUseAndAp
     answerNextModal(page.get(), 1, &question, 2000);
     tab->lineEditAutoCapture->setText(QStringLiteral("45"));
     tab->toolButtonApply->click();
-    EXPECT_EQ(tip(), QStringLiteral("Success!"));
+    EXPECT_EQ(tip(), QStringLiteral("Saved."));
     EXPECT_TRUE(question.isEmpty()) << question.toStdString();
     EXPECT_EQ(CLocalSettings::getLanguage(), QStringLiteral("English"));
 
@@ -139,7 +139,7 @@ TEST_F(SystemConfigTest, AStoredNameWithoutTranslationShowsTheLanguageInUseAndAp
     tab->comboBoxLanguage->setCurrentIndex(tab->comboBoxLanguage->findData(QStringLiteral("SimpChinese")));
     answerNextModal(page.get(), 1, &question);
     tab->toolButtonApply->click();
-    EXPECT_EQ(question, QStringLiteral("Prompt|Do you want to restart this application immediately?"));
+    EXPECT_EQ(question, QStringLiteral("Confirm|Do you want to restart this application immediately?"));
     EXPECT_EQ(CLocalSettings::getLanguage(), QStringLiteral("SimpChinese"));
     page->hide();
     page->show();
@@ -164,12 +164,12 @@ TEST_F(SystemConfigTest, ApplyStoresEachOptionWhereItBelongs)
     const QString downloads = home.file(QStringLiteral("my downloads\\with backslash"));
     QDir().mkpath(downloads);
     tab->lineEditAutoCapture->setText(QStringLiteral("45"));
-    tab->comboBoxLogRetentionTime->setCurrentIndex(tab->comboBoxLogRetentionTime->findText(QStringLiteral("60days")));
+    tab->comboBoxLogRetentionTime->setCurrentIndex(tab->comboBoxLogRetentionTime->findText(QStringLiteral("60 days")));
     tab->comboBoxAlarmInfoNum->setCurrentIndex(tab->comboBoxAlarmInfoNum->findText(QStringLiteral("60000")));
     tab->checkBoxResumeLastPreviewStatus->setChecked(true);
     ASSERT_TRUE(tab->acceptDownloadFolder(downloads));
     tab->toolButtonApply->click();
-    EXPECT_EQ(tip(), QStringLiteral("Success!"));
+    EXPECT_EQ(tip(), QStringLiteral("Saved."));
     EXPECT_EQ(userSettings().value(QStringLiteral("System/LogSavingdays")).toInt(), 60);
     EXPECT_EQ(userSettings().value(QStringLiteral("System/MaxAlarmInfoNum")).toInt(), 60000);
     EXPECT_TRUE(userSettings().value(QStringLiteral("Monitor/ResumePreview")).toBool());
@@ -295,7 +295,7 @@ TEST_F(SystemConfigTest, AFolderThatTakesNoFileIsRefusedOnApply)
     // (Default also picks Simplified Chinese, which would ask for a restart.)
     tab->comboBoxLanguage->setCurrentIndex(tab->comboBoxLanguage->findData(QStringLiteral("English")));
     tab->toolButtonApply->click();
-    EXPECT_EQ(tip(), QStringLiteral("Success!"));
+    EXPECT_EQ(tip(), QStringLiteral("Saved."));
     EXPECT_EQ(logic->getCapturePath(), capture);
 }
 
@@ -318,7 +318,7 @@ TEST_F(SystemConfigTest, AutoStartEntryIsWrittenAndRemoved)
     EXPECT_TRUE(tab->checkBoxRememberPassword->isChecked());
     EXPECT_TRUE(tab->checkBoxAutoLogin->isChecked());
     tab->toolButtonApply->click();
-    EXPECT_EQ(tip(), QStringLiteral("Success!"));
+    EXPECT_EQ(tip(), QStringLiteral("Saved."));
     ASSERT_TRUE(QFile::exists(entry));
     QFile f(entry);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -353,7 +353,7 @@ TEST_F(SystemConfigTest, AFailedAutoStartWriteIsReported)
     ScopedEnv here("XDG_CONFIG_HOME", home.file(QStringLiteral("blocker/xdg")).toUtf8());
     tab->checkBoxAutoStartApp->setChecked(true);
     tab->toolButtonApply->click();
-    EXPECT_NE(tip(), QStringLiteral("Success!"));
+    EXPECT_NE(tip(), QStringLiteral("Saved."));
     EXPECT_TRUE(tip().contains(AutoStartEntry::path())) << tip().toStdString();
 }
 
@@ -414,7 +414,7 @@ TEST_F(SystemConfigTest, ALanguageChangeAsksAndYesEndsTheLoopWith799)
     EXPECT_EQ(code, 799);
     EXPECT_EQ(question, QStringLiteral("Do you want to restart this application immediately?"));
     EXPECT_EQ(CLocalSettings::getLanguage(), QStringLiteral("Russian"));
-    EXPECT_NE(tip(), QStringLiteral("Success!"));
+    EXPECT_NE(tip(), QStringLiteral("Saved."));
 
     // The open pages and their splits were stored, and the preview file
     // written for the next start.

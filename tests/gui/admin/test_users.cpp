@@ -147,7 +147,7 @@ TEST_F(UsersPageTest, AddingUsersUpToFiveCards)
         const char* password;
         const char* confirmation;
         const char* tip;
-    } refusals[] = {{"", "", "Input password please!"}, {"pw1", "pw2", "Two input password inconsistency!"}};
+    } refusals[] = {{"", "", "Enter a password."}, {"pw1", "pw2", "The passwords do not match."}};
     for (const Refusal& r : refusals) {
         draft->lineEditPassword->setText(r.password);
         draft->lineEditConfirmPsw->setText(r.confirmation);
@@ -274,7 +274,7 @@ TEST_F(UsersPageTest, RightsDialogShowsTheMaskAndOkStoresTenBits)
         for (int i = 0; i < dlg->model()->rowCount(); ++i)
             checked += dlg->model()->item(i, 0)->checkState() == Qt::Checked ? 1 : 0;
         EXPECT_EQ(dlg->model()->rowCount(), 10);
-        EXPECT_EQ(dlg->model()->item(8, 1)->text(), QStringLiteral("ClientConfig"));
+        EXPECT_EQ(dlg->model()->item(8, 1)->text(), QStringLiteral("Client Settings"));
         EXPECT_TRUE(dlg->okButton()->isEnabled());
         dlg->okButton()->click();
     });

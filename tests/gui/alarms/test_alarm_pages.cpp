@@ -158,7 +158,7 @@ TEST_F(AlarmPagesTest, GlobalConfigShowsStoresAndReportsAFailedWrite)
     page->checkBoxEnableVideoLoss->setChecked(true);
     page->checkBoxEnableVLSound->setChecked(true);
     page->toolButtonApply->click();
-    EXPECT_EQ(tip(), "Success!");
+    EXPECT_EQ(tip(), "Saved.");
     EXPECT_TRUE(CLocalSettings::getVideoLoss());
     {
         QSettings s(CLocalSettings::filePath(), QSettings::IniFormat);
@@ -186,7 +186,7 @@ TEST_F(AlarmPagesTest, GlobalConfigShowsStoresAndReportsAFailedWrite)
     // The next good write reports success again.
     ASSERT_TRUE(QDir(CLocalSettings::filePath()).removeRecursively());
     page->toolButtonApply->click();
-    EXPECT_EQ(tip(), "Success!");
+    EXPECT_EQ(tip(), "Saved.");
 }
 
 TEST_F(AlarmPagesTest, AlarmsOfASimulatedDeviceAreFilteredListedSoundedAndProcessed)

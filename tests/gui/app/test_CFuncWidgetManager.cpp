@@ -1,5 +1,5 @@
 // The function-window manager: one window per id, the live-view pages, and
-// the rights check with its "No Power!" tip, against the core's own users.
+// the rights check with its "Permission denied." tip, against the core's own users.
 #include "QueuedSpy.h"
 #include "app/CFuncWidgetManager.h"
 #include "app/CGlobalLogic.h"
@@ -189,7 +189,7 @@ TEST_F(FuncWidgetManagerTest, OpenWithoutRightShowsNoPowerAndMakesNothing)
 
     EXPECT_EQ(m_manager->openFunction(FuncDeviceManager), nullptr);
     ASSERT_EQ(tips.count(), 1);
-    EXPECT_EQ(tips.at(0).at(0).toString(), QStringLiteral("No Power!"));
+    EXPECT_EQ(tips.at(0).at(0).toString(), QStringLiteral("Permission denied."));
     EXPECT_TRUE(m_made.isEmpty());
 
     QWidget* tour = m_manager->openFunction(FuncTourConfig);
@@ -236,7 +236,7 @@ TEST_F(FuncWidgetManagerTest, CapturedPictureKeptOnlyWhenThePreviewIsAccepted)
         EXPECT_EQ(QFile::exists(path), c.kept) << c.result;
         EXPECT_EQ(tips.count(), c.tips) << c.result;
         if (c.tips) {
-            EXPECT_EQ(tips.last().at(0).toString(), QStringLiteral("load picture failed"));
+            EXPECT_EQ(tips.last().at(0).toString(), QStringLiteral("Could not load the picture."));
         }
         tips.clear();
     }

@@ -28,7 +28,7 @@
 namespace {
 // Starts the program and logs in as the first start offers it ("admin" and
 // the initial password); in the wizard, "Add devices automatically" is
-// chosen: "Ok", then "Yes". The wizard is kept in shot.
+// chosen: "OK", then "Yes". The wizard is kept in shot.
 ::testing::AssertionResult startAndAddAutomatically(ProgramUnderXvfb& program, const QProcessEnvironment& env,
                                                     const QString& shot,
                                                     ProgramUnderXvfb::Geometry* mainWindow = nullptr)
@@ -348,7 +348,7 @@ TEST(FirstRunInstalled, AnOrdinaryAccountLogsInAddsPlaysAndRecords)
 
 // The first run as a person's own account: not root, with a home of its own
 // and, where the system refuses ICMP echo sockets to such an account (the
-// Linux default), no ping. The wizard's automatic add ("Ok", "Yes", with the
+// Linux default), no ping. The wizard's automatic add ("OK", "Yes", with the
 // automatic address change on) leaves every device where it stands: each
 // answers at its address, so none is moved; each is logged in once, and the
 // error log tells of each add once.

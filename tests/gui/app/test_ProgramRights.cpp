@@ -132,7 +132,7 @@ TEST_P(ProgramRights, EachCommandOfTheRightIsRefusedAndNothingReachesTheDevice)
     const QPoint origin = main.rect.topLeft();
     const QRect tabs = kTabs.translated(origin);
 
-    // A refusal: once no notice shows, the act raises the notice "No Power!"
+    // A refusal: once no notice shows, the act raises the notice "Permission denied."
     // (seen on the screen), and the tab bar gets no tab.
     const auto refused = [&](const std::function<void()>& act, const QString& shot) {
         for (QDeadlineTimer gone(generousDeadline(20000)); !gone.hasExpired() && program.noticeWindow().window;
@@ -146,7 +146,7 @@ TEST_P(ProgramRights, EachCommandOfTheRightIsRefusedAndNothingReachesTheDevice)
         // The tip's name read again until it answers: one look over the
         // program's windows can come back empty while a window (a tooltip,
         // a menu) goes during it.
-        const bool noPower = program.waitForTip(QStringLiteral("No Power!"), 15000);
+        const bool noPower = program.waitForTip(QStringLiteral("Permission denied."), 15000);
         return noPower && program.stillScreenshot(shot) && Program::screenshotImage(shot).copy(tabs) == tabsBefore;
     };
 

@@ -126,7 +126,7 @@ TEST_F(DispatchTest, EveryEventGivesItsSignalsAndNothingElse)
           {"updateDeviceDisconnectStatus", {9999, 0}}}},
         {"1/8 talk start failed", 1, 8, {5, 0, -3, 0, 0, 0}, {{"talkStartFailed", {5, -3}}}},
         {"1/7 reboot result", 1, 7, {5, 0, 1, 0, 0, 0},
-         {{"notifyRebootResult", {5, 1}}, {"tipMessage", {QStringLiteral("Reboot device success")}}}},
+         {{"notifyRebootResult", {5, 1}}, {"tipMessage", {QStringLiteral("The device has restarted.")}}}},
         {"1/12 record found", 1, 12, {5, 2, 0, reinterpret_cast<intptr_t>(&record), 0, 0},
          {{"recordSearched", {5, 2, QVariant(), 0}}}},
         {"1/12 nothing found", 1, 12, {5, 2, -1, 0, 0, 0}, {{"recordSearched", {5, 2, QVariant(), -1}}}},
@@ -354,13 +354,13 @@ TEST_F(DispatchTest, AWindowWhoseOpenFailedLeavesThePreviewList)
 TEST_F(DispatchTest, ErrorTexts)
 {
     const std::vector<std::pair<int, const char*>> errors = {
-        {-100, "Success,Take effect affter reboot device"}, {-28, "In BlackList"}, {-7, "Invalid Password"},
-        {-3, "Offline"}, {1, "Success"}, {0, "Unknow Error"}, {2, "Unknow Error"}, {-9, "Unknow Error"}};
+        {-100, "Saved. Takes effect after the device restarts."}, {-28, "Blocked"}, {-7, "Invalid Password"},
+        {-3, "Offline"}, {1, "Success"}, {0, "Unknown error"}, {2, "Unknown error"}, {-9, "Unknown error"}};
     for (const auto& e : errors)
         EXPECT_EQ(CGlobalLogic::errorText(e.first), QString::fromLatin1(e.second)) << e.first;
-    EXPECT_EQ(CGlobalLogic::upgradeResultText(-11811), QStringLiteral("Invalid wifi drive"));
-    EXPECT_EQ(CGlobalLogic::upgradeResultText(-3), QStringLiteral("Unkown error"));
-    EXPECT_EQ(CGlobalLogic::upgradeResultText(-10007), QStringLiteral("Unkown error"));
+    EXPECT_EQ(CGlobalLogic::upgradeResultText(-11811), QStringLiteral("Invalid Wi-Fi driver"));
+    EXPECT_EQ(CGlobalLogic::upgradeResultText(-3), QStringLiteral("Unknown error"));
+    EXPECT_EQ(CGlobalLogic::upgradeResultText(-10007), QStringLiteral("Unknown error"));
 }
 
 TEST_F(DispatchTest, MotionAlarmSoundsAndIsNotStored)

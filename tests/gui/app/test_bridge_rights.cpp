@@ -1,6 +1,6 @@
 // The rights of the logged-in user against every command the bridge guards:
 // for each right, a user who holds every other one is refused each command
-// of that right with "No Power!", and nothing reaches the simulated device
+// of that right with "Permission denied.", and nothing reaches the simulated device
 // or the store; local users are changed by an administrator only.
 
 #include "BridgeFixture.h"
@@ -197,7 +197,7 @@ TEST_F(BridgeRightsTest, EachRightRefusesItsCommandsAndNothingReachesTheDevice)
             else
                 EXPECT_EQ(result, TAMBER_ERR_NO_RIGHT) << c.name;
             ASSERT_EQ(tips.size(), 1) << c.name;
-            EXPECT_EQ(tips.first().first().toString(), QStringLiteral("No Power!")) << c.name;
+            EXPECT_EQ(tips.first().first().toString(), QStringLiteral("Permission denied.")) << c.name;
         }
         if (right != RightEmap)
             EXPECT_GT(guarded, 0) << "no command of this right";
@@ -247,5 +247,5 @@ TEST_F(BridgeRightsTest, WithTheRightTheCommandsReachTheDevice)
     EXPECT_GT(sim.stat("Gate", "time_sets"), timeSets);
     EXPECT_TRUE(waitFor([&] { return sim.stat("Gate", "reboots") == 1; }, 15000));
     for (const auto& tip : tips)
-        EXPECT_NE(tip.first().toString(), QStringLiteral("No Power!"));
+        EXPECT_NE(tip.first().toString(), QStringLiteral("Permission denied."));
 }

@@ -153,7 +153,7 @@ TEST_F(DecoderBoxTest, ACameraChannelDroppedOnADigitalCell)
     ASSERT_EQ(sim.command("offline Cam 120").rfind("OK", 0), 0u);
     ASSERT_TRUE(waitFor([&] { return !loggedIn(cam); }));
     ASSERT_TRUE(dropOnWidget(cell(box, 5), first.get()));
-    EXPECT_EQ(tip(), "The device is not Online.");
+    EXPECT_EQ(tip(), "The device is offline.");
     EXPECT_EQ(box.cellText(5), "Not Configured");
     EXPECT_EQ(table(), b);
 
@@ -175,7 +175,7 @@ TEST_F(DecoderBoxTest, TenDigitalOutputs)
         EXPECT_EQ(box.cellText(i), i < 10 ? "Not Configured" : "Disabled") << i;
     auto channel = cameraChannel(0);
     ASSERT_TRUE(dropOnWidget(cell(box, 12), channel.get()));
-    EXPECT_EQ(tip(), "Set channel failed, check channel is exist.");
+    EXPECT_EQ(tip(), "Could not set the channel. Check that the channel exists.");
     // The cell names the source as the camera tree does, by the channel name
     // the camera gives once it is read after its login.
     ASSERT_TRUE(waitFor([&] { return models->channelTitle(cam, 0) == "Cam - CAM1"; }));
@@ -254,7 +254,7 @@ TEST_F(DecoderBoxTest, ARefusedSplitIsReported)
     ASSERT_TRUE(waitFor([&] { return !saved.isEmpty(); }));
     EXPECT_EQ(saved.first().at(2).toInt(), 0);
     EXPECT_EQ(saved.first().at(3).toInt(), -25);
-    EXPECT_TRUE(waitFor([&] { return tip() == "The configuration failed! May the device not support this split."; }))
+    EXPECT_TRUE(waitFor([&] { return tip() == "The configuration failed. The device may not support this split."; }))
         << tip().toStdString();
     EXPECT_EQ(box.videoWnd()->shownCellCount(0), 8);
 }
@@ -330,7 +330,7 @@ TEST_F(DecoderScreens, WallAndBoxUnderXvfb)
     QImage image(shot);
     ASSERT_FALSE(image.isNull()) << shot.toStdString();
     // The decoder's blue rectangle on the black wall.
-    EXPECT_GE(countPixels(image, QColor(49, 135, 194)), 2000);
+    EXPECT_GE(countPixels(image, QColor(35, 105, 160)), 2000);
 }
 
 TEST_F(DecoderScreens, ACameraDraggedOntoAnOutputUnderXvfb)

@@ -68,7 +68,7 @@ TEST(DecoderProgram, TheOutputBoxOfASimulatedDecoderOnTheWall)
     // scheme's wall, scaled to the view (about 0.7), with the decoder in the
     // colour of a logged-in decoder.
     const QRect wallView(QPoint(185, 108), QSize(1405, 1040));
-    const QColor connected(49, 135, 194);
+    const QColor connected(35, 105, 160);
     const auto isConnected = [&](const QColor& c) { return c == connected; };
     ASSERT_TRUE(program.clickUntil(QPoint(217, 981), name, [&](const QImage& shot) {
         return Program::countPixels(shot, wallView, isConnected) >= 10000;
@@ -178,7 +178,7 @@ TEST(DecoderProgram, TheWallFitsTheWindowAndAnUnsavedSchemeIsAskedAboutAtTheEnd)
     // "Decoder": the whole wall in the view, the decoder in its lower right
     // corner in the colour of a logged-in decoder.
     const QRect lowerRight(origin + QPoint(185 + 885 / 2, 108 + 560 / 2), QSize(885 / 2, 560 / 2));
-    const QColor connected(49, 135, 194);
+    const QColor connected(35, 105, 160);
     ASSERT_TRUE(program.clickUntil(origin + Program::homeButton(2, 1), QStringLiteral("decoder_program_restored.png"),
                                    [&](const QImage& shot) {
                                        return Program::countPixels(shot, lowerRight, [&](const QColor& c) {

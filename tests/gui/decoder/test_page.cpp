@@ -123,7 +123,7 @@ TEST_F(PageTest, FirstSchemeIsMadePlacedAndSaved)
     EXPECT_EQ(page.comboBox()->currentText(), "New Scheme 1");
     EXPECT_TRUE(page.isEditing());
     EXPECT_TRUE(page.isUnsaved());
-    EXPECT_EQ(visibleButtons(page), QStringList({"save"}));
+    EXPECT_EQ(visibleButtons(page), QStringList({"Save"}));
     EXPECT_FALSE(QFile::exists(file)) << "nothing is written before save";
 
     auto row = decoderRow(42, "Dec");
@@ -188,7 +188,7 @@ TEST_F(PageTest, TheNameDialogRefusesBadNames)
     });
     page.newButton()->click();
     EXPECT_EQ(typedResult, "abcde");
-    EXPECT_EQ(messages, QStringList({"Scheme name can't be empty", "Scheme name has existing"}));
+    EXPECT_EQ(messages, QStringList({"Scheme name can't be empty", "A scheme with this name already exists."}));
     EXPECT_EQ(page.comboBox()->count(), 1);
 }
 
@@ -225,7 +225,7 @@ TEST_F(PageTest, LeavingAnUnsavedSchemeAsksAndDeleteMovesOn)
             a.give(box);
         });
         page.comboBox()->setCurrentIndex(0);
-        EXPECT_EQ(asked, QStringList({"Current Scheme has not been saved, do you want to save it or not?", "Save",
+        EXPECT_EQ(asked, QStringList({"The current scheme has not been saved. Save it?", "Save",
                                       "Don't Save", "Cancel"}));
         EXPECT_EQ(page.comboBox()->currentText(), made) << "the combo stays on the scheme being edited";
         ASSERT_NE(page.currentScheme(), nullptr);
@@ -308,7 +308,7 @@ TEST_F(PageTest, EndingTheProgramAsksAboutAnUnsavedChange)
             box->buttons().at(button)->click();
         });
         const bool leaves = CFuncWidgetManager::confirmLeave(&page);
-        EXPECT_EQ(question, "Current Scheme has not been saved, do you want to save it or not?");
+        EXPECT_EQ(question, "The current scheme has not been saved. Save it?");
         EXPECT_EQ(leaves, button != 2);
         EXPECT_EQ(fileWindows(1), button == 0 ? "9@900,500 100x80" : "9@0,0 100x80");
         EXPECT_EQ(page.isEditing(), button == 2);
@@ -388,7 +388,7 @@ TEST_F(PageTest, ChangesOfTheShownSchemeAreAskedAboutWhenAnotherIsChosen)
                 box->buttons().at(button)->click();
             });
             page.comboBox()->setCurrentIndex(1);
-            EXPECT_EQ(question, "Current Scheme has not been saved, do you want to save it or not?");
+            EXPECT_EQ(question, "The current scheme has not been saved. Save it?");
             EXPECT_EQ(page.comboBox()->currentText(), "B");
             const QString kept = button == 0 ? e.after : before;
             EXPECT_EQ(windowsOf(page.schemes()->findSchemeById(1)), kept);
@@ -551,7 +551,7 @@ TEST_F(PageTest, FunctionThirtySixNeedsTheDeviceConfigurationRight)
     QueuedSpy tips(logic, &CGlobalLogic::tipMessage);
     EXPECT_EQ(functions->openFunction(FuncDecoder), nullptr);
     ASSERT_EQ(tips.count(), 1);
-    EXPECT_EQ(tips.at(0).at(0).toString(), "No Power!");
+    EXPECT_EQ(tips.at(0).at(0).toString(), "Permission denied.");
 
     ASSERT_EQ(logic->userLogin("fitter", "pw", 0, QString()), 1);
     QWidget* page = functions->openFunction(FuncDecoder);

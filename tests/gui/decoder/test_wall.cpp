@@ -49,7 +49,7 @@ TEST_F(WallTest, DropsInEditModePlaceDecodersOnce)
 {
     auto data = decoderRow(42, "Dec");
     dropOnScene(&scene, {150.7, 40.2}, data.get());
-    EXPECT_EQ(tip(), "Not Edit Status!");
+    EXPECT_EQ(tip(), "Not in edit mode.");
     EXPECT_TRUE(scheme.wnds.empty());
     EXPECT_EQ(scene.itemCount(), 0);
 

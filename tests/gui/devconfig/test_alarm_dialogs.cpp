@@ -94,7 +94,7 @@ TEST(CAlarmPeriod, OkChecksTickedSectionsAndAllDaysCopiesSunday)
     dialog.timeField(0, 3)->setText("0");
     FancyMessageBox::instance()->setText(QString());
     dialog.onbtnOK();
-    EXPECT_EQ(FancyMessageBox::instance()->text(), "begin time bigger than the end time");
+    EXPECT_EQ(FancyMessageBox::instance()->text(), "The begin time is later than the end time.");
     EXPECT_EQ(confirmed.size(), 0);
     // A day change with the bad section keeps Monday shown.
     dialog.weekCombo()->setCurrentIndex(3);

@@ -55,8 +55,8 @@ TEST(ConfigTypes, SizesAndSizeTests)
     EXPECT_FALSE(sizeTestPasses(68, 0));
     EXPECT_STREQ(configTypeInfo(42).readName, "Exception");
     EXPECT_EQ(configTypeInfo(33).readName, nullptr);
-    EXPECT_STREQ(configTypeInfo(33).saveName, "Record Config");
-    EXPECT_STREQ(configTypeInfo(64).saveName, "Auto Maintain");
+    EXPECT_STREQ(configTypeInfo(33).saveName, "Recording");
+    EXPECT_STREQ(configTypeInfo(64).saveName, "Auto Maintenance");
 }
 
 TEST(CBlockView, BoundedAccessRefusesOutsideAndCutsTexts)
@@ -418,11 +418,11 @@ TEST(CEventLinkageWidget, DelayChecksOfShownRows)
         const char* message; // empty: the save passes
     };
     const Case cases[] = {
-        {"5", "10", "The time of alarmout delay must be more than the 10!"},
-        {"3001", "10", "The time of alarmout delay must be less than the 3000!"},
-        {"10", "5", "The time of record delay must be more than the 10!"},
-        {"10", "", "The time of record delay must be more than the 10!"},
-        {"3000", "301", "The time of record delay must be less than the 300!"},
+        {"5", "10", "The alarm output delay must be more than 10."},
+        {"3001", "10", "The alarm output delay must be less than 3000."},
+        {"10", "5", "The record delay must be more than 10."},
+        {"10", "", "The record delay must be more than 10."},
+        {"3000", "301", "The record delay must be less than 300."},
         {"10", "10", ""},
         {"3000", "300", ""},
     };

@@ -118,8 +118,8 @@ TEST_F(ExceptionTest, DeviceClickReadsAbilityThenExceptionRoundTrip)
     QStringList texts;
     for (int i = 0; i < page->eventList()->count(); ++i)
         texts << page->eventList()->itemText(i);
-    EXPECT_EQ(texts, QStringList({"Storage Device Not Exist", "Storage Space Lack Alarm", "Storage Failure",
-                                  "IP Conflict", "Network Abort"}));
+    EXPECT_EQ(texts, QStringList({"No Storage Device", "Low Storage Space", "Storage Failure",
+                                  "IP Conflict", "Network Disconnected"}));
 
     page->eventList()->setCurrentIndex(1);
     EXPECT_FALSE(page->lowerLimit()->isHidden());
@@ -128,7 +128,7 @@ TEST_F(ExceptionTest, DeviceClickReadsAbilityThenExceptionRoundTrip)
     clearTip();
     const long long before = writes();
     press(page, "Apply");
-    ASSERT_TRUE(waitFor([] { return tip() == "Exception Save Config Success"; })) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Saving the Exception settings: Success"; })) << tip().toStdString();
     EXPECT_EQ(writes(), before + 1);
     // The copy sent is the page's: edits after Apply change nothing stored.
     page->lowerLimit()->setText("33");
@@ -140,7 +140,7 @@ TEST_F(ExceptionTest, DeviceClickReadsAbilityThenExceptionRoundTrip)
     page->lowerLimit()->clear();
     clearTip();
     press(page, "Apply");
-    ASSERT_TRUE(waitFor([] { return tip() == "Exception Save Config Success"; }));
+    ASSERT_TRUE(waitFor([] { return tip() == "Saving the Exception settings: Success"; }));
     EXPECT_EQ(CBlockView::reader(readBack(box, 42, -1)).i32(5144), 15);
 
     // Network abort: one record entry per analog channel; Apply writes the
@@ -155,7 +155,7 @@ TEST_F(ExceptionTest, DeviceClickReadsAbilityThenExceptionRoundTrip)
     EXPECT_EQ(channels->itemText(1), "Channel 2 (on)");
     clearTip();
     press(page, "Apply");
-    ASSERT_TRUE(waitFor([] { return tip() == "Exception Save Config Success"; }));
+    ASSERT_TRUE(waitFor([] { return tip() == "Saving the Exception settings: Success"; }));
     const QByteArray abort = readBack(box, 42, -1);
     for (int i = 0; i < 128; ++i)
         EXPECT_EQ(abort[7720 + i], i == 1 ? 1 : stored[7720 + i]) << i;
@@ -171,7 +171,7 @@ TEST_F(ExceptionTest, DeviceClickReadsAbilityThenExceptionRoundTrip)
     window->onUpdateCurrentConfigPage();
     ASSERT_TRUE(waitFor([&] { return page->isEnabled() && page->eventList()->count() == 2; }));
     EXPECT_EQ(page->eventList()->itemText(0), "IP Conflict");
-    EXPECT_EQ(page->eventList()->itemText(1), "Network Abort");
+    EXPECT_EQ(page->eventList()->itemText(1), "Network Disconnected");
     EXPECT_TRUE(page->findChild<QCheckBox*>("checkBoxSendEmail")->isHidden());
     EXPECT_TRUE(page->findChild<QCheckBox*>("checkBoxPMS")->isHidden());
 }
@@ -215,7 +215,7 @@ TEST_F(ExceptionTest, WindowAndPageFilters)
 
     answer(box, -1, 42, one, 1);
     EXPECT_EQ(page->eventList()->count(), 1);
-    EXPECT_EQ(page->eventList()->itemText(0), "Network Abort");
+    EXPECT_EQ(page->eventList()->itemText(0), "Network Disconnected");
     // Taken once: a second copy finds no read pending.
     answer(box, -1, 42, zeroBlock(12828), 1);
     EXPECT_EQ(page->eventList()->count(), 1);
@@ -223,12 +223,12 @@ TEST_F(ExceptionTest, WindowAndPageFilters)
     // A failed read: the tip, and no Apply until a good answer (the tip again).
     page->requestConfig();
     answer(box, -1, 42, QByteArray(), -3);
-    EXPECT_EQ(tip(), "Exception Get Config Offline");
+    EXPECT_EQ(tip(), "Could not read the Exception settings: Offline");
     EXPECT_EQ(page->state(), CConfigPageBase::State::Failed);
     const long long before = writes();
     clearTip();
     press(page, "Apply");
-    EXPECT_EQ(tip(), "Exception Get Config Offline");
+    EXPECT_EQ(tip(), "Could not read the Exception settings: Offline");
     QCoreApplication::processEvents();
     EXPECT_EQ(writes(), before);
 }
@@ -238,13 +238,13 @@ TEST_F(ExceptionTest, SaveResultsTipsAndTheRebootQuestion)
     click(box, -1);
     QSignalSpy results(window, &CDeviceConfigWidget::notifySaveConfigResult);
     QSignalSpy imports(window, &CDeviceConfigWidget::updateDeviceImportConfigResult);
-    EXPECT_EQ(CConfigPageBase::saveTip(33, -40), "this time  must be greater than 0 seconds");
-    EXPECT_EQ(CConfigPageBase::readTip(33, -40).left(10), "Get Config");
+    EXPECT_EQ(CConfigPageBase::saveTip(33, -40), "The time must be greater than 0 seconds.");
+    EXPECT_EQ(CConfigPageBase::readTip(33, -40).left(28), "Could not read the settings:");
 
     clearTip();
     emit logic->deviceConfigSaved(box, 0, 38, -40);
     QCoreApplication::processEvents();
-    EXPECT_EQ(tip(), "channel name is too long");
+    EXPECT_EQ(tip(), "The channel name is too long.");
     EXPECT_EQ(results.size(), 0);
 
     // 65 with -100 asks nothing.
@@ -265,7 +265,7 @@ TEST_F(ExceptionTest, SaveResultsTipsAndTheRebootQuestion)
     window->onSaveDeviceConfig(35, zeroBlock(8812));
     ASSERT_TRUE(waitFor([&] { return asked->seen; }, 15000)) << saved.size() << " "
                                                         << (saved.isEmpty() ? 0 : saved.at(0).at(3).toInt());
-    EXPECT_EQ(question, "Save Config Success,Take effect affter reboot device,Whether to restart immediately?");
+    EXPECT_EQ(question, "Settings saved. They take effect after the device restarts. Restart now?");
     EXPECT_TRUE(waitFor([&] { return sim.stat("Box", "reboots") == 1; }, 15000));
 
     // "No" and Escape do nothing further.
@@ -355,7 +355,7 @@ TEST_F(DevConfigTest, PanelWithoutAUsableTarget)
     clearTip();
     click(mute, 0, false);
     ASSERT_TRUE(waitFor([&] { return panel->state() == CConfigPageBase::State::Failed; }, 15000));
-    EXPECT_TRUE(tip().startsWith("Get Config ")) << tip().toStdString();
+    EXPECT_TRUE(tip().startsWith("Could not read the settings: ")) << tip().toStdString();
     EXPECT_FALSE(panel->isFunctionShown(23));
     EXPECT_EQ(DeviceConfig::systemFunctionByte(7), 0);
     EXPECT_EQ(panel->configBlock(), QByteArray(148, '\0'));
@@ -425,7 +425,7 @@ TEST_F(AlarmInputTest, LinkageChecksAndSavesTheShownEntry)
     l->recordDelay()->setText("5");
     clearTip();
     press(page, "Apply");
-    EXPECT_EQ(tip(), "The time of record delay must be more than the 10!");
+    EXPECT_EQ(tip(), "The record delay must be more than 10.");
     QCoreApplication::processEvents();
     EXPECT_EQ(writes(), before);
 
@@ -440,7 +440,7 @@ TEST_F(AlarmInputTest, LinkageChecksAndSavesTheShownEntry)
     EXPECT_EQ(l->ptzList()->itemText(1), "Channel 2-Preset-5");
     clearTip();
     press(page, "Apply");
-    ASSERT_TRUE(waitFor([] { return tip() == "Save Config Success"; })) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Saving the settings: Success"; })) << tip().toStdString();
 
     const QByteArray stored = readBack(box, 46, 0, 0);
     ASSERT_EQ(stored.size(), 166432);
@@ -470,7 +470,7 @@ TEST_F(AlarmInputTest, TypeFortySixArgumentAndResults)
     clearTip();
     emit logic->deviceConfigUpdated(box, 0, 46, QByteArray(), 0, 0);
     QCoreApplication::processEvents();
-    EXPECT_EQ(tip(), "Get Config Unknow Error");
+    EXPECT_EQ(tip(), "Could not read the settings: Unknown error");
     page->requestConfig();
     emit logic->deviceConfigUpdated(box, 0, 46, other, other.size(), 1);
     QCoreApplication::processEvents();
@@ -572,7 +572,7 @@ TEST_F(AlarmOutputTest, ModesAllManualAndCounts)
         EXPECT_TRUE(page->modeButton(1, i)->isChecked()) << i;
     clearTip();
     press(page, "Apply");
-    ASSERT_TRUE(waitFor([] { return tip() == "Save Config Success"; })) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Saving the settings: Success"; })) << tip().toStdString();
     const QByteArray stored = readBack(box, 47, -1);
     const CBlockView v = CBlockView::reader(stored);
     for (int at : {16, 24, 32})
@@ -660,7 +660,7 @@ TEST_F(VideoDetectTest, TabsByAbilityApplySavesTheCurrentTabOnly)
     masking->linkage()->alarmOutDelay()->setText("5");
     clearTip();
     container->onApply();
-    EXPECT_EQ(tip(), "The time of alarmout delay must be more than the 10!");
+    EXPECT_EQ(tip(), "The alarm output delay must be more than 10.");
     masking->linkage()->alarmOutDelay()->setText("3000");
 
     QueuedSpy saved(logic, &CGlobalLogic::deviceConfigSaved);

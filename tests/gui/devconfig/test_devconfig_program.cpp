@@ -119,7 +119,7 @@ TEST_F(DevConfigProgram, ExportAndImportSayHowTheyWent)
 
     // "Export Config" into a folder: the file holds what the device answered.
     ASSERT_TRUE(program->chooseInFileDialog(origin + QPoint(628, 328), exported)) << "no folder chosen";
-    ASSERT_TRUE(program->waitForTip(QStringLiteral("Export Config Success!")))
+    ASSERT_TRUE(program->waitForTip(QStringLiteral("Settings exported.")))
         << program->tipTexts().join('|').toStdString();
     program->screenshot(QStringLiteral("devconfig_transfer_exported.png"));
     const QStringList files = QDir(exported).entryList({QStringLiteral("Cfg_Recorder_*_.cfg")}, QDir::Files);
@@ -131,7 +131,7 @@ TEST_F(DevConfigProgram, ExportAndImportSayHowTheyWent)
 
     // "Import Config" of that file: sent to the device.
     ASSERT_TRUE(program->chooseInFileDialog(origin + QPoint(405, 328), file.fileName())) << "no file chosen";
-    EXPECT_TRUE(program->waitForTip(QStringLiteral("Import Config Success!")))
+    EXPECT_TRUE(program->waitForTip(QStringLiteral("Settings imported.")))
         << program->tipTexts().join('|').toStdString();
     EXPECT_EQ(sim.stat("Recorder", "config_writes"), writes + 1);
     EXPECT_EQ(program->process().state(), QProcess::Running);

@@ -351,7 +351,7 @@ TEST_F(DigitalPageTest, AddProposesANameAndRefusesAThirtyThird)
     b.setBytes(slotAt(0, 2), remoteRecord("Hall", "127.0.0.62"));
     fill(block);
     auto watch = whenShown<CRemoteChannelDlg>([](CRemoteChannelDlg* dlg) {
-        EXPECT_EQ(child<QLineEdit>(dlg, "lineEditCfgName")->text(), "chConfig3");
+        EXPECT_EQ(child<QLineEdit>(dlg, "lineEditCfgName")->text(), "Configuration 3");
         EXPECT_EQ(child<QLineEdit>(dlg, "lineEditUserName")->text(), "admin");
         EXPECT_EQ(child<QLineEdit>(dlg, "lineEditPortNum")->text(), "34567");
         EXPECT_EQ(child<QLineEdit>(dlg, "lineEditRemoteChannel")->text(), "1");
@@ -369,7 +369,7 @@ TEST_F(DigitalPageTest, AddProposesANameAndRefusesAThirtyThird)
     const QByteArray saved = save();
     const CBlockView s = CBlockView::reader(saved);
     EXPECT_EQ(s.text(slotAt(0, 1) + kRemoteAddress, kAddressWidth), "127.0.0.64");
-    EXPECT_EQ(s.text(slotAt(0, 1) + kRemoteName, kTextWidth), "chConfig3");
+    EXPECT_EQ(s.text(slotAt(0, 1) + kRemoteName, kTextWidth), "Configuration 3");
     EXPECT_EQ(s.i32(slotAt(0, 1) + kRemoteChannel), 1);
     EXPECT_EQ(s.i32(slotAt(0, 1) + kRemotePort), 34567);
     EXPECT_EQ(s.text(slotAt(0, 1) + kRemoteUser, kTextWidth), "admin");
@@ -455,7 +455,7 @@ TEST_F(RemoteDialogTest, ProtocolChoicesFromTheRecorder)
     open(nullptr, 2, info("NVR-R09-X", 1, 1, 1, 0, 1, 0));
     EXPECT_EQ(items(combo("comboBoxProtocol")), (QStringList{"TCP"}));
     EXPECT_FALSE(combo("comboBoxProtocol")->isEnabled());
-    EXPECT_EQ(edit("lineEditCfgName")->text(), "chConfig3");
+    EXPECT_EQ(edit("lineEditCfgName")->text(), "Configuration 3");
     edit("lineEditIPAddress")->setText("127.0.0.70");
     dlg->onbtnOK();
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
@@ -475,7 +475,7 @@ TEST_F(RemoteDialogTest, ProtocolChoicesFromTheRecorder)
     for (const char* name : {"lineEditPortNum", "labelPortNum", "comboBoxProtocol1", "toolButtonSearch", "tableViewDevice"})
         EXPECT_FALSE(dlg->findChild<QWidget*>(QLatin1String(name))->isVisibleTo(dlg)) << name;
     combo("comboBoxProtocol")->setCurrentIndex(0);
-    EXPECT_EQ(child<QLabel>(dlg, "labelIPAddress")->text(), "IPAddress");
+    EXPECT_EQ(child<QLabel>(dlg, "labelIPAddress")->text(), "IP Address");
     for (const char* name : {"lineEditPortNum", "toolButtonSearch", "tableViewDevice"})
         EXPECT_TRUE(dlg->findChild<QWidget*>(QLatin1String(name))->isVisibleTo(dlg)) << name;
 
@@ -498,7 +498,7 @@ TEST_F(RemoteDialogTest, AFailedReadShowsTheRecordNeverTheLastUse)
     dlg->setRemoteConfig(&record, 0, 7, 1);
     FancyMessageBox::instance()->setText(QString());
     dlg->onUpdateConfigFailed(60, -25);
-    EXPECT_EQ(tip(), "Get Config Function is not supported");
+    EXPECT_EQ(tip(), "Could not read the settings: Function is not supported");
     EXPECT_EQ(edit("lineEditCfgName")->text(), "Gate cam");
     EXPECT_EQ(edit("lineEditIPAddress")->text(), "127.0.0.71");
     EXPECT_EQ(edit("lineEditPortNum")->text(), "1000");
@@ -510,7 +510,7 @@ TEST_F(RemoteDialogTest, AFailedReadShowsTheRecordNeverTheLastUse)
     // A new record after it: nothing of the earlier use.
     dlg->setRemoteConfig(nullptr, 0, 7, 1);
     dlg->onUpdateConfigFailed(60, -4);
-    EXPECT_EQ(edit("lineEditCfgName")->text(), "chConfig1");
+    EXPECT_EQ(edit("lineEditCfgName")->text(), "Configuration 1");
     EXPECT_EQ(edit("lineEditIPAddress")->text(), "");
     EXPECT_EQ(edit("lineEditPassword")->text(), "");
     EXPECT_EQ(edit("lineEditPortNum")->text(), "34567");
@@ -572,7 +572,7 @@ TEST_F(RemoteDialogTest, LocalAnswerKeepsEveryDeviceAndOneSearchRuns)
     EXPECT_TRUE(netConfig->isEnabled());
     combo("comboBoxProtocol")->setCurrentIndex(2); // "MAC" on a device of kind 2
     EXPECT_EQ(edit("lineEditIPAddress")->text(), "00:11:22:33:44:55");
-    EXPECT_EQ(child<QLabel>(dlg, "labelIPAddress")->text(), "MACAddress");
+    EXPECT_EQ(child<QLabel>(dlg, "labelIPAddress")->text(), "MAC Address");
 
     // A failed search gives the table back with the tip.
     FancyMessageBox::instance()->setText(QString());
@@ -582,7 +582,7 @@ TEST_F(RemoteDialogTest, LocalAnswerKeepsEveryDeviceAndOneSearchRuns)
     dlg->onUpdateConfigFailed(61, -4);
     EXPECT_FALSE(dlg->searchRunning());
     EXPECT_TRUE(dlg->deviceTable()->isEnabled());
-    EXPECT_EQ(tip(), "Get Config Timeout");
+    EXPECT_EQ(tip(), "Could not read the settings: Timeout");
 }
 
 TEST_F(RemoteDialogTest, AddressChangeAnswers)
@@ -620,14 +620,14 @@ TEST_F(RemoteDialogTest, AddressChangeAnswers)
     dlg->onUpdateModifyDeviceIP(7, 1, 38, 1);
     EXPECT_EQ(tip(), "");
     dlg->onUpdateModifyDeviceIP(7, 1, 62, -5);
-    EXPECT_EQ(tip(), "Modify Device IP failed!");
+    EXPECT_EQ(tip(), "Could not change the device's IP address.");
     EXPECT_EQ(m->index(0, 3).data().toString(), "127.0.0.81");
     dlg->onUpdateModifyDeviceIP(7, 1, 62, 1); // no change pending any more
     EXPECT_EQ(m->index(0, 3).data().toString(), "127.0.0.81");
 
     ASSERT_TRUE(change("127.0.0.83"));
     dlg->onUpdateModifyDeviceIP(7, 1, 62, 1);
-    EXPECT_EQ(tip(), "Modify Device IP Success!");
+    EXPECT_EQ(tip(), "Device IP address changed.");
     EXPECT_EQ(m->index(0, 3).data().toString(), "127.0.0.83");
     EXPECT_EQ(edit("lineEditIPAddress")->text(), "127.0.0.83");
     EXPECT_EQ(dlg->netDialog()->currentAddress(), "127.0.0.83");
@@ -670,7 +670,7 @@ TEST_F(RemoteDialogTest, AddressDialogChecksBuildsAndProposes)
     } bad[] = {
         {"5", "255.255.255.0", "127.0.0.1", "IP address error"},
         {"127.0.0.300", "255.255.255.0", "127.0.0.1", "IP address error"},
-        {"127.0.0.9", "255.255.255.0.", "127.0.0.1", "Submask address error"},
+        {"127.0.0.9", "255.255.255.0.", "127.0.0.1", "Invalid subnet mask"},
         {"127.0.0.9", "255.255.255.0", "1.2", "Gateway address error"},
         {"127.0.0.9", "255.255.255.0", "", "Gateway address error"},
     };
@@ -803,7 +803,7 @@ TEST_F(DigitalDevsimTest, AddFromTheLocalSearchWithAnAddressChangeAndSave)
     auto watch = whenShown<CRemoteChannelDlg>([&](CRemoteChannelDlg* dlg) {
         // The recorder's answer: the local search, MAC offered, NetConfig shown.
         EXPECT_TRUE(waitFor([&] { return child<QComboBox>(dlg, "comboBoxProtocol")->count() == 3; }, 15000));
-        EXPECT_EQ(child<QLineEdit>(dlg, "lineEditCfgName")->text(), "chConfig3");
+        EXPECT_EQ(child<QLineEdit>(dlg, "lineEditCfgName")->text(), "Configuration 3");
         EXPECT_EQ(child<QLineEdit>(dlg, "lineEditUserName")->text(), "admin");
         EXPECT_EQ(child<QLineEdit>(dlg, "lineEditPortNum")->text(), "34567");
         EXPECT_EQ(child<QLineEdit>(dlg, "lineEditRemoteChannel")->text(), "1");
@@ -826,7 +826,7 @@ TEST_F(DigitalDevsimTest, AddFromTheLocalSearchWithAnAddressChangeAndSave)
             clearTip();
             child<QToolButton>(dlg, "toolButtonNetCommonConfig")->click();
             EXPECT_TRUE(net->seen);
-            EXPECT_TRUE(waitFor([] { return tip() == "Modify Device IP Success!"; }, 15000)) << tip().toStdString();
+            EXPECT_TRUE(waitFor([] { return tip() == "Device IP address changed."; }, 15000)) << tip().toStdString();
             EXPECT_EQ(m->index(camC, 3).data().toString(), "127.0.0.56");
             EXPECT_EQ(child<QLineEdit>(dlg, "lineEditIPAddress")->text(), "127.0.0.56");
         }
@@ -856,7 +856,7 @@ TEST_F(DigitalDevsimTest, AddFromTheLocalSearchWithAnAddressChangeAndSave)
     ASSERT_EQ(back.size(), kDigitalSize);
     const CBlockView v = CBlockView::reader(back);
     EXPECT_EQ(v.text(slotAt(0, 2) + kRemoteAddress, kAddressWidth), "127.0.0.56");
-    EXPECT_EQ(v.text(slotAt(0, 2) + kRemoteName, kTextWidth), "chConfig3");
+    EXPECT_EQ(v.text(slotAt(0, 2) + kRemoteName, kTextWidth), "Configuration 3");
     EXPECT_EQ(v.text(slotAt(0, 2) + kRemotePassword, kTextWidth), "camc");
     EXPECT_EQ(v.text(slotAt(0, 0) + kRemoteName, kTextWidth), "chConfig1");
 
@@ -890,7 +890,7 @@ TEST_F(DigitalDevsimTest, SavedRecordConnectsTheChannel)
     auto* table = status->findChild<QTableView*>("tableViewDigitalChannelStatus");
     ASSERT_TRUE(table);
     EXPECT_EQ(table->model()->index(0, 3).data().toString(), "Connected");
-    EXPECT_EQ(table->model()->index(1, 3).data().toString(), "NoConfig");
+    EXPECT_EQ(table->model()->index(1, 3).data().toString(), "Not Configured");
 }
 
 // A camera added through the dialog to a channel that has none is the

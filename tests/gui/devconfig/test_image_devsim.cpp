@@ -461,7 +461,7 @@ TEST_F(EncodeDevsimTest, BitRatesFromTheCoreAndOkSavesChannelTwo)
     EXPECT_EQ(saved.at(0).at(2).toInt(), 37);
     EXPECT_EQ(saved.at(0).at(3).toInt(), 1);
     EXPECT_TRUE(waitFor([&] { return writes() == writesBefore + 1; }, 30000));
-    EXPECT_TRUE(waitFor([] { return tip() == "Encode Save Config Success"; }, 30000))
+    EXPECT_TRUE(waitFor([] { return tip() == "Saving the Encode settings: Success"; }, 30000))
         << tip().toStdString();
     const QByteArray back = readBack(box, 37, 2);
     ASSERT_EQ(back.size(), kSize);
@@ -616,7 +616,7 @@ TEST_F(CameraPageTest, ExposureListTimesAndRows)
     fillCamera(block);
     EXPECT_EQ(mode->count(), 1 + CCameraParamConfig::kMaxExposureTimes);
     EXPECT_TRUE(items(mode).contains("Manual 0"));
-    EXPECT_EQ(items(child<QComboBox>("comboBoxFisheyeSecene")), (QStringList{"ORIG"}));
+    EXPECT_EQ(items(child<QComboBox>("comboBoxFisheyeSecene")), (QStringList{"Original"}));
     EXPECT_EQ(child<QComboBox>("comboBoxFisheyeSecene")->currentData().toInt(), 3);
     EXPECT_EQ(child<QComboBox>("comboBoxFisheyeApp")->currentText(), "Wall");
 
@@ -665,7 +665,7 @@ TEST_F(CameraDevsimTest, UnchangedSaveKeepsWhatItCannotShow)
     press(page, "Apply");
     ASSERT_TRUE(waitFor([&] { return !saved.isEmpty(); }, 15000));
     EXPECT_EQ(saved.at(0).at(2).toInt(), 41);
-    EXPECT_TRUE(waitFor([] { return tip() == "Camera Save Config Success"; }, 30000)) << tip().toStdString();
+    EXPECT_TRUE(waitFor([] { return tip() == "Saving the Camera settings: Success"; }, 30000)) << tip().toStdString();
     EXPECT_EQ(writes(), before + 1);
     const QByteArray back = readBack(box, 41, 1);
     ASSERT_EQ(back.size(), 23288);
@@ -831,7 +831,7 @@ TEST_F(OverlayPageTest, NameChecks)
     EXPECT_EQ(name->text(), "CAM3");
     FancyMessageBox::instance()->setText(QString());
     name->setText("CAM\\3");
-    EXPECT_EQ(FancyMessageBox::instance()->text(), "Unsupport character");
+    EXPECT_EQ(FancyMessageBox::instance()->text(), "Unsupported character");
     EXPECT_EQ(name->text(), "CAM3");
     name->setText("Gate");
     EXPECT_EQ(overlay->textLabel(0)->text(), "Gate");
@@ -910,7 +910,7 @@ TEST_F(OverlayDevsimTest, RenameRoundTripAndTheLongNameAnswer)
 
     clearTip();
     emit logic->deviceConfigSaved(box, 2, 38, -40);
-    EXPECT_TRUE(waitFor([] { return tip() == "channel name is too long"; }, 30000)) << tip().toStdString();
+    EXPECT_TRUE(waitFor([] { return tip() == "The channel name is too long."; }, 30000)) << tip().toStdString();
 }
 
 // A page filled afresh (a restart) by a device whose title text lags behind
@@ -1057,9 +1057,10 @@ TEST_F(EncodePageTest, ChannelStatusRows)
     CBlockView b(&block);
     const char* rows[][4] = {{"IPC1", "0x0", "0x0", "Connected"},
                              {"IPC2", "1920x1080", "Unknown", "Unknown"},
+                             {"IPC3", "", "", "ExceedMaxLink"},
                              {"", "", "", ""},
-                             {"IPC4", "", "", ""}};
-    for (int r = 0; r < 4; ++r) {
+                             {"IPC5", "", "", ""}};
+    for (int r = 0; r < 5; ++r) {
         b.setText(214 * r, 64, rows[r][0]);
         b.setText(214 * r + 64, 50, rows[r][1]);
         b.setText(214 * r + 114, 50, rows[r][2]);
@@ -1068,12 +1069,14 @@ TEST_F(EncodePageTest, ChannelStatusRows)
     status.requestConfig();
     status.onUpdateConfig(66, 7, 2, block);
     QStandardItemModel* m = status.model();
-    ASSERT_EQ(m->rowCount(), 2); // the first empty name ends the list
-    EXPECT_EQ(m->item(0, 1)->text(), "UnKnown");
-    EXPECT_EQ(m->item(0, 2)->text(), "UnKnown");
+    ASSERT_EQ(m->rowCount(), 3); // the first empty name ends the list
+    EXPECT_EQ(m->item(0, 1)->text(), "Unknown");
+    EXPECT_EQ(m->item(0, 2)->text(), "Unknown");
     EXPECT_EQ(m->item(0, 3)->text(), "Connected");
-    EXPECT_EQ(m->item(1, 2)->text(), "UnKnown");
+    EXPECT_EQ(m->item(1, 2)->text(), "Unknown");
     EXPECT_EQ(m->item(1, 3)->text(), "Unknown"); // no such code: as it is
+    // The device's state words are keys, shown by their display texts.
+    EXPECT_EQ(m->item(2, 3)->text(), "Too Many Connections");
 }
 
 TEST(RemoteDeviceRecordsTest, SearchCountIsBounded)
@@ -1126,7 +1129,7 @@ TEST_F(ChannelDevsimTest, TabsByTargetAndStatusApply)
     EXPECT_GT(status->model()->rowCount(), 0);
     clearTip();
     container->applyButton()->click();
-    EXPECT_TRUE(waitFor([] { return tip() == "Save Config Function is not supported"; }, 15000))
+    EXPECT_TRUE(waitFor([] { return tip() == "Saving the settings: Function is not supported"; }, 15000))
         << tip().toStdString();
 
     container->tabWidget()->setCurrentIndex(2);
@@ -1215,7 +1218,7 @@ TEST_F(PtzDevsimTest, FillAndAnUnchangedSaveKeepsTheRest)
     clearTip();
     press(page, "Apply");
     ASSERT_TRUE(waitFor([&] { return !saved.isEmpty(); }, 15000));
-    EXPECT_TRUE(waitFor([] { return tip() == "PTZ Save Config Success"; }, 30000)) << tip().toStdString();
+    EXPECT_TRUE(waitFor([] { return tip() == "Saving the PTZ settings: Success"; }, 30000)) << tip().toStdString();
     EXPECT_EQ(writes(), before + 1);
     const QByteArray back = readBack(box, 40, 1);
     ASSERT_EQ(back.size(), 17172);

@@ -777,10 +777,12 @@ TEST_F(NetServiceTest, PasswordsAreMaskedAndTheEmptyFormsSendNothing)
     click(box, -1);
     const long long before = writes();
     QueuedSpy reads(logic, &CGlobalLogic::deviceConfigUpdated);
-    for (QWidget* form : QList<QWidget*>{new CNetDHCPConfig(window), new CNetMultiCast(window)}) {
+    const QList<QPair<QWidget*, QString>> forms = {{new CNetDHCPConfig(window), QStringLiteral("DHCP Settings")},
+                                                   {new CNetMultiCast(window), QStringLiteral("Multicast")}};
+    for (const auto& [form, title] : forms) {
         const QString name = QString::fromLatin1(form->metaObject()->className());
         EXPECT_EQ(form->size(), QSize(400, 300));
-        EXPECT_EQ(form->windowTitle(), name);
+        EXPECT_EQ(form->windowTitle(), title);
         EXPECT_EQ(form->objectName(), name);
         EXPECT_TRUE(form->findChildren<QWidget*>().isEmpty());
         form->show();

@@ -120,7 +120,7 @@ TEST_F(NetSysTest, TabsFollowTheAbilityBlockAndPagesAreKept)
     CNetworkConfig* net = openNetwork();
     ASSERT_TRUE(net);
     QTabWidget* tabs = net->tabWidget();
-    EXPECT_EQ(tabTitles(tabs), QStringList({"TCP/IP", "DAS", "Cloud", "Email", "FTP", "DDNS", "PPPOE", "RTSP"}));
+    EXPECT_EQ(tabTitles(tabs), QStringList({"TCP/IP", "DAS", "Cloud", "Email", "FTP", "DDNS", "PPPoE", "RTSP"}));
     auto* tcp = qobject_cast<CNetTCPIPConfig*>(tabs->widget(0));
     ASSERT_TRUE(tcp);
     ASSERT_TRUE(ready(tcp));
@@ -180,7 +180,7 @@ TEST_F(NetSysTest, EveryTabShowsWhatItSavedOnceReadAgain)
         {"Email", 5, "checkBoxEnable", "lineEditSMTPPort", "465"},
         {"FTP", 7, "checkBoxEnable", "lineEditServerPort", "2121"},
         {"DDNS", 8, "checkBoxEnable", "lineEditDomain", "cam.example.net"},
-        {"PPPOE", 9, "checkBoxEnable", "lineEditUserName", "dsl"},
+        {"PPPoE", 9, "checkBoxEnable", "lineEditUserName", "dsl"},
         {"RTSP", 10, "checkBoxEnable", "lineEditPort", "5540"},
     };
     for (const Case& c : cases) {
@@ -228,10 +228,10 @@ TEST_F(NetSysTest, TcpIpChecksStopTheSaveWithTheirTips)
         const char* gateway;
         const char* tip;
     } cases[] = {
-        {"8000", "8000", nullptr, "TCP Port and Http Port are the same"},
+        {"8000", "8000", nullptr, "TCP Port and HTTP Port are the same"},
         {"34568", "80", nullptr, "Port Conflict"},
         {"34567", "34570", nullptr, "Port Conflict"},
-        {"34567", "554", nullptr, "Http Port and RTSP Port are the same"},
+        {"34567", "554", nullptr, "HTTP Port and RTSP Port are the same"},
         {"34567", "80", "127.0.0", "Gateway address error"},
     };
     const long long writesBefore = writes("Box");
@@ -259,7 +259,7 @@ TEST_F(NetSysTest, TcpIpSaveWritesTheAddressAndKeepsTheRest)
     field(tcp, "lineEditIP")->setText("127.0.0.42");
     clearTip();
     press(net, "Apply");
-    ASSERT_TRUE(waitFor([] { return tip() == "TCP/IP Save Config Success"; }, 15000)) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Saving the TCP/IP settings: Success"; }, 15000)) << tip().toStdString();
     const QByteArray after = readBack(box, 2, -1);
     ASSERT_EQ(after.size(), 2980);
     EXPECT_EQ(after.mid(68, 4), QByteArray("\x7f\x00\x00\x2a", 4));
@@ -281,7 +281,7 @@ TEST_F(NetSysTest, TcpIpSaveThatNeedsARebootAsksAndReboots)
     });
     press(net, "Apply");
     ASSERT_TRUE(waitFor([&] { return asked->seen; }, 15000));
-    EXPECT_TRUE(question.endsWith("Whether to restart immediately?")) << question.toStdString();
+    EXPECT_TRUE(question.endsWith("Restart now?")) << question.toStdString();
     EXPECT_TRUE(waitFor([&] { return sim.stat("Rebooter", "reboots") == 1; }, 15000));
 }
 
@@ -359,7 +359,7 @@ TEST_F(MailTest, TestResultsFromTheDeviceTheBridgeAndAfterADeviceChange)
     test->click();
     EXPECT_EQ(status->text(), "Checking...");
     EXPECT_FALSE(test->isEnabled());
-    ASSERT_TRUE(waitFor([&] { return status->text() == "Test Success!"; }, 15000)) << status->text().toStdString();
+    ASSERT_TRUE(waitFor([&] { return status->text() == "Test passed."; }, 15000)) << status->text().toStdString();
     EXPECT_EQ(writes("Box"), before + 1);
     const std::string hex = sim.command("block Box " + std::to_string(kMailTestCommand) + " -1");
     EXPECT_EQ(QByteArray::fromHex(QByteArray::fromStdString(hex).trimmed()).size(), 716) << hex;
@@ -368,8 +368,8 @@ TEST_F(MailTest, TestResultsFromTheDeviceTheBridgeAndAfterADeviceChange)
     // A failure fed through the bridge.
     test->click();
     emit logic->deviceConfigSaved(box, -1, 6, 0);
-    EXPECT_EQ(status->text(), "Connect Server Failed!");
-    ASSERT_TRUE(waitFor([&] { return status->text() == "Test Success!"; }, 15000));
+    EXPECT_EQ(status->text(), "Could not connect to the server.");
+    ASSERT_TRUE(waitFor([&] { return status->text() == "Test passed."; }, 15000));
 
     // The page now holds another device's block: an answer for the first
     // device is a failed check.
@@ -382,7 +382,7 @@ TEST_F(MailTest, TestResultsFromTheDeviceTheBridgeAndAfterADeviceChange)
         << mail->heldDevice() << " " << other << " " << int(mail->state()) << " " << mail->isVisible() << " "
         << tip().toStdString();
     emit logic->deviceConfigSaved(box, -1, 6, 1);
-    EXPECT_EQ(status->text(), "Checking Failed!");
+    EXPECT_EQ(status->text(), "Check failed.");
 }
 
 TEST_F(MailTest, RecipientGoesWithItsNulAndTextsAsRead)
@@ -397,7 +397,7 @@ TEST_F(MailTest, RecipientGoesWithItsNulAndTextsAsRead)
     EXPECT_EQ(recipient->text().size(), 31);
     clearTip();
     press(net, "Apply");
-    ASSERT_TRUE(waitFor([] { return tip() == "Email Save Config Success"; }, 15000)) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Saving the Email settings: Success"; }, 15000)) << tip().toStdString();
     const QByteArray after = readBack(box, 5, -1);
     ASSERT_EQ(after.size(), 716);
     EXPECT_EQ(after.mid(273, 32), QByteArray("abcdefghijabcdefghijabcdefghija") + '\0');
@@ -446,7 +446,7 @@ TEST_F(DdnsTest, EditsOfEveryTypeAreKeptAndSaved)
     EXPECT_EQ(domain->text(), "edited0.example.test");
     clearTip();
     press(net, "Apply");
-    ASSERT_TRUE(waitFor([] { return tip() == "DDNS Save Config Success"; }, 15000)) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Saving the DDNS settings: Success"; }, 15000)) << tip().toStdString();
     const QByteArray after = readBack(box, 8, -1);
     ASSERT_EQ(after.size(), 2004);
     const CBlockView v = CBlockView::reader(after);
@@ -466,10 +466,11 @@ protected:
         CBlockView v(&b);
         v.setU8(0, 1);
         v.setI32(220, -330);
-        v.setI32(228, 3);
+        v.setI32(228, 4);
         v.setText(232, 64, "English");
         v.setText(296, 64, "Klingon");
         v.setText(360, 64, "German");
+        v.setText(424, 64, "SimpChinese"); // the device's key; shown by its display text
         v.setI32(8424, 2);
         v.setText(8428, 64, "PAL");
         v.setText(8492, 64, "NTSC");
@@ -495,7 +496,7 @@ TEST_F(SystemTest, ZonesLanguagesAndALanguageOnlySave)
     EXPECT_EQ(zone->currentText(), "[UTC+05:30]");
     EXPECT_TRUE(zone->isVisibleTo(page));
     auto* language = child<QComboBox>(page, "comboBoxLanguage");
-    EXPECT_EQ(items(language), QStringList({"English", "German"}));
+    EXPECT_EQ(items(language), QStringList({"English", "German", "Chinese (Simplified)"}));
     EXPECT_EQ(language->currentText(), "German");
     EXPECT_EQ(child<QComboBox>(page, "comboBoxDateFormat")->currentIndex(), -1);
     EXPECT_EQ(child<QComboBox>(page, "comboBoxVideoStandard")->currentIndex(), -1);
@@ -504,7 +505,7 @@ TEST_F(SystemTest, ZonesLanguagesAndALanguageOnlySave)
 
     clearTip();
     press(page, "Apply");
-    ASSERT_TRUE(waitFor([] { return tip() == "System Save Config Success"; }, 15000)) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Saving the System settings: Success"; }, 15000)) << tip().toStdString();
     const QByteArray after = readBack(box, 35, -1);
     ASSERT_EQ(after.size(), 8812);
     const CBlockView v = CBlockView::reader(after);
@@ -570,7 +571,7 @@ TEST_F(SystemTest, ABiasWithoutAZoneRoundTrips)
     EXPECT_EQ(zone->count(), 33);
     clearTip();
     press(page, "Apply");
-    ASSERT_TRUE(waitFor([] { return tip() == "System Save Config Success"; }, 15000));
+    ASSERT_TRUE(waitFor([] { return tip() == "Saving the System settings: Success"; }, 15000));
     const QByteArray roundTrip = readBack(box, 35, -1);
     EXPECT_EQ(CBlockView::reader(roundTrip).i32(220), 180);
     // Changing the date sends the clock.
@@ -578,7 +579,7 @@ TEST_F(SystemTest, ABiasWithoutAZoneRoundTrips)
     date->setDate(QDate(2021, 6, 7));
     clearTip();
     press(page, "Apply");
-    ASSERT_TRUE(waitFor([] { return tip() == "System Save Config Success"; }, 15000));
+    ASSERT_TRUE(waitFor([] { return tip() == "Saving the System settings: Success"; }, 15000));
     const QByteArray clockSet = readBack(box, 35, -1);
     const CBlockView v = CBlockView::reader(clockSet);
     EXPECT_EQ(v.i32(8620), 2021);
@@ -596,6 +597,9 @@ TEST(SystemZones, EveryZoneRoundTrips)
     EXPECT_EQ(CSystemConfig::zoneText(CSystemConfig::zoneValueOfBias(210)), "[UTC-03:30]");
     EXPECT_EQ(CSystemConfig::languageCode("German"), 8);
     EXPECT_EQ(CSystemConfig::languageCode("german"), -1);
+    // The device's names are the keys, never their display texts.
+    EXPECT_EQ(CSystemConfig::languageCode("Poland"), 11);
+    EXPECT_EQ(CSystemConfig::languageCode("Polish"), -1);
 }
 
 // ---- Version page -------------------------------------------------------------------
@@ -669,7 +673,7 @@ protected:
         auto* tools = open<CToolManagerConfig>(31);
         if (!tools)
             return nullptr;
-        EXPECT_EQ(tabTitles(tools->tabWidget()), QStringList({"Resume Default", "User Manager", "Other Function"}));
+        EXPECT_EQ(tabTitles(tools->tabWidget()), QStringList({"Restore Defaults", "User Manager", "Other Function"}));
         // Tab 0 on every show; Apply acts on the current tab.
         EXPECT_EQ(tools->tabWidget()->currentIndex(), 0);
         tools->tabWidget()->setCurrentIndex(2);
@@ -701,7 +705,7 @@ TEST_F(MaintainTest, AutoMaintenanceAndTheUpgradeGroup)
 
     clearTip();
     press(window->page(31), "Apply");
-    ASSERT_TRUE(waitFor([] { return tip() == "Auto Maintain Save Config Success"; }, 15000)) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Saving the Auto Maintenance settings: Success"; }, 15000)) << tip().toStdString();
     const QByteArray after = readBack(box, 64, -1);
     ASSERT_EQ(after.size(), 3084);
     const CBlockView v = CBlockView::reader(after);
@@ -732,7 +736,7 @@ TEST_F(MaintainTest, ExportWritesTheAnswersBytesOwnerOnlyInsideTheFolder)
     const QString startedAt = QDateTime::currentDateTime().toString("yyyyMMddhhmm");
     clearTip();
     child<QToolButton>(page, "toolButtonExportConfig")->click();
-    ASSERT_TRUE(waitFor([] { return tip() == "Export Config Success!"; }, 15000)) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Settings exported."; }, 15000)) << tip().toStdString();
     const QString endedAt = QDateTime::currentDateTime().toString("yyyyMMddhhmm");
     const QStringList files = QDir(folder).entryList(QDir::Files);
     ASSERT_EQ(files.size(), 1);
@@ -766,7 +770,7 @@ TEST_F(MaintainTest, ExportWritesTheAnswersBytesOwnerOnlyInsideTheFolder)
     };
     clearTip();
     feed("../up/name", 3);
-    EXPECT_EQ(tip(), "Export Config Success!");
+    EXPECT_EQ(tip(), "Settings exported.");
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
     EXPECT_TRUE(QDir(folder).entryList(QDir::AllDirs | QDir::NoDotAndDotDot).isEmpty());
     clearTip();
@@ -810,7 +814,7 @@ TEST_F(ResetDeviceMaintainTest, ExportNamesTheFileAfterTheDeviceAndHoldsItsConfi
     page->setChooser([&folder](COtherToolFunctionConfig::Choice) { return folder; });
     clearTip();
     child<QToolButton>(page, "toolButtonExportConfig")->click();
-    ASSERT_TRUE(waitFor([] { return tip() == "Export Config Success!"; }, 15000)) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Settings exported."; }, 15000)) << tip().toStdString();
     const QStringList files = QDir(folder).entryList(QDir::Files);
     ASSERT_EQ(files.size(), 1);
     EXPECT_TRUE(QRegularExpression("^Cfg_Box_\\d{12}_\\.cfg$").match(files.at(0)).hasMatch())
@@ -848,7 +852,7 @@ TEST_F(MaintainTest, ImportSendsTheFirstBytesAndTakesItsOwnResult)
     chosen = path;
     clearTip();
     child<QToolButton>(page, "toolButtonImportConfig")->click();
-    ASSERT_TRUE(waitFor([] { return tip() == "Import Config Success!"; }, 15000)) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Settings imported."; }, 15000)) << tip().toStdString();
     EXPECT_EQ(writes("Box"), before + 1);
     const QByteArray sent =
         QByteArray::fromHex(QByteArray::fromStdString(sim.command("block Box 29 -1")).trimmed());
@@ -862,7 +866,7 @@ TEST_F(MaintainTest, ImportSendsTheFirstBytesAndTakesItsOwnResult)
     emit logic->deviceConfigSaved(box + 100, -1, 65, 1);
     EXPECT_EQ(tip(), "");
     EXPECT_TRUE(page->importPending());
-    ASSERT_TRUE(waitFor([] { return tip() == "Import Config Success!"; }, 15000)) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Settings imported."; }, 15000)) << tip().toStdString();
 
     // A result fed through the bridge before the device's: a failure.
     clearTip();
@@ -888,7 +892,7 @@ TEST_F(MaintainTest, ImportThatNeedsARebootRebootsAndLeaves)
     auto asked = whenShown<CMessageBox>([](CMessageBox* b) { b->reject(); });
     clearTip();
     child<QToolButton>(page, "toolButtonImportConfig")->click();
-    ASSERT_TRUE(waitFor([] { return tip() == "Import Config Success!"; }, 15000)) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Settings imported."; }, 15000)) << tip().toStdString();
     EXPECT_TRUE(waitFor([&] { return sim.stat("Rebooter", "reboots") == 1; }, 15000));
     EXPECT_EQ(window->currentPage(), window->panel());
     EXPECT_FALSE(asked->seen);
@@ -923,7 +927,7 @@ TEST_F(MaintainTest, LocalUpgradeChecksTheFileAndEndsOnTheStartPanel)
     clearTip();
     page->onBtnLocalUpgradeUpgrade();
     EXPECT_EQ(window->currentPage(), window->panel());
-    EXPECT_TRUE(waitFor([&] { return tip() == "Device:" + address + " Upgrade Failed"; }, 60000))
+    EXPECT_TRUE(waitFor([&] { return tip() == "Device " + address + ": upgrade failed"; }, 60000))
         << tip().toStdString();
 
     window->onFunctionSelected(31);
@@ -932,6 +936,6 @@ TEST_F(MaintainTest, LocalUpgradeChecksTheFileAndEndsOnTheStartPanel)
     clearTip();
     page->onBtnLocalUpgradeUpgrade();
     EXPECT_EQ(window->currentPage(), window->panel());
-    EXPECT_TRUE(waitFor([&] { return tip() == "Device:" + address + " Upgrade Success"; }, 60000))
+    EXPECT_TRUE(waitFor([&] { return tip() == "Device " + address + ": upgrade complete"; }, 60000))
         << tip().toStdString();
 }

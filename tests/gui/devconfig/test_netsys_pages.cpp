@@ -124,7 +124,7 @@ TEST_F(PageTest, RtspChecksPortsOfItsOwnCopy)
     const struct {
         const char* port;
         const char* tip; // empty: saved
-    } cases[] = {{"34567", "TCP Port and RTSP Port are the same"}, {"34570", "Port Conflict"}, {"80", "Http Port and RTSP Port are the same"}, {"8554", ""}};
+    } cases[] = {{"34567", "TCP Port and RTSP Port are the same"}, {"34570", "Port Conflict"}, {"80", "HTTP Port and RTSP Port are the same"}, {"8554", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.port);
         FancyMessageBox::instance()->setText(QString());
@@ -215,9 +215,9 @@ TEST_F(PageTest, UpgradeGroupFollowsTheFirmwareAndTheOnlineCheck)
         {"HI3518E_72K41M_T85", 26, 0, 0, 0, "", "", false, nullptr, false},
         {"HI3518E_72K41M_T85", 27, 0, 0, 0, "", "", true, nullptr, false},
         {"hi3518e_72k41m_t85", 26, 0, 0, 0, "", "", true, nullptr, false},
-        {"X", 26, 1, 0, 2, "2015-01-10", "NAME_V1.2", true, "Online Failed", false},
-        {"X", 26, 1, 1, 0, "2015-01-10", "NAME_V1.2", true, "The newest version is installed", false},
-        {"X", 26, 1, 1, 2, "2014-09-26", "NAME_V1.2", true, "The newest version is installed", false},
+        {"X", 26, 1, 0, 2, "2015-01-10", "NAME_V1.2", true, "Online upgrade failed", false},
+        {"X", 26, 1, 1, 0, "2015-01-10", "NAME_V1.2", true, "The latest version is installed.", false},
+        {"X", 26, 1, 1, 2, "2014-09-26", "NAME_V1.2", true, "The latest version is installed.", false},
         {"X", 26, 1, 1, 2, "2015-01-10", "NAME_V1.2", true, "V1.2", true},
         {"X", 26, 1, 1, 2, "2015-01-10", "PLAINNAME", true, "PLAINNAME", true},
     };

@@ -133,7 +133,7 @@ TEST_F(StorageTest, RecordScheduleFillsAndGoesBackAsServed)
     clearTip();
     const long long before = writes();
     press(page, "Apply");
-    ASSERT_TRUE(waitFor([] { return tip() == "Record Config Save Config Success"; })) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Saving the Recording settings: Success"; })) << tip().toStdString();
     EXPECT_EQ(writes(), before + 1);
     const QByteArray stored = readBack(box, 33, 0);
     ASSERT_EQ(stored.size(), 1372);
@@ -193,7 +193,7 @@ TEST_F(StorageTest, RecordChecksBeforeASave)
     s->kindBox(0, CScheduleEditor::General)->setChecked(true);
     clearTip();
     press(page, "Apply");
-    EXPECT_EQ(tip(), "begin time bigger than or equal to the end time");
+    EXPECT_EQ(tip(), "The begin time must be earlier than the end time.");
     // Without a kind ticked it passes; in Manual any times pass.
     s->kindBox(0, CScheduleEditor::General)->setChecked(false);
     EXPECT_TRUE(s->timesValid());
@@ -208,7 +208,7 @@ TEST_F(StorageTest, RecordChecksBeforeASave)
     s->endEdit(0)->setTime(QTime(9, 30));
     clearTip();
     press(page, "Apply");
-    ASSERT_TRUE(waitFor([] { return tip() == "Record Config Save Config Success"; })) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Saving the Recording settings: Success"; })) << tip().toStdString();
     const QByteArray stored = readBack(box, 33, 0);
     ASSERT_EQ(stored.size(), 1372);
     const CBlockView v = CBlockView::reader(stored);
@@ -226,7 +226,7 @@ TEST_F(StorageTest, RecordChecksBeforeASave)
     press(page, "Apply");
     emit logic->deviceConfigSaved(box, 0, 33, -40);
     QCoreApplication::processEvents();
-    EXPECT_EQ(tip(), "this time  must be greater than 0 seconds");
+    EXPECT_EQ(tip(), "The time must be greater than 0 seconds.");
 }
 
 TEST_F(StorageTest, ScheduleTimesThatAreNoTimeOfDayGoBackAsRead)
@@ -252,7 +252,7 @@ TEST_F(StorageTest, ScheduleTimesThatAreNoTimeOfDayGoBackAsRead)
     EXPECT_EQ(s->endEdit(1)->text(), "00:00");
     clearTip();
     press(page, "Apply");
-    ASSERT_TRUE(waitFor([] { return tip() == "Record Config Save Config Success"; })) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Saving the Recording settings: Success"; })) << tip().toStdString();
     const QByteArray stored = readBack(box, 33, 0);
     EXPECT_EQ(stored, b);
 
@@ -262,7 +262,7 @@ TEST_F(StorageTest, ScheduleTimesThatAreNoTimeOfDayGoBackAsRead)
     s->endEdit(1)->setTime(QTime(2, 0));
     clearTip();
     press(page, "Apply");
-    ASSERT_TRUE(waitFor([] { return tip() == "Record Config Save Config Success"; })) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Saving the Recording settings: Success"; })) << tip().toStdString();
     const QByteArray read1 = readBack(box, 33, 0);
     const CBlockView after = CBlockView::reader(read1);
     EXPECT_EQ(after.i32(24 + 28 + 4), 1);
@@ -300,7 +300,7 @@ TEST_F(StorageTest, ScheduleDaySwitchAndAllDays)
     s->endEdit(0)->setTime(QTime(20, 0));
     clearTip();
     press(page, "Apply");
-    ASSERT_TRUE(waitFor([] { return tip() == "Record Config Save Config Success"; })) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Saving the Recording settings: Success"; })) << tip().toStdString();
     const QByteArray read2 = readBack(box, 33, 0);
     const CBlockView v = CBlockView::reader(read2);
     for (int d = 0; d < 7; ++d) {
@@ -339,7 +339,7 @@ TEST_F(StorageTest, SnapshotPreCountKeptWithinOneToThree)
         EXPECT_TRUE(page->schedule()->kindBox(0, CScheduleEditor::Detect)->isChecked());
         clearTip();
         press(page, "Apply");
-        ASSERT_TRUE(waitFor([] { return tip() == "Save Config Success"; })) << tip().toStdString();
+        ASSERT_TRUE(waitFor([] { return tip() == "Saving the settings: Success"; })) << tip().toStdString();
         const QByteArray read3 = readBack(box, 34, c.channel);
         const CBlockView v = CBlockView::reader(read3);
         EXPECT_EQ(v.i32(0), c.stored);
@@ -394,7 +394,7 @@ TEST_F(StorageTest, DiskRowsFormatAndRebootResult)
         return cells;
     };
     EXPECT_EQ(row(0), QStringList({"All", "--", "", "2.50 GB", "2.00 GB"}));
-    EXPECT_EQ(row(1), QStringList({"1-1", "Read/Wirte", "Normal", "1.50 GB", "1.00 GB"}));
+    EXPECT_EQ(row(1), QStringList({"1-1", "Read/Write", "Normal", "1.50 GB", "1.00 GB"}));
     EXPECT_EQ(row(2), QStringList({"1-2", "Snapshot", "Error", "1023 MB", "1023 MB"}));
     EXPECT_EQ(m->item(1, 5)->text(), "2015-06-01 08:05:09");
     EXPECT_EQ(m->item(1, 6)->text(), "0000-00-00 00:00:00");
@@ -403,7 +403,7 @@ TEST_F(StorageTest, DiskRowsFormatAndRebootResult)
     page->onClickedTableViewDisk(m->index(0, 0));
     clearTip();
     page->onClickedBtnFormatDisk();
-    EXPECT_EQ(tip(), "Please select a storage!");
+    EXPECT_EQ(tip(), "Select a storage device.");
 
     // "No" sends nothing.
     page->onClickedTableViewDisk(m->index(1, 0));
@@ -418,9 +418,8 @@ TEST_F(StorageTest, DiskRowsFormatAndRebootResult)
     auto yes = answer("Yes", &question);
     clearTip();
     page->onClickedBtnFormatDisk();
-    EXPECT_EQ(question, "This Operation Will Clear All Video Record In the Storage Equipment, Click OK to Continue, "
-                        "Click Cancel to Suspend");
-    ASSERT_TRUE(waitFor([] { return tip() == "Save success"; })) << tip().toStdString();
+    EXPECT_EQ(question, "This erases all recordings on the storage device. Continue?");
+    ASSERT_TRUE(waitFor([] { return tip() == "Saved"; })) << tip().toStdString();
     ASSERT_TRUE(waitFor([&] { return countAnswers(answers, 32) == 1 && page->isEnabled(); }));
     settleConfiguration(box);
     EXPECT_EQ(countAnswers(answers, 32), 1);
@@ -433,7 +432,7 @@ TEST_F(StorageTest, DiskRowsFormatAndRebootResult)
     EXPECT_EQ(op.i32(10376), 3);
     EXPECT_EQ(op.i32(10380), 0);
     EXPECT_EQ(op.i32(10384), 0);
-    EXPECT_EQ(row(1), QStringList({"1-1", "Read/Wirte", "Normal", "1.50 GB", "1.50 GB"}));
+    EXPECT_EQ(row(1), QStringList({"1-1", "Read/Write", "Normal", "1.50 GB", "1.50 GB"}));
     EXPECT_EQ(m->item(1, 5)->text(), "0000-00-00 00:00:00");
     const QByteArray stored = readBack(box, 32, -1);
     ASSERT_EQ(stored.size(), 10408);
@@ -449,7 +448,7 @@ TEST_F(StorageTest, DiskRowsFormatAndRebootResult)
     auto again = answer("Yes", nullptr);
     clearTip();
     page->onClickedBtnFormatDisk();
-    ASSERT_TRUE(waitFor([] { return tip() == "Format has finished!"; }, 15000)) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Formatting finished."; }, 15000)) << tip().toStdString();
     EXPECT_TRUE(waitFor([&] { return sim.stat("Box", "reboots") == reboots + 1; }, 15000));
 }
 
@@ -477,7 +476,7 @@ TEST_F(StorageTest, DiskResultsOtherThanSuccess)
     feed(box + 100, 1);
     EXPECT_EQ(tip(), QString());
     feed(box, -15);
-    EXPECT_EQ(tip(), "No power");
+    EXPECT_EQ(tip(), "Permission denied.");
     feed(box, -4);
     EXPECT_EQ(tip(), "Timeout");
 }
@@ -523,7 +522,7 @@ TEST_F(StorageTest, PartitionDialogSplitsTheDisk)
     });
     page->onClickedBtnPartitionDisk();
     EXPECT_TRUE(first->seen);
-    EXPECT_EQ(refused, "Snap partition size can not be less than 1G (open)");
+    EXPECT_EQ(refused, "The snapshot partition cannot be smaller than 1 GB. (open)");
     QCoreApplication::processEvents();
     EXPECT_EQ(writes(), 0);
 
@@ -540,11 +539,11 @@ TEST_F(StorageTest, PartitionDialogSplitsTheDisk)
     clearTip();
     page->onClickedBtnPartitionDisk();
     EXPECT_TRUE(dialog->seen);
-    EXPECT_EQ(title, "Partiton");
+    EXPECT_EQ(title, "Partition");
     EXPECT_EQ(opened, "5000/1000");
     EXPECT_EQ(follows, "2000");
-    EXPECT_EQ(question, "Are You Sure to Execute?");
-    ASSERT_TRUE(waitFor([] { return tip() == "Save success"; })) << tip().toStdString();
+    EXPECT_EQ(question, "Continue?");
+    ASSERT_TRUE(waitFor([] { return tip() == "Saved"; })) << tip().toStdString();
     const QByteArray sent = QByteArray::fromHex(QByteArray::fromStdString(sim.command("block Box 32 -1")).trimmed());
     const CBlockView op = CBlockView::reader(sent);
     EXPECT_EQ(op.i32(10376), 2);
@@ -572,23 +571,23 @@ TEST_F(StorageTest, AKindSetIsKeptByTheDevice)
     ASSERT_TRUE(ready(page));
     QStandardItemModel* m = page->model();
     const auto kindOf = [&](int row) { return m->item(row, 1)->text().toStdString(); };
-    ASSERT_EQ(kindOf(1), "Read/Wirte");
+    ASSERT_EQ(kindOf(1), "Read/Write");
     struct Step {
         void (CDiskConfig::*press)();
         const char* shown;
     };
     for (const Step& step : {Step{&CDiskConfig::onClickedBtnReadOnlyDisk, "Read Only"},
-                             Step{&CDiskConfig::onClickedBtnReadWriteDisk, "Read/Wirte"}}) {
+                             Step{&CDiskConfig::onClickedBtnReadWriteDisk, "Read/Write"}}) {
         SCOPED_TRACE(step.shown);
         QueuedSpy answers(logic, &CGlobalLogic::deviceConfigUpdated);
         page->onClickedTableViewDisk(m->index(1, 0));
         auto yes = answer("Yes", nullptr);
         clearTip();
         (page->*step.press)();
-        ASSERT_TRUE(waitFor([] { return tip() == "Save success"; }, 15000)) << tip().toStdString();
+        ASSERT_TRUE(waitFor([] { return tip() == "Saved"; }, 15000)) << tip().toStdString();
         ASSERT_TRUE(waitFor([&] { return countAnswers(answers, 32) == 1 && page->isEnabled(); }, 15000));
         EXPECT_EQ(kindOf(1), step.shown);
-        EXPECT_EQ(kindOf(2), "Read/Wirte");
+        EXPECT_EQ(kindOf(2), "Read/Write");
         // Opened anew: the page reads the disks again.
         QueuedSpy reread(logic, &CGlobalLogic::deviceConfigUpdated);
         window->onReturnMainPanel();
@@ -625,7 +624,7 @@ TEST_F(StorageTest, PartitionDialogClampsAndRefusals)
     d.recordEdit()->setText("0");
     clearTip();
     d.onBtnOK();
-    EXPECT_EQ(tip(), "Record partition size can not be less than 1G");
+    EXPECT_EQ(tip(), "The record partition cannot be smaller than 1 GB.");
     EXPECT_TRUE(d.isVisible());
     // The frame of the account dialogs: band ending at 151, dragged by its band.
     EXPECT_EQ(d.titleBand().gradientEnd, QColor(151, 151, 151));
@@ -639,7 +638,7 @@ TEST_F(StorageTest, RestoreAllDefaultSetsEveryFlag)
 {
     give(box, 36, -1, zeroBlock(13));
     click(box, -1);
-    // The maintenance window shows its first tab, "Resume Default".
+    // The maintenance window shows its first tab, "Restore Defaults".
     auto* tabs = open<CToolManagerConfig>(31);
     ASSERT_TRUE(tabs);
     EXPECT_EQ(tabs->tabWidget()->currentIndex(), 0);
@@ -664,7 +663,7 @@ TEST_F(StorageTest, RestoreAllDefaultSetsEveryFlag)
     EXPECT_TRUE(page->box(9)->isChecked());
     clearTip();
     tabs->applyButton()->click();
-    ASSERT_TRUE(waitFor([] { return tip() == "Save Config Success"; })) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Saving the settings: Success"; })) << tip().toStdString();
     const QByteArray stored = readBack(box, 36, -1);
     ASSERT_EQ(stored.size(), 13);
     EXPECT_EQ(stored, QByteArray(3, '\0') + QByteArray(10, '\1'));

@@ -133,12 +133,12 @@ TEST_F(UsersTest, DeleteUserSendsTheShownUserAndReadsOnce)
 {
     CUserManagerConfig* page = openPage(box, -1);
     clearTip();
-    press(page, "DeleteUser");
-    EXPECT_EQ(tip(), "Please Select One User!");
+    press(page, "Delete User");
+    EXPECT_EQ(tip(), "Select a user.");
 
     page->userTable()->selectRow(1);
     auto no = whenShown<CMessageBox>([](CMessageBox* b) { buttonWithText(b, "No")->click(); });
-    press(page, "DeleteUser");
+    press(page, "Delete User");
     EXPECT_TRUE(no->seen);
     QCoreApplication::processEvents();
     EXPECT_EQ(writes(), 0);
@@ -150,9 +150,9 @@ TEST_F(UsersTest, DeleteUserSendsTheShownUserAndReadsOnce)
         buttonWithText(b, "Yes")->click();
     });
     clearTip();
-    press(page, "DeleteUser");
-    EXPECT_EQ(question, "Are you sure to delete this User?");
-    ASSERT_TRUE(waitFor([] { return tip() == "Delete User Success!"; }, 15000)) << tip().toStdString();
+    press(page, "Delete User");
+    EXPECT_EQ(question, "Delete this user?");
+    ASSERT_TRUE(waitFor([] { return tip() == "User deleted."; }, 15000)) << tip().toStdString();
     const QByteArray sent = received(DeleteUser);
     ASSERT_FALSE(sent.isEmpty());
     EXPECT_EQ(QString::fromUtf8(sent.constData()), "guest");
@@ -167,8 +167,8 @@ TEST_F(UsersTest, DeleteUserSendsTheShownUserAndReadsOnce)
     page->userTable()->selectRow(0);
     const long long before = writes();
     clearTip();
-    press(page, "DeleteUser");
-    EXPECT_EQ(tip(), "The User is not Existing!");
+    press(page, "Delete User");
+    EXPECT_EQ(tip(), "The user does not exist.");
     ASSERT_TRUE(waitFor(
         [&] { return page->userModel()->item(0, 0)->data(Qt::ToolTipRole).toString() == "admin"; }, 15000));
     EXPECT_EQ(count58(answers), 2);
@@ -217,12 +217,12 @@ TEST_F(UsersTest, AddUserChecksAndResults)
         openAfterFailure = d->isVisible() && ok->isEnabled();
         d->reject();
     });
-    press(page, "AddUser");
+    press(page, "Add User");
     EXPECT_TRUE(shown->seen);
-    EXPECT_EQ(title, "Add User Dlg");
-    EXPECT_EQ(tips, QStringList({"The Password is not the same with the Confirm Password !",
+    EXPECT_EQ(title, "Add User");
+    EXPECT_EQ(tips, QStringList({"The password and its confirmation do not match.",
                                  "A user name cannot be empty, contain . [ ] % \" or \\, or begin with &",
-                                 "The User is Existing!"}));
+                                 "The user already exists."}));
     EXPECT_TRUE(okDisabledWhilePending);
     EXPECT_TRUE(otherDeviceIgnored);
     EXPECT_TRUE(openAfterFailure);
@@ -272,11 +272,11 @@ TEST_F(UsersTest, PasswordDialogResults)
         EXPECT_TRUE(edit(d, "lineEditNewPassword")->text().isEmpty());
         EXPECT_TRUE(d->accounts().isEmpty());
     });
-    press(page, "ModPassword");
+    press(page, "Change Password");
     EXPECT_TRUE(shown->seen);
     EXPECT_EQ(names, QStringList({"admin", "guest"}));
-    EXPECT_EQ(tips, QStringList({"The New Password is not the same with the Confirm Password !", "",
-                                 "The Password is Error!"}));
+    EXPECT_EQ(tips, QStringList({"The new password and its confirmation do not match.", "",
+                                 "Wrong password."}));
     // The device keeps account commands for the whole device.
     ASSERT_TRUE(waitFor([&] { return !received(ModifyPassword).isEmpty(); }, 15000));
     const QByteArray record = received(ModifyPassword);
@@ -303,7 +303,7 @@ TEST_F(UsersTest, ModifyUserCarriesTheUsersOwnFlags)
         d->findChild<QToolButton*>("CommonToolButton")->click();
         d->reject();
     });
-    press(page, "ModUser");
+    press(page, "Edit User");
     EXPECT_TRUE(shown->seen);
     EXPECT_TRUE(adminSharable);
     EXPECT_FALSE(guestSharable);
@@ -337,13 +337,13 @@ TEST_F(UsersTest, GroupDialogAddsAndChanges)
         edit(d, "lineEditDescribe")->setText("night shift");
         d->rightsModel()->setChecked(1, false);
         d->findChild<QToolButton*>("CommonToolButton")->click();
-        waitFor([] { return tip() == "Add Group Success!"; }, 15000);
+        waitFor([] { return tip() == "Group added."; }, 15000);
     });
-    press(page, "AddGroup");
+    press(page, "Add Group");
     EXPECT_TRUE(add->seen);
-    EXPECT_EQ(addTitle, "Add Group Dlg");
+    EXPECT_EQ(addTitle, "Add Group");
     EXPECT_EQ(refused, "A group name cannot be empty, contain . [ ] % \" or \\, or begin with &");
-    EXPECT_EQ(tip(), "Add Group Success!");
+    EXPECT_EQ(tip(), "Group added.");
     const QByteArray added = received(AddGroup);
     ASSERT_EQ(added.size(), kGroupSize);
     const CBlockView a = CBlockView::reader(added);
@@ -361,9 +361,9 @@ TEST_F(UsersTest, GroupDialogAddsAndChanges)
         EXPECT_EQ(d->rightsModel()->checkedNames(), QStringList({"Monitor_01", "NewRight"}));
         edit(d, "lineEditGroup")->setText("viewers");
         d->findChild<QToolButton*>("CommonToolButton")->click();
-        waitFor([] { return tip() == "Modify Group Success!"; }, 15000);
+        waitFor([] { return tip() == "Group changed."; }, 15000);
     });
-    press(page, "ModGroup");
+    press(page, "Edit Group");
     EXPECT_TRUE(modify->seen);
     const QByteArray changed = received(ModifyGroup);
     ASSERT_EQ(changed.size(), kModifyGroupSize);
@@ -400,12 +400,12 @@ TEST_F(UsersTest, DeletedGroupLeavesTheListInStep)
         secondTip = tip();
         d->reject();
     });
-    press(page, "DeleteGroup");
+    press(page, "Delete Group");
     EXPECT_TRUE(shown->seen);
     EXPECT_EQ(before, QStringList({"admin", "empty", "ops"}));
-    EXPECT_EQ(firstTip, "Delete Group Success!");
+    EXPECT_EQ(firstTip, "Group deleted.");
     EXPECT_EQ(after, QStringList({"empty", "ops"}));
-    EXPECT_EQ(secondTip, "Delete Group Success!");
+    EXPECT_EQ(secondTip, "Group deleted.");
     EXPECT_EQ(QString::fromUtf8(received(DeleteGroup).constData()), "ops");
 }
 
@@ -425,18 +425,18 @@ TEST_F(UsersTest, CountsAreClampedAndLimitsRefuseTheDialogs)
     CUserManagerConfig* page = openPage(box, -1);
     EXPECT_EQ(page->userModel()->rowCount(), 60);
     clearTip();
-    press(page, "AddUser");
-    EXPECT_EQ(tip(), "The number of users isn't more than 60 !");
+    press(page, "Add User");
+    EXPECT_EQ(tip(), "There can be at most 60 users.");
     clearTip();
-    press(page, "AddGroup");
-    EXPECT_EQ(tip(), "The number of groups isn't more than 50 !");
+    press(page, "Add Group");
+    EXPECT_EQ(tip(), "There can be at most 50 groups.");
     // The group dialog lists 200 rights at most, whatever the count says.
     auto shown = whenShown<CUserManagerAddGroup>([](CUserManagerAddGroup* d) {
         EXPECT_EQ(d->rightsModel()->rowCount(), kMaxRights);
         d->findChild<QComboBox*>("comboBoxGroupName")->setCurrentIndex(3);
         d->reject();
     });
-    press(page, "ModGroup");
+    press(page, "Edit Group");
     EXPECT_TRUE(shown->seen);
     QCoreApplication::processEvents();
     EXPECT_EQ(writes(), 0);
@@ -467,9 +467,9 @@ TEST_F(UsersTest, FailedReadLeavesTheCommandsDisabled)
     clearTip();
     CUserManagerConfig* page = openPage(mute, -1, false);
     ASSERT_TRUE(waitFor([&] { return page->state() == CConfigPageBase::State::Failed; }, 15000));
-    EXPECT_TRUE(tip().startsWith("User Manager Get Config ")) << tip().toStdString();
+    EXPECT_TRUE(tip().startsWith("Could not read the User Manager settings: ")) << tip().toStdString();
     EXPECT_TRUE(page->isEnabled());
-    for (const char* text : {"AddUser", "AddGroup", "ModUser", "ModGroup", "ModPassword", "DeleteUser", "DeleteGroup"})
+    for (const char* text : {"Add User", "Add Group", "Edit User", "Edit Group", "Change Password", "Delete User", "Delete Group"})
         EXPECT_FALSE(buttonWithText(page, text)->isEnabled()) << text;
     page->onAddUser();
     page->onDeleteGroup();
@@ -493,7 +493,7 @@ TEST_F(UsersTest, TextFieldsTakeAtMostThirtyOneBytes)
         memoBytes = memo->text().toUtf8().size();
         d->reject();
     });
-    press(page, "ModUser");
+    press(page, "Edit User");
     EXPECT_TRUE(shown->seen);
     EXPECT_EQ(nameBytes, 30);
     EXPECT_EQ(memoBytes, 30);
@@ -532,14 +532,14 @@ TEST(UserAccountTexts, ResultTextsAndNames)
         const char* text;
     };
     const Case cases[] = {
-        {AddUser, 1, "Add User Success!"},           {AddUser, -1, "Unknown Error!"},
-        {AddUser, -1006, "The User is Existing!"},   {AddGroup, -1007, "This Group is Existing!"},
-        {ModifyUser, -1008, "The User is not Existing!"}, {ModifyPassword, -1009, "The Password is Error!"},
-        {ModifyGroup, -1011, "The User is Reserved!"}, {AddGroup, -1010, "Add Group Failed!"},
+        {AddUser, 1, "User added."},           {AddUser, -1, "Unknown Error!"},
+        {AddUser, -1006, "The user already exists."},   {AddGroup, -1007, "The group already exists."},
+        {ModifyUser, -1008, "The user does not exist."}, {ModifyPassword, -1009, "Wrong password."},
+        {ModifyGroup, -1011, "This user is reserved."}, {AddGroup, -1010, "Add Group Failed!"},
         {ModifyUser, 0, "Modify User Failed!"},       {ModifyPassword, -40, "Modify Password Failed!"},
-        {DeleteGroup, -1013, "It exists Users in this Group!"}, {DeleteGroup, -1010, "This Group is not existing!"},
-        {DeleteGroup, -1006, "Delete Group Failed!"}, {DeleteGroup, 2, "Delete Group Success!"},
-        {DeleteUser, -1006, "Delete User Failed!"},   {DeleteUser, 1, "Delete User Success!"},
+        {DeleteGroup, -1013, "This group still has users."}, {DeleteGroup, -1010, "The group does not exist."},
+        {DeleteGroup, -1006, "Delete Group Failed!"}, {DeleteGroup, 2, "Group deleted."},
+        {DeleteUser, -1006, "Delete User Failed!"},   {DeleteUser, 1, "User deleted."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(resultText(c.type, c.result), QString::fromLatin1(c.text))
@@ -553,6 +553,13 @@ TEST(UserAccountTexts, ResultTextsAndNames)
     const RightNameLists known = RightNameLists::known();
     EXPECT_EQ(known.keys.size(), 100);
     EXPECT_EQ(known.keys.indexOf("Replay_16"), known.keys.indexOf("Replay_20") + 1);
-    EXPECT_EQ(known.textFor("Monitor_01"), "Monitor_01");
+    // The device's names stay the keys; each is shown by its display text,
+    // and a name the program does not know stands as the device spells it.
+    EXPECT_EQ(known.textFor("Monitor_01"), "Live View, Channel 1");
+    EXPECT_EQ(known.textFor("Replay_16"), "Playback, Channel 16");
+    EXPECT_EQ(known.textFor("SysUpgrade"), "System Upgrade");
+    EXPECT_EQ(known.textFor("Talk_01"), "Two-Way Talk");
+    EXPECT_EQ(known.textFor("TVadjustConfig"), "TV Output Adjustment");
     EXPECT_EQ(known.textFor("monitor_01"), "monitor_01");
+    EXPECT_EQ(known.textFor("NewRight"), "NewRight");
 }

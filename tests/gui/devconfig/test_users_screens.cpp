@@ -33,7 +33,7 @@ protected:
     // The dialog's top-left corner on the screen.
     bool dialogAt(QPoint* corner) const
     {
-        return screenprobe::windowCorner(QString::fromStdString(x.display()), "Add User Dlg", corner);
+        return screenprobe::windowCorner(QString::fromStdString(x.display()), "Add User", corner);
     }
     // Presses at from, moves by (dx, dy) in steps, releases. No window
     // manager runs: the dialog moves itself by the moves, which it takes in

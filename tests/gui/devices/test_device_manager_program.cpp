@@ -77,7 +77,7 @@ TEST(DeviceManagerProgram, AFoundDeviceGetsANewAddressAndIsAddedUnderItsSerial)
         << sim.command("devices");
     // The change is confirmed over the found devices' table, with the new
     // address.
-    EXPECT_TRUE(program.waitForTip(QStringLiteral("Success! The device now has the address 127.0.0.182:%1")
+    EXPECT_TRUE(program.waitForTip(QStringLiteral("The device now has the address 127.0.0.182:%1.")
                                        .arg(sim.device("Gate").port)))
         << program.tipTexts().join(" | ").toStdString();
     const QRect foundTable(origin.x() + 10, origin.y() + 110, 490, 540);

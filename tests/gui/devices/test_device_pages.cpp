@@ -125,7 +125,7 @@ TEST_F(DevicePagesTest, EditDialogChecksAndSaves)
     QStringList vendors;
     for (int i = 0; i < dlg.vendorBox()->count(); ++i)
         vendors << dlg.vendorBox()->itemText(i);
-    EXPECT_EQ(vendors, QStringList({CLocalSettings::getDefaultVendor(), "HK", "DH", "Onvif"}));
+    EXPECT_EQ(vendors, QStringList({CLocalSettings::getDefaultVendor(), "HK", "DH", "ONVIF"}));
     EXPECT_EQ(dlg.passwordEdit()->echoMode(), QLineEdit::Password);
 
     struct Refusal {
@@ -136,9 +136,9 @@ TEST_F(DevicePagesTest, EditDialogChecksAndSaves)
         const char* tip;
     };
     const Refusal refusals[] = {
-        {"", "127.0.0.71", "34567", "admin", "Device name is Empty!"},
-        {"Cam", "", "34567", "admin", "Input IP or Domain!"},
-        {"Cam", "127.0.0.71", "34567", "", "User name is Empty!"},
+        {"", "127.0.0.71", "34567", "admin", "Enter a device name."},
+        {"Cam", "", "34567", "admin", "Enter an IP address or domain."},
+        {"Cam", "127.0.0.71", "34567", "", "Enter a user name."},
         {"Cam", "127.0.0.71", "0", "admin", "The port must be 1 to 65535!"},
         {"Cam", "127.0.0.71", "70000", "admin", "The port must be 1 to 65535!"},
         {"Cam", "127.0.0.71", "port", "admin", "The port must be 1 to 65535!"},
@@ -166,7 +166,7 @@ TEST_F(DevicePagesTest, EditDialogChecksAndSaves)
     QTest::keyClicks(dlg.addressEdit(), "0");
     EXPECT_EQ(dlg.deviceNameEdit()->text(), "Cam");
 
-    // Escape does nothing; "Save And Continue" adds and empties the form.
+    // Escape does nothing; "Save and Continue" adds and empties the form.
     dlg.addressEdit()->setText(QString::fromStdString(cam.ip));
     dlg.portEdit()->setText(QString::number(cam.port));
     dlg.userNameEdit()->setText("admin");
@@ -188,7 +188,7 @@ TEST_F(DevicePagesTest, EditDialogChecksAndSaves)
     dlg.portEdit()->setText(QString::number(sim.device("Yard").port));
     clearTip();
     EXPECT_FALSE(dlg.onSaveDeviceInfo());
-    EXPECT_EQ(tip(), "Device is exist!");
+    EXPECT_EQ(tip(), "The device already exists.");
 
     // Cloud serials: 11 characters are refused, 12 add by serial.
     dlg.loginTypeBox()->setCurrentIndex(1);
@@ -337,9 +337,9 @@ TEST_F(DevicePagesTest, AddGroupDialog)
         const char* tip;
     };
     const Refusal refusals[] = {
-        {"", "Input group name!"},
-        {"a'b", "Group name can't contains American single quotes!"},
-        {QString(32, QChar(0xE9)), "Group name Maximum character limit is 64"},
+        {"", "Enter a group name."},
+        {"a'b", "A group name cannot contain single quotes (')."},
+        {QString(32, QChar(0xE9)), "A group name can have at most 64 characters."},
     };
     for (const Refusal& r : refusals) {
         dlg.nameEdit()->setText(r.name);
@@ -352,7 +352,7 @@ TEST_F(DevicePagesTest, AddGroupDialog)
 
     dlg.nameEdit()->setText("Lobby \"east\"");
     dlg.saveAndContinueButton()->click();
-    EXPECT_EQ(tip(), "Added Success!");
+    EXPECT_EQ(tip(), "Group added.");
     EXPECT_EQ(dlg.nameEdit()->text(), "");
     EXPECT_TRUE(dlg.isVisible());
     for (int type : {ModelDeviceTree, ModelCheckableTree, ModelAlarmConfigTree}) {
@@ -370,7 +370,7 @@ TEST_F(DevicePagesTest, AddGroupDialog)
         dlg.nameEdit()->setText("Lobby \"east\"");
         clearTip();
         button->click();
-        EXPECT_EQ(tip(), "Group name exist!");
+        EXPECT_EQ(tip(), "A group with this name already exists.");
         EXPECT_TRUE(dlg.isVisible()) << button->text().toStdString();
         EXPECT_EQ(dlg.nameEdit()->text(), "Lobby \"east\"");
         EXPECT_TRUE(dlg.frameGeometry().contains(FancyMessageBox::instance()->geometry().center()))
@@ -400,7 +400,7 @@ TEST_F(DevicePagesTest, AddGroupDialog)
     const struct {
         QString name;
         const char* tip;
-    } refused[] = {{"Yard", "Group name exist!"}, {"", "Input group name!"}, {"a'b", "Group name can't contains American single quotes!"}};
+    } refused[] = {{"Yard", "A group with this name already exists."}, {"", "Enter a group name."}, {"a'b", "A group name cannot contain single quotes (')."}};
     for (const auto& r : refused) {
         rename.nameEdit()->setText(r.name);
         clearTip();
@@ -510,10 +510,10 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
 
     clearTip();
     page->addButton()->click();
-    EXPECT_EQ(tip(), "Please select one item in the left!");
+    EXPECT_EQ(tip(), "Select an item on the left.");
     clearTip();
     page->removeButton()->click();
-    EXPECT_EQ(tip(), "Please select one item in the right!");
+    EXPECT_EQ(tip(), "Select an item on the right.");
 
     // Search Again: button and table disabled, the busy image over the
     // table, as each state change arrives (after the page's own receivers).
@@ -555,12 +555,12 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
     EXPECT_EQ(foundRow("127.0.0.82"), -1);
     ASSERT_NE(foundRow("127.0.0.83"), -1) << "the refused row stays";
     EXPECT_EQ(found->item(foundRow("127.0.0.83"), 0)->checkState(), Qt::Checked);
-    EXPECT_EQ(tip(), "Device Name Is Exist");
+    EXPECT_EQ(tip(), "A device with this name already exists.");
     const int alpha = addedId("ALPHA081");
     const int beta = addedId("BETA082");
     ASSERT_NE(alpha, 0);
     ASSERT_NE(beta, 0);
-    EXPECT_EQ(statusText(ModelAddedDevices, alpha, AddedColStatus), "Not Connnected");
+    EXPECT_EQ(statusText(ModelAddedDevices, alpha, AddedColStatus), "Not Connected");
     EXPECT_TRUE(waitFor([&] {
         return statusText(ModelAddedDevices, alpha, AddedColStatus) == "Connected" &&
                statusText(ModelAddedDevices, beta, AddedColStatus) == "Connected";
@@ -596,7 +596,7 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
     const int rows = model(ModelAddedDevices)->rowCount();
     clearTip();
     EXPECT_FALSE(dialog->onSaveDeviceInfo());
-    EXPECT_EQ(tip(), "Device is exist!");
+    EXPECT_EQ(tip(), "The device already exists.");
     // The notice stands over its dialog, not over the page's other list.
     EXPECT_TRUE(dialog->frameGeometry().contains(FancyMessageBox::instance()->geometry().center()));
     EXPECT_EQ(model(ModelAddedDevices)->rowCount(), rows);
@@ -607,7 +607,7 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
     dialog->portEdit()->setText(QString::number(alphaAt.port));
     clearTip();
     EXPECT_FALSE(dialog->onSaveDeviceInfo());
-    EXPECT_EQ(tip(), "Device is exist!");
+    EXPECT_EQ(tip(), "The device already exists.");
     EXPECT_EQ(FixedText::read(record(beta).Address), "127.0.0.82");
     dialog->hide();
 
@@ -649,7 +649,7 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
     EXPECT_EQ(nameCell(), "Porch");
     clearTip();
     ASSERT_TRUE(editName("", Qt::Key_Return));
-    EXPECT_EQ(tip(), "Device name is Empty!");
+    EXPECT_EQ(tip(), "Enter a device name.");
     EXPECT_EQ(FixedText::read(record(beta).Name), "Porch");
     EXPECT_EQ(nameCell(), "Porch");
     // The edit follows its device when the rows move while it is open.
@@ -667,7 +667,7 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
     }
     clearTip();
     ASSERT_TRUE(editName("GAMMA083", Qt::Key_Return));
-    EXPECT_EQ(tip(), "Device Name Is Exist");
+    EXPECT_EQ(tip(), "A device with this name already exists.");
     EXPECT_EQ(nameCell(), "Porch 2");
 
     // Remove asks first, naming the ticked devices; "No" keeps them.
@@ -676,7 +676,7 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
     QString question;
     answerNextModal(page.get(), 1, &question);
     page->removeButton()->click();
-    EXPECT_EQ(question, "Prompt|Are you sure to remove these devices: ALPHA081?");
+    EXPECT_EQ(question, "Confirm|Remove these devices: ALPHA081?");
     EXPECT_NE(models->findDeviceItem(ModelAddedDevices, alpha), nullptr);
     EXPECT_EQ(models->findDeviceItem(ModelAddedDevices, alpha)->checkState(), Qt::Checked);
     // "Yes" takes the ticked rows out of the trees and the batch table.
@@ -714,7 +714,7 @@ TEST_F(DevicePagesTest, AnEmptyFoundListSaysWhy)
     EXPECT_EQ(hint->text(), "Every device that answered the search on the local network is added already.");
     const QString noNew = "No new device answered the search on the local network (devices added already are not "
                           "listed). Check that the devices are on and connected, press \"Search Again\", or add a "
-                          "device by its address with \"Manual Add\".";
+                          "device by its address with \"Add Manually\".";
     const auto searchOnce = [&] {
         QSignalSpy ended(models, &CModelManager::searchesEnded);
         page->searchAgainButton()->click();
@@ -853,7 +853,7 @@ TEST_F(DevicePagesTest, AddressEditorMovesFoundAndAddedDevices)
     w->passwordEdit()->setText("gate1");
     w->okButton()->click();
     // Confirmed over the found devices' table, with the new address.
-    EXPECT_EQ(tip(), QStringLiteral("Success! The device now has the address 127.0.0.87:%1").arg(sim.device("Gate").port));
+    EXPECT_EQ(tip(), QStringLiteral("The device now has the address 127.0.0.87:%1.").arg(sim.device("Gate").port));
     EXPECT_TRUE(QRect(table->mapToGlobal(QPoint(0, 0)), table->size())
                     .contains(FancyMessageBox::instance()->geometry().center()));
     ASSERT_EQ(saved.size(), 1);
@@ -889,7 +889,7 @@ TEST_F(DevicePagesTest, AddressEditorMovesFoundAndAddedDevices)
     mover.setGateway(gateway);
     clearTip();
     mover.okButton()->click();
-    EXPECT_EQ(tip(), QStringLiteral("Success! The device now has the address 127.0.0.88:%1").arg(sim.device("Yard").port));
+    EXPECT_EQ(tip(), QStringLiteral("The device now has the address 127.0.0.88:%1.").arg(sim.device("Yard").port));
     EXPECT_TRUE(waitFor([&] {
         return statusText(ModelAddedDevices, yard, AddedColAddress).startsWith("127.0.0.88") &&
                statusText(ModelAddedDevices, yard, AddedColStatus) == "Connected" &&
@@ -964,7 +964,7 @@ TEST_F(DevicePagesTest, BatchUpgradeOfThreeDevices)
         EXPECT_EQ(sim.stat("Up" + std::to_string(i), "upgrades_done"), 1);
     for (int id : ids) {
         const int row = models->findDeviceItem(ModelBatchUpgrade, id)->row();
-        EXPECT_EQ(table->item(row, UpgradeColProgress)->text(), "Upgrade Success");
+        EXPECT_EQ(table->item(row, UpgradeColProgress)->text(), "Upgraded");
         EXPECT_EQ(table->item(row, UpgradeColProgress)->data(RoleProgress).toInt(), 1000);
         EXPECT_EQ(table->item(row, UpgradeColResult) ? table->item(row, UpgradeColResult)->text() : QString(), "");
     }
@@ -982,7 +982,7 @@ TEST_F(DevicePagesTest, BatchUpgradeOfThreeDevices)
     EXPECT_EQ(table->item(row, UpgradeColProgress)->text(), "Upgrade Failed");
     EXPECT_EQ(table->item(row, UpgradeColProgress)->data(RoleProgress).toInt(), CItemProcessbarDelegate::kFailed);
     EXPECT_EQ(table->item(row, UpgradeColResult)->text(), "Invalid Format");
-    EXPECT_EQ(tip(), "Device:127.0.0.91 Upgrade Failed");
+    EXPECT_EQ(tip(), "Device 127.0.0.91: Upgrade Failed");
 }
 
 // A user without the rights to configure and to manage devices watches the
@@ -1018,7 +1018,7 @@ TEST_F(DevicePagesTest, BatchUpgradeWithoutTheRightFlashesNothing)
     QueuedSpy events(logic, &CGlobalLogic::updateDeviceBatchUpgradeProgress);
     clearTip();
     page.upgradeButton()->click();
-    EXPECT_EQ(tip(), "No Power!");
+    EXPECT_EQ(tip(), "Permission denied.");
     EXPECT_TRUE(page.upgradeButton()->isEnabled()) << "a batch that never started holds the button";
     // The device worker answers a talk start for a device that does not
     // exist after whatever it was sent before.
@@ -1105,10 +1105,10 @@ TEST_F(DevicePagesTest, UpgradeRowsAndDelegatesWithoutDevices)
     };
     const Failure failures[] = {
         {-100, "The limit of 1000 devices is reached!", "The limit of 1000 devices is reached!"},
-        {-12, "Device Name Is Exist", "Device is exist!"},
-        {-13, "Device is exist!", "Device is exist!"},
+        {-12, "A device with this name already exists.", "The device already exists."},
+        {-13, "The device already exists.", "The device already exists."},
         {-7, "Invalid Password", "Invalid Password"},
-        {0, "Unknow Error", "Unknow Error"},
+        {0, "Unknown error", "Unknown error"},
     };
     for (const Failure& f : failures) {
         EXPECT_EQ(CDeviceManagerWidget::addFailureText(f.result), f.manager) << f.result;

@@ -134,27 +134,27 @@ TEST_F(DeviceTreeTest, ContextMenus)
         return menuTexts(menu.get());
     };
     EXPECT_EQ(texts(tree, models->findGroupItem(ModelDeviceTree, 0)->index()),
-              QStringList({"Sync all device System Time"}));
+              QStringList({"Sync the Time of All Devices"}));
     EXPECT_EQ(texts(tree, models->findGroupItem(ModelDeviceTree, 7)->index()),
-              QStringList({"Rename", "Remove", "Sync all device System Time"}));
+              QStringList({"Rename", "Remove", "Sync the Time of All Devices"}));
     // An online recorder of the maker offers "Talk"; one of another maker does not.
     EXPECT_EQ(texts(tree, deviceIndex(2)),
               QStringList({"Open All by Main Stream", "Open All by Sub Stream", "Close All Channels", "Reboot Device",
-                           "Sync The System Time", "Talk[ ]", "Config"}));
+                           "Sync System Time", "Talk[ ]", "Config"}));
     EXPECT_EQ(texts(tree, deviceIndex(3)),
               QStringList({"Open All by Main Stream", "Open All by Sub Stream", "Close All Channels", "Reboot Device",
-                           "Sync The System Time", "Config"}));
+                           "Sync System Time", "Config"}));
     models->findDeviceItem(ModelDeviceTree, 2)->child(0)->setData(1, RoleStream);
     EXPECT_EQ(texts(tree, channelIndex(2, 0)), QStringList({"Main Stream[ ]", "Extra Stream[x]", "Close"}));
     EXPECT_EQ(texts(tree, channelIndex(2, 1)), QStringList({"Main Stream[ ]", "Extra Stream[ ]"}));
     EXPECT_EQ(texts(tree, deviceIndex(1)), QStringList({"Main Stream[ ]", "Extra Stream[ ]", "Reboot Device",
-                                                        "Sync The System Time", "Talk[ ]", "Config"}));
+                                                        "Sync System Time", "Talk[ ]", "Config"}));
     EXPECT_EQ(texts(tree, deviceIndex(4)), QStringList({"Main Stream[ ]", "Extra Stream[ ]"}));
     // The tour editor's tree: streams only, both unchecked; its groups are
     // not renamed there.
     CDeviceTree tour(nullptr, 6);
     EXPECT_EQ(texts(tour, models->findGroupItem(ModelDeviceTree, 7)->index()),
-              QStringList({"Remove", "Sync all device System Time"}));
+              QStringList({"Remove", "Sync the Time of All Devices"}));
     EXPECT_EQ(texts(tour, channelIndex(2, 0)), QStringList({"Main Stream[ ]", "Extra Stream[ ]"}));
     EXPECT_TRUE(texts(tour, deviceIndex(2)).isEmpty());
 

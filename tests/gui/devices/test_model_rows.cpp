@@ -104,7 +104,7 @@ TEST_F(ModelRowsTest, GroupAndDeviceRowsInEveryModel)
     EXPECT_TRUE(added->item(r, AddedColName)->isEditable());
     EXPECT_EQ(added->item(r, AddedColCloud)->text(), "SER2");
     EXPECT_EQ(added->item(r, AddedColAddress)->text(), "127.0.0.42:34567");
-    EXPECT_EQ(added->item(r, AddedColStatus)->text(), "Not Connnected");
+    EXPECT_EQ(added->item(r, AddedColStatus)->text(), "Not Connected");
     EXPECT_EQ(added->item(models->findDeviceItem(ModelAddedDevices, 1)->row(), AddedColGroup)->text(),
               "Default Group");
 

@@ -32,7 +32,7 @@ TEST_F(DevsimModelsTest, ARecorderOnlineShowsItsChannelsNamesAndStatus)
     const int gate = add("Gate", "gate1");
     ASSERT_GT(gate, 0);
     ASSERT_NE(models->findDeviceItem(ModelDeviceTree, gate), nullptr);
-    EXPECT_EQ(statusText(ModelAddedDevices, gate, AddedColStatus), "Not Connnected");
+    EXPECT_EQ(statusText(ModelAddedDevices, gate, AddedColStatus), "Not Connected");
 
     const QStringList names{"CAM1", "CAM2", "CAM3", "CAM4"};
     ASSERT_TRUE(waitFor([&] { return childTexts(models->findDeviceItem(ModelDeviceTree, gate)) == names; }))

@@ -41,7 +41,7 @@ TEST_F(SearchModelTest, CellsAndRolesByVendor)
         bool namedBySerial; // the serial where the row shows one, else the address
     } cases[] = {
         {0, "S0", "Zarn", "S0_02:00:00:00:00:10", true, true},
-        {1, "Not Available", "Onvif", "S1_S1", false, false},
+        {1, "Not Available", "ONVIF", "S1_S1", false, false},
         {2, "Not Available", "", "", false, false},
         {3, "Not Available", "DH", "", false, false},
         {5, "S5", "JC", "S5_S5", false, true},

@@ -216,10 +216,10 @@ TEST(EMapDialog, OkChecksTheFieldsAndReportsThemAsTyped)
     auto* name = dialog.findChild<QLineEdit*>("mapName");
     ASSERT_TRUE(ok && name);
     ok->click();
-    EXPECT_EQ(FancyMessageBox::instance()->text(), "The path of picture is empty!");
+    EXPECT_EQ(FancyMessageBox::instance()->text(), "Choose a picture file.");
     dialog.setPicturePath("/pics/plan.png");
     ok->click();
-    EXPECT_EQ(FancyMessageBox::instance()->text(), "The name of picture is empty!");
+    EXPECT_EQ(FancyMessageBox::instance()->text(), "Enter a picture name.");
     EXPECT_EQ(added.size(), 0);
     QTest::keyClicks(name, " Lobby 1234567890123");
     EXPECT_EQ(name->text(), " Lobby 123456789");

@@ -63,7 +63,7 @@ TEST_F(EMapTest, AddMapCopiesThePictureAndStoresTheMap)
 
     // The same name and extension again: refused, nothing changes.
     page->onMapAdded(picture("other.png"), QStringLiteral("Lobby"));
-    EXPECT_EQ(tip(), "FileName Error or File is Exist!");
+    EXPECT_EQ(tip(), "Invalid file name, or the file already exists.");
     EXPECT_TRUE(mapXml().contains("<NextMap id=\"2\" />"));
     EXPECT_EQ(filesIn(folder), QStringList{"Lobby.png"});
 
@@ -85,14 +85,14 @@ TEST_F(EMapTest, NamesThatWouldLeaveTheMapsFolderAreRefused)
         SCOPED_TRACE(name);
         FancyMessageBox::instance()->setText(QString());
         page->onMapAdded(source, QString::fromLatin1(name));
-        EXPECT_EQ(tip(), "FileName Error or File is Exist!");
+        EXPECT_EQ(tip(), "Invalid file name, or the file already exists.");
     }
     // A file without a dot takes its path from the folder's dot on as the
     // extension: a name with a folder in it, refused as well.
     QDir().mkpath(home.file("pics/dir.d"));
     FancyMessageBox::instance()->setText(QString());
     page->onMapAdded(picture("dir.d/plan"), QStringLiteral("Up"));
-    EXPECT_EQ(tip(), "FileName Error or File is Exist!");
+    EXPECT_EQ(tip(), "Invalid file name, or the file already exists.");
 
     EXPECT_EQ(mapXml(), before);
     EXPECT_TRUE(filesIn(userFolder() + "/maps").isEmpty());
@@ -171,7 +171,7 @@ TEST_F(EMapTest, AFileThatCannotBeReadShowsNoMapsAndStaysAsItWas)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), damaged);
     page->onMapAdded(picture("a.png"), QStringLiteral("A"));
-    EXPECT_EQ(tip(), "FileName Error or File is Exist!");
+    EXPECT_EQ(tip(), "Invalid file name, or the file already exists.");
     EXPECT_TRUE(filesIn(userFolder() + "/maps").isEmpty());
 }
 

@@ -48,11 +48,11 @@ TEST_F(MapViewTest, DropsNeedEditModeAndPlaceEachChannelOnce)
 {
     openWithLobby();
     dropCamera(QPoint(300, 40), QStringLiteral("7_2"));
-    EXPECT_EQ(tip(), "Not edit mode are not allowed to drag and drop the device");
+    EXPECT_EQ(tip(), "Devices can be dragged only in edit mode.");
     EXPECT_FALSE(mapXml().contains("Camera"));
 
     setEdit(true);
-    EXPECT_EQ(view->editButton()->text(), "Leave the edit mode");
+    EXPECT_EQ(view->editButton()->text(), "Leave Edit Mode");
     dropCamera(QPoint(300, 40), QStringLiteral("7_2"));
     EXPECT_TRUE(mapXml().contains("<Camera id=\"7_2\" type=\"1\" direction=\"0\" pos=\"300:40\" />"))
         << mapXml().toStdString();
@@ -101,7 +101,7 @@ TEST_F(MapViewTest, LeavingEditModeWritesTheFileAndOutsideItemsDoNotMove)
     QFile::remove(userFolder() + "/map.xml");
     setEdit(false);
     EXPECT_TRUE(mapXml().contains("id=\"3_0\""));
-    EXPECT_EQ(view->editButton()->text(), "Enter the edit mode");
+    EXPECT_EQ(view->editButton()->text(), "Enter Edit Mode");
 
     CMapLabelItem* camera = item("1", "3_0");
     ASSERT_TRUE(camera);
@@ -326,7 +326,7 @@ TEST_F(MapViewTest, ASubMapRemovedByItsCloseMarkTakesItsSceneWithIt)
     setEdit(true);
     CMapLabelItem* hall = item("1", "2");
     ASSERT_TRUE(hall);
-    EXPECT_EQ(hall->text(), "Map:Hall");
+    EXPECT_EQ(hall->text(), "Map: Hall");
     const QString hallPicture = userFolder() + "/maps/Hall.png";
     ASSERT_TRUE(QFileInfo(hallPicture).isFile());
     pressCloseMark(hall);
@@ -653,7 +653,7 @@ TEST_F(MapViewTest, ARightClickOnACameraOffersRemove)
     QString question;
     answerNextModal(view, 1, &question);
     view->removeItemAction()->trigger();
-    EXPECT_EQ(question, "Prompt|Remove the map \"Hall\" and everything placed on it?");
+    EXPECT_EQ(question, "Confirm|Remove the map \"Hall\" and everything placed on it?");
     EXPECT_NE(item("1", "2"), nullptr);
     EXPECT_TRUE(QFileInfo::exists(userFolder() + "/maps/Hall.png"));
     menu.reset(view->buildContextMenu(view->mapFromScene(onHall)));

@@ -596,7 +596,7 @@ TEST(PtzPanelTest, PadSectorsAndPanelCodes)
 
     CCommandButton* zoomAdd = panel.lensButton(9);
     ASSERT_NE(zoomAdd, nullptr);
-    EXPECT_EQ(zoomAdd->toolTip(), QStringLiteral("ZoomAdd"));
+    EXPECT_EQ(zoomAdd->toolTip(), QStringLiteral("Zoom In"));
     QTest::mousePress(zoomAdd, Qt::LeftButton);
     QTest::mouseRelease(zoomAdd, Qt::LeftButton, Qt::NoModifier, {300, 300});
     ASSERT_EQ(codes.size(), 2);
@@ -725,7 +725,7 @@ TEST(PtzPanelTest, CruiseEditorChecksTheStayTime)
     dialog.m_btnAdd->click();
     ASSERT_EQ(cruise.size(), 1);
     EXPECT_EQ(cruise.at(0), (QList<QVariant>{19, 1, 3, 5}));
-    EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("Add preset succeed"));
+    EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("Preset added."));
     for (const char* stay : {"4", ""}) {
         dialog.m_leStayTime->setText(QString::fromLatin1(stay));
         dialog.m_btnAdd->click();

@@ -239,7 +239,7 @@ TEST_F(PageTest, PtzCommandsReachTheDeviceWithTheRightOnly)
     editor->m_cmbPreset->setCurrentIndex(2);
     editor->m_leStayTime->setText(QStringLiteral("5"));
     editor->m_btnAdd->click();
-    EXPECT_EQ(tip(), QStringLiteral("Add preset succeed"));
+    EXPECT_EQ(tip(), QStringLiteral("Preset added."));
     editor->m_leStayTime->setText(QStringLiteral("4"));
     editor->m_btnAdd->click();
     EXPECT_EQ(tip(), QStringLiteral("Stay time must be more than 5 seconds"));
@@ -261,7 +261,7 @@ TEST_F(PageTest, PtzCommandsReachTheDeviceWithTheRightOnly)
     settleConfiguration(cam);
     EXPECT_EQ(ptzLog("Cam").size(), 6);
 
-    // Without the right: "No Power!" and nothing more reaches the device.
+    // Without the right: "Permission denied." and nothing more reaches the device.
     Tamber_UserInfo user;
     std::memset(&user, 0, sizeof user);
     switchUser(QStringLiteral("watcher"), QStringLiteral("w1"), 1 << RightMonitorProj);
@@ -270,10 +270,10 @@ TEST_F(PageTest, PtzCommandsReachTheDeviceWithTheRightOnly)
     shown.clear();
     cell->ptzButton()->click();
     EXPECT_EQ(shown.size(), 0);
-    EXPECT_EQ(tip(), QStringLiteral("No Power!"));
+    EXPECT_EQ(tip(), QStringLiteral("Permission denied."));
     EXPECT_FALSE(panel->isVisible());
     page->onPTZControl(0, 1);
-    EXPECT_EQ(tip(), QStringLiteral("No Power!"));
+    EXPECT_EQ(tip(), QStringLiteral("Permission denied."));
     settleConfiguration(cam);
     EXPECT_EQ(ptzLog("Cam").size(), 6);
     EXPECT_EQ(1 | 3 << 8 | 5 << 16, 328449);
@@ -514,7 +514,7 @@ TEST_F(PageTest, SavedViewsByName)
     EXPECT_EQ(sim.stat("Cam", "streams_started"), started);
     EXPECT_TRUE(channelIn(0) == 0 && channelIn(1) == 4 && channelIn(7) == -1);
     page->onPlayView(4242);
-    EXPECT_EQ(tip(), QStringLiteral("Read view info error"));
+    EXPECT_EQ(tip(), QStringLiteral("Could not read the view."));
 }
 
 TEST_F(PageTest, WindowNumbersBecomeCellsOfThisPageOnly)
@@ -585,7 +585,7 @@ TEST_F(PageTest, DeviceCommandsNeedTheirRights)
     for (const Case& c : cases) {
         FancyMessageBox::instance()->setText(QString());
         c.run();
-        EXPECT_EQ(tip(), QStringLiteral("No Power!")) << c.name;
+        EXPECT_EQ(tip(), QStringLiteral("Permission denied.")) << c.name;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.name;
     }
     settleDeviceControl(); // a reboot or clock sent has reached the device by now
@@ -650,9 +650,9 @@ TEST(ViewDialogTest, NamesAreCheckedBeforeTheyAreHandedOn)
     };
     const QString twoByte = QString(QChar(0x00E9));
     const Case cases[] = {
-        {QString(), false, QStringLiteral("Input view name!")},
-        {QStringLiteral("it's"), false, QStringLiteral("Group name can't contains American single quotes!")},
-        {twoByte.repeated(32), false, QStringLiteral("View name Maximum character limit is 64")},
+        {QString(), false, QStringLiteral("Enter a view name.")},
+        {QStringLiteral("it's"), false, QStringLiteral("A view name cannot contain single quotes (').")},
+        {twoByte.repeated(32), false, QStringLiteral("A view name can have at most 64 characters.")},
         {twoByte.repeated(31), true, QString()},
         {QStringLiteral("say \"hi\""), true, QString()},
         {QStringLiteral("   "), true, QString()},
@@ -880,7 +880,7 @@ TEST_F(PageTest, RecordButtonWithoutDiskOnlyAsks)
     QString question;
     answerNextDialog(Qt::Key_Escape, &question);
     cell->recordButton()->click();
-    EXPECT_TRUE(question.contains(QStringLiteral("No disk has been set yet, go to set?")));
+    EXPECT_TRUE(question.contains(QStringLiteral("No disk has been set up yet. Set one up now?")));
     EXPECT_EQ(go.size(), 0) << "Escape is No";
     EXPECT_FALSE(cell->recordButton()->isChecked());
     clickInNextDialog(QStringLiteral("Yes"));
@@ -892,10 +892,10 @@ TEST_F(PageTest, RecordButtonWithoutDiskOnlyAsks)
     EXPECT_FALSE(logic->isRecording(0)) << "nothing records";
     EXPECT_EQ(recordPlanEnabled(0), 0);
 
-    // Without right bit 9: "No Power!" and no question.
+    // Without right bit 9: "Permission denied." and no question.
     switchUser(QStringLiteral("viewer"), QStringLiteral("v1"), 1 << RightMonitorProj);
     cell->recordButton()->click();
-    EXPECT_EQ(tip(), QStringLiteral("No Power!"));
+    EXPECT_EQ(tip(), QStringLiteral("Permission denied."));
     EXPECT_EQ(go.size(), 1);
 }
 

@@ -29,9 +29,9 @@ TEST_F(PlaybackTest, FileDownloadRunsToTheDownloadFolder)
     EXPECT_TRUE(downloading);
     // One at a time; no search meanwhile.
     list->onOperation(1, CRecordOperationDelegate::Download);
-    EXPECT_EQ(tip(), QStringLiteral("the record is downloading, please wait a moment"));
+    EXPECT_EQ(tip(), QStringLiteral("The recording is downloading. Please wait."));
     panel->searchButton()->click();
-    EXPECT_EQ(tip(), QStringLiteral("Some record is downloading, please wait"));
+    EXPECT_EQ(tip(), QStringLiteral("A recording is downloading. Please wait."));
     ASSERT_EQ(list->model()->rowCount(), 2);
 
     ASSERT_TRUE(waitFor([&] { return list->model()->item(0, 0)->data(RoleProgress).toInt() >= 1000; }, 60000));
@@ -72,7 +72,7 @@ TEST_F(PlaybackTest, RefusedAndStalledDownloadsGoBackToTheStart)
     list->onRecordSearched(hik, 0, r, 0);
     ASSERT_TRUE(rowsReach(1));
     list->onOperation(0, CRecordOperationDelegate::Download);
-    EXPECT_TRUE(waitFor([] { return tip() == QStringLiteral("Function does not support"); }, 20000))
+    EXPECT_TRUE(waitFor([] { return tip() == QStringLiteral("This function is not supported."); }, 20000))
         << tip().toStdString();
     EXPECT_EQ(operationFace(list, 0, CRecordOperationDelegate::Download), QStringLiteral("/icons/download.png Download"));
     bool downloading = true;

@@ -97,7 +97,7 @@ TEST_F(SlowRecorderTest, CancelAsksFirstAndResetsTheRowOnTheStop)
     answerNextModal(&guard, -1, &asked);
     const auto progress = [&] { return list->model()->item(0, 0)->data(RoleProgress).toInt(); };
     list->onOperation(0, CRecordOperationDelegate::Download);
-    EXPECT_EQ(asked, QStringLiteral("Prompt|Sure to cancel download?"));
+    EXPECT_EQ(asked, QStringLiteral("Confirm|Cancel the download?"));
     // The row's progress moves on twice after the answer: a stop asked by
     // mistake would have ended the download (and reset the row) by then.
     for (int step = 0; step < 2; ++step) {
@@ -151,7 +151,7 @@ TEST_F(PlaybackTest, OpenFileOverALocalPlaybackAsksToCloseItFirst)
     });
     FancyMessageBox::showMessage(QStringLiteral("marker"));
     page->onOpenFile();
-    EXPECT_EQ(tip(), QStringLiteral("this window is playing, please close video first"));
+    EXPECT_EQ(tip(), QStringLiteral("This window is playing. Close the video first."));
     EXPECT_EQ(picked, 0);
     int kind = 0;
     EXPECT_EQ(logic->getPlayStatus(256, &kind), 1);

@@ -107,7 +107,7 @@ TEST_F(PlaybackTest, DeviceRowPlaysInTheActiveCellWhichTheControlsThenReach)
     page->onActiveWnd(1);
     EXPECT_EQ(play->toolTip(), QStringLiteral("Play"));
     play->click();
-    EXPECT_EQ(tip(), QStringLiteral("Device Rec channel 1 is playing, close this channel first please"));
+    EXPECT_EQ(tip(), QStringLiteral("Device Rec, channel 1 is playing. Close this channel first."));
     int kind = 0;
     EXPECT_NE(logic->getPlayStatus(257, &kind), 1);
     EXPECT_EQ(play->toolTip(), QStringLiteral("Play"));
@@ -126,7 +126,7 @@ TEST_F(PlaybackTest, DeviceRowPlaysInTheActiveCellWhichTheControlsThenReach)
         return QString();
     });
     page->onOpenFile();
-    EXPECT_EQ(tip(), QStringLiteral("this window is playing, please close video first"));
+    EXPECT_EQ(tip(), QStringLiteral("This window is playing. Close the video first."));
     ASSERT_TRUE(waitFor([&] { return page->slider()->value() > 0; }, 20000));
     const int w = page->slider()->width();
     QueuedSpy positions(logic, &CGlobalLogic::playbackTimePos);
@@ -161,7 +161,7 @@ TEST_F(PlaybackTest, RefusedDevicePlaybackClearsItsCellWithTheTip)
     std::strcpy(r.FileName, "ch01_x.h264");
     FancyMessageBox::showMessage(QStringLiteral("marker"));
     page->onPlaybackRecordsByFile({r});
-    EXPECT_TRUE(waitFor([] { return tip() == QStringLiteral("Function does not support"); }, 20000))
+    EXPECT_TRUE(waitFor([] { return tip() == QStringLiteral("This function is not supported."); }, 20000))
         << tip().toStdString();
     EXPECT_TRUE(waitFor([&] { return !page->displayArea()->isChannelPlaying(hik, 0); }, 5000));
     int kind = 0;
@@ -178,9 +178,9 @@ TEST_F(PlaybackTest, LocalPathLimit)
     page->onPlayLocalFile(longest);
     EXPECT_EQ(tip(), QStringLiteral("Cannot play %1: the file does not exist").arg(longest));
     page->onPlayLocalFile(QStringLiteral("/") + QString(108, QLatin1Char('a')));
-    EXPECT_EQ(tip(), QStringLiteral("Open file failed, the record file path was too long"));
+    EXPECT_EQ(tip(), QStringLiteral("Could not open the file: the recording's path is too long."));
     // A path whose UTF-8 form does not fit is refused the same way.
     FancyMessageBox::showMessage(QStringLiteral("marker"));
     page->onPlayLocalFile(QStringLiteral("/") + QString(60, QChar(0x00E9)));
-    EXPECT_EQ(tip(), QStringLiteral("Open file failed, the record file path was too long"));
+    EXPECT_EQ(tip(), QStringLiteral("Could not open the file: the recording's path is too long."));
 }

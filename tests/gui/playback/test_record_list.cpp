@@ -62,10 +62,10 @@ TEST_F(RecordListTest, RemoteFlagIsTheRecordsOwnAndPicksTheButtons)
     };
     EXPECT_EQ(list.recordOfRow(0).Location, 1);
     EXPECT_EQ(list.recordOfRow(1).Location, 0);
-    EXPECT_EQ(names(0), QStringList({"Download", "Time Download"}));
+    EXPECT_EQ(names(0), QStringList({"Download", "Download by Time"}));
     EXPECT_EQ(names(1), QStringList({"Go to File"}));
     EXPECT_EQ(names(2), QStringList());
-    EXPECT_EQ(names(3), QStringList({"Download", "Time Download"}));
+    EXPECT_EQ(names(3), QStringList({"Download", "Download by Time"}));
 }
 
 TEST_F(RecordListTest, ManyResultsArriveInSlices)
@@ -96,7 +96,7 @@ TEST_F(RecordListTest, FailureTips)
     std::memset(&none, 0, sizeof none);
     FancyMessageBox::showMessage(QStringLiteral("marker"));
     list.onRecordSearched(7, 2, none, -25);
-    EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("Function does not support"));
+    EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("This function is not supported."));
     // A channel that delivered rows in this search ends with a -1 that is no
     // failure; another channel's -1 is.
     fill(record(2, 3, 60, 1, 1));

@@ -48,7 +48,7 @@ TEST_F(PlaybackTest, InputChecks)
     // No channel.
     setRange(yesterday(9), yesterday(9));
     panel->searchButton()->click();
-    EXPECT_EQ(tip(), QStringLiteral("Select Some Channels Please!"));
+    EXPECT_EQ(tip(), QStringLiteral("Select one or more channels."));
 
     // 32 channels are searched, 33 refused.
     for (int c = 0; c < 16; ++c)
@@ -60,7 +60,7 @@ TEST_F(PlaybackTest, InputChecks)
     queries.clear();
     check(hall, 16);
     panel->searchButton()->click();
-    EXPECT_EQ(tip(), QStringLiteral("the selected channel is too much, the selected channel cann't more the 32"));
+    EXPECT_EQ(tip(), QStringLiteral("Too many channels selected: select at most 32."));
     EXPECT_EQ(queries.count(), 0);
 
     // The time view searches one day: the end date follows the begin date.
@@ -69,7 +69,7 @@ TEST_F(PlaybackTest, InputChecks)
     EXPECT_EQ(panel->endEdit()->date(), panel->beginEdit()->date());
     panel->endEdit()->setDateTime(QDateTime(QDate::currentDate(), QTime(1, 0)));
     panel->searchButton()->click();
-    EXPECT_EQ(tip(), QStringLiteral("Time mode can only search a day of record!"));
+    EXPECT_EQ(tip(), QStringLiteral("In time mode, one day of recordings can be searched at a time."));
     EXPECT_EQ(panel->endEdit()->dateTime(), yesterday(1));
 }
 
@@ -148,7 +148,7 @@ TEST_F(PlaybackTest, FailedSearches)
     const long hik = addVendor("Hik", "hik1", 2);
     check(hik, 0);
     panel->searchButton()->click();
-    EXPECT_TRUE(waitFor([] { return tip() == QStringLiteral("Function does not support"); }, 20000)) << tip().toStdString();
+    EXPECT_TRUE(waitFor([] { return tip() == QStringLiteral("This function is not supported."); }, 20000)) << tip().toStdString();
     deviceRow(hik)->setCheckState(Qt::Unchecked);
 
     // A device that is not online is not asked: its tip comes at once.
@@ -229,7 +229,7 @@ TEST_F(PlaybackTest, RecordingsOfRemovedDevicesAreOfferedAndFoundUnderTheirName)
     EXPECT_EQ(list->model()->item(0, 0)->text(), QStringLiteral("Depot"));
     EXPECT_EQ(list->model()->item(0, 1)->text(), QStringLiteral("Channel 2"));
     EXPECT_EQ(list->model()->item(0, 2)->text(), QStringLiteral("Manual"));
-    EXPECT_NE(tip(), QStringLiteral("Select Some Channels Please!"));
+    EXPECT_NE(tip(), QStringLiteral("Select one or more channels."));
 
     // A tick stays when the list is read again; with nothing in the index of
     // removed devices the list hides.

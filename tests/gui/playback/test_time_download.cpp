@@ -134,7 +134,7 @@ TEST_F(RecordListTest, TimeDownloadEventsOfTheView)
     EXPECT_EQ(list.model()->item(0, 0)->data(RoleTimeDownloadState).toInt(), 1);
     FancyMessageBox::showMessage(QStringLiteral("marker"));
     list.onOperation(2, CRecordOperationDelegate::TimeDownload);
-    EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("the record is downloading, please wait a moment"));
+    EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("The recording is downloading. Please wait."));
     const std::pair<long, int> steps[] = {{1, 1}, {31, 1}, {468, 15}, {469, 16}, {999, 16}};
     for (const auto& s : steps) {
         list.onDownloadByTimePosChanged(7, 0, 1, QString(), QStringLiteral("a.h264"), s.first);
@@ -152,7 +152,7 @@ TEST_F(RecordListTest, TimeDownloadEventsOfTheView)
     EXPECT_TRUE(downloading(&list));
     list.onDownloadByTimeState(7, 0, -4, 0, -25);
     EXPECT_FALSE(downloading(&list));
-    EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("Function does not support"));
+    EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("This function is not supported."));
 
     // -1 and -3 put the row back to its start with their tips.
     fill(record(0, 3, 1800, 1, 1, "a.h264"));
@@ -162,9 +162,9 @@ TEST_F(RecordListTest, TimeDownloadEventsOfTheView)
         int reason;
         QString tip;
     };
-    const End ends[] = {{-1, 0, QStringLiteral("The current channel is being downloaded, please waiting!")},
+    const End ends[] = {{-1, 0, QStringLiteral("This channel is already downloading. Please wait.")},
                         {-3, -15, CGlobalLogic::errorText(-15)},
-                        {-3, -25, QStringLiteral("Function does not support")}};
+                        {-3, -25, QStringLiteral("This function is not supported.")}};
     for (const End& e : ends) {
         list.onOperation(0, CRecordOperationDelegate::TimeDownload);
         list.onDownloadByTimePosChanged(7, 0, 1, QString(), QStringLiteral("a.h264"), 100);
@@ -232,7 +232,7 @@ TEST_F(PlaybackTest, TimeDownloadWritesIntoTheDownloadFolder)
     list->onOperation(0, CRecordOperationDelegate::TimeDownload);
     EXPECT_TRUE(downloading(list));
     panel->searchButton()->click();
-    EXPECT_EQ(tip(), QStringLiteral("Some record is downloading, please wait"));
+    EXPECT_EQ(tip(), QStringLiteral("A recording is downloading. Please wait."));
 
     ASSERT_TRUE(waitFor([&] { return list->model()->item(0, 0)->data(RoleTimeDownloadState).toInt() == 2; }, 60000));
     EXPECT_FALSE(downloading(list));
@@ -264,7 +264,7 @@ TEST_F(SlowRecorderTest, BusyChannelRefusesADownloadByTime)
     list->setRangeAsker(firstPart(500));
     list->onOperation(1, CRecordOperationDelegate::TimeDownload);
     EXPECT_TRUE(waitFor([] {
-        return tip() == QStringLiteral("The current channel is being downloaded, please waiting!");
+        return tip() == QStringLiteral("This channel is already downloading. Please wait.");
     }, 20000)) << tip().toStdString();
     EXPECT_FALSE(downloading(list));
     EXPECT_EQ(list->model()->item(1, 0)->data(RoleTimeDownloadState).toInt(), 0);

@@ -109,7 +109,7 @@ TEST(PlaybackToolBar, ModesSplitSpeedsAndPause)
     g_picked += QLatin1Char('a');
     tools.onOpenFile();
     EXPECT_EQ(played.count(), 1);
-    EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("Open file failed, the record file path was too long"));
+    EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("Could not open the file: the recording's path is too long."));
 
     CPlaybacktoolDate date;
     EXPECT_TRUE(date.dateEdit());

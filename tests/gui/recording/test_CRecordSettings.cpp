@@ -177,11 +177,11 @@ TEST_F(RecordSettingsTest, StartNotBeforeEndWarnsAndStoresNothing)
         QString box;
         answerNextModal(0, &box);
         button(page.get(), "Apply")->click();
-        EXPECT_EQ(box, "warning|the start time is larger than or equal to the end time,please select the right time!");
+        EXPECT_EQ(box, "Warning|The start time must be earlier than the end time. Select another time.");
     }
     EXPECT_EQ(planWrites, 0);
     EXPECT_EQ(settingsWrites, 0);
-    EXPECT_NE(tip(), "Success!");
+    EXPECT_NE(tip(), "Saved.");
     const RecordPlanInfo after = stored(3);
     EXPECT_EQ(after.Enable, before.Enable);
     EXPECT_EQ(after.Begin, before.Begin);
@@ -244,14 +244,14 @@ TEST_F(RecordSettingsTest, TickedDiskNeedsFreeSpaceAboveTheReserve)
         child<QSpinBox>(page.get(), "m_sbLeaveSpace")->setValue(c.reserveMb);
         button(page.get(), "Apply")->click();
         if (c.saved) {
-            EXPECT_EQ(tip(), "Success!");
+            EXPECT_EQ(tip(), "Saved.");
             Tamber_RecordSettings s;
             Tamber_Client_GetRecordSettings(&s);
             ASSERT_EQ(s.Disks.size(), 1u);
             EXPECT_EQ(QString::fromLocal8Bit(s.Disks.front().c_str()), disk);
             EXPECT_EQ(s.LeaveSpace, c.reserveMb);
         } else {
-            EXPECT_EQ(tip(), QStringLiteral("disk %1 was not enough free space, the free space must be more than 5GB")
+            EXPECT_EQ(tip(), QStringLiteral("Disk %1 does not have enough free space: at least 5 GB must be free.")
                                  .arg(disk));
             EXPECT_EQ(planWrites, 0);
             EXPECT_EQ(settingsWrites, 0);
@@ -282,7 +282,7 @@ TEST_F(RecordSettingsTest, TheOnlyVolumeIsOfferedAndTheListIsReadAtEveryShow)
     page->show();
     EXPECT_EQ(offered(), QStringList{usb});
 
-    // Ticked and applied: "Success!"; nothing ticked: the tip says so.
+    // Ticked and applied: "Saved."; nothing ticked: the tip says so.
     for (bool tick : {true, false}) {
         SCOPED_TRACE(tick);
         FancyMessageBox::instance()->clear();
@@ -290,7 +290,7 @@ TEST_F(RecordSettingsTest, TheOnlyVolumeIsOfferedAndTheListIsReadAtEveryShow)
             if (b->text() == usb)
                 b->setChecked(tick);
         button(page.get(), "Apply")->click();
-        EXPECT_EQ(tip(), tick ? QStringLiteral("Success!") : kNoDiskTip);
+        EXPECT_EQ(tip(), tick ? QStringLiteral("Saved.") : kNoDiskTip);
         Tamber_RecordSettings s;
         Tamber_Client_GetRecordSettings(&s);
         EXPECT_EQ(s.Disks.size(), tick ? 1u : 0u);
@@ -366,7 +366,7 @@ TEST_F(RecordSettingsTest, AChosenFolderIsMadeOnApplyOrRefusedWithTheReason)
     tick(blocked.path, false);
     tick(videos.path, true);
     button(page.get(), "Apply")->click();
-    EXPECT_EQ(tip(), "Success!");
+    EXPECT_EQ(tip(), "Saved.");
     EXPECT_TRUE(QFileInfo(videos.path).isDir());
     Tamber_RecordSettings s;
     Tamber_Client_GetRecordSettings(&s);

@@ -94,20 +94,20 @@ TEST_F(DeviceSetTest, AddRemoveSaveAndReload)
 
     // No row chosen yet.
     emit tab->deviceTree()->addDeviceToRecordPlan(gate, 0, "Front door");
-    EXPECT_EQ(tip(), "Please Select a Record Plan Channel.");
+    EXPECT_EQ(tip(), "Select a record plan channel.");
 
     tab->onSetCurrentTableRow(0);
     emit tab->deviceTree()->addDeviceToRecordPlan(gate, 0, "Front door");
     EXPECT_EQ(text(*tab, 0, 2), "Gate");
-    EXPECT_EQ(text(*tab, 0, 3), "Channel 1:Front door");
+    EXPECT_EQ(text(*tab, 0, 3), "Channel 1: Front door");
     tab->onSetCurrentTableRow(1);
     emit tab->deviceTree()->addDeviceToRecordPlan(gate, 0, "Front door");
-    EXPECT_EQ(tip(), "This device's id has added.");
+    EXPECT_EQ(tip(), "This device has been added already.");
     EXPECT_EQ(text(*tab, 1, 2), "Not Configured");
     // A long name with a colon: kept whole in the row, stored cut to 63 bytes.
     const QString longName = QStringLiteral("Yard:") + QString(70, QChar(0x00e9));
     emit tab->deviceTree()->addDeviceToRecordPlan(gate, 1, longName);
-    EXPECT_EQ(text(*tab, 1, 3), "Channel 2:" + longName);
+    EXPECT_EQ(text(*tab, 1, 3), "Channel 2: " + longName);
 
     tick(*tab, 2);
     tick(*tab, 5);
@@ -117,7 +117,7 @@ TEST_F(DeviceSetTest, AddRemoveSaveAndReload)
         EXPECT_EQ(text(*tab, row, 1), QString::number(row + 1));
 
     button(*tab, "toolButtonSave")->click();
-    EXPECT_EQ(tip(), "Save Success!");
+    EXPECT_EQ(tip(), "Saved.");
     ASSERT_EQ(sent.size(), 34u);
     for (int i = 0; i < 34; ++i) {
         EXPECT_EQ(sent[i].ID, i + 1);
@@ -156,7 +156,7 @@ TEST_F(DeviceSetTest, AddRemoveSaveAndReload)
     again.show();
     ASSERT_EQ(again.model()->rowCount(), 36);
     EXPECT_EQ(text(again, 0, 2), "Gate");
-    EXPECT_EQ(text(again, 0, 3), "Channel 1:Front door");
+    EXPECT_EQ(text(again, 0, 3), "Channel 1: Front door");
     EXPECT_EQ(text(again, 1, 2), "Gate");
     EXPECT_EQ(text(again, 2, 2), "Not Configured");
 
@@ -164,10 +164,10 @@ TEST_F(DeviceSetTest, AddRemoveSaveAndReload)
     CRecordPlanTimeSetWidget times;
     times.show();
     ASSERT_EQ(times.channelBox()->count(), 2);
-    EXPECT_EQ(times.channelBox()->itemText(0), "Gate:Channel 1");
+    EXPECT_EQ(times.channelBox()->itemText(0), "Gate: Channel 1");
     EXPECT_EQ(times.channelBox()->itemData(0).toString(), QStringLiteral("%1:0").arg(gate));
     times.onBtnDefault();
-    EXPECT_EQ(tip(), "Default Success");
+    EXPECT_EQ(tip(), "Defaults restored");
     RecordPlanTimeInfo read{};
     ASSERT_EQ(Tamber_Client_GetRecordPlanTimeByIDandChannel(gate, 0, &read), 1);
     EXPECT_EQ(read.Days[6].Periods[0].RecordType, 4);
@@ -263,7 +263,7 @@ TEST_F(DeviceSetTest, OfflineDeviceIsRefused)
     tab.show();
     tab.onSetCurrentTableRow(0);
     emit tab.deviceTree()->addDeviceToRecordPlan(id, 0, "Door");
-    EXPECT_EQ(tip(), "Device is  not login,.And can not add.");
+    EXPECT_EQ(tip(), "Not logged in to the device; it cannot be added.");
     EXPECT_EQ(text(tab, 0, 2), "Not Configured");
 }
 

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStorageInfo>
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <cstring>
 #include <vector>
@@ -110,6 +112,42 @@ protected:
     int timeAnswer = 1;
 };
 
+// The week's title and the days' names stand whole in their column in a
+// language whose words are longer ("План на неделю" needed 91 px of the 80
+// the column had), and each day's bar starts at one place.
+TEST_F(TimeSetTest, TheWeekColumnHoldsItsLongestName)
+{
+    class Longer : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            if (qstrcmp(context, "CRecordPlanTimeSetWidget") != 0)
+                return QString();
+            if (qstrcmp(source, "Week Plan") == 0)
+                return QStringLiteral("План на неделю");
+            if (qstrcmp(source, "Wednesday") == 0)
+                return QStringLiteral("Среда, длинное имя дня");
+            return QString();
+        }
+    } longer;
+    QCoreApplication::installTranslator(&longer);
+    CRecordPlanTimeSetWidget tab(nullptr, calls());
+    QCoreApplication::removeTranslator(&longer);
+    tab.show();
+    QList<QLabel*> column;
+    for (QLabel* label : tab.findChildren<QLabel*>()) {
+        if (label->text() == QStringLiteral("План на неделю") || label->text() == QStringLiteral("Среда, длинное имя дня")
+            || label->text() == QStringLiteral("Sunday"))
+            column << label;
+    }
+    ASSERT_EQ(column.size(), 3);
+    for (QLabel* label : column) {
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        EXPECT_EQ(label->width(), column.first()->width()) << label->text().toStdString();
+    }
+}
+
 TEST_F(TimeSetTest, EmptyListLoadsNothingAndOffersNoSave)
 {
     channels.clear();
@@ -140,7 +178,7 @@ TEST_F(TimeSetTest, ChannelsListedAndFirstLoaded)
     CRecordPlanTimeSetWidget tab(nullptr, calls());
     tab.show();
     ASSERT_EQ(tab.channelBox()->count(), 2);
-    EXPECT_EQ(tab.channelBox()->itemText(0), "Gate:Channel 1");
+    EXPECT_EQ(tab.channelBox()->itemText(0), "Gate: Channel 1");
     EXPECT_EQ(tab.channelBox()->itemData(0).toString(), "7:0");
     EXPECT_EQ(asked, QStringList{"7:0"});
     EXPECT_EQ(tab.workingPlan().DeviceID, 7);
@@ -165,11 +203,11 @@ TEST_F(TimeSetTest, EditedPlanAsksOnChannelChangeAndSaves)
     QString box;
     answerNextModal(0, &box);
     tab.channelBox()->setCurrentIndex(1);
-    EXPECT_EQ(box, "Prompt|Time config has changed!Whether to save?");
+    EXPECT_EQ(box, "Confirm|The schedule has changed. Save it?");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].DeviceID, 7);
     EXPECT_EQ(sent[0].Days[1].Periods[0].EndTime, 64800);
-    EXPECT_EQ(tip(), "Save Success");
+    EXPECT_EQ(tip(), "Saved");
     EXPECT_EQ(tab.workingPlan().DeviceID, 9);
 }
 
@@ -187,7 +225,7 @@ TEST_F(TimeSetTest, RefusedSaveAndDefaultSayFailed)
 
     timeAnswer = 1;
     tab.onBtnDefault();
-    EXPECT_EQ(tip(), "Default Success");
+    EXPECT_EQ(tip(), "Defaults restored");
     for (int d = 0; d < 7; ++d) {
         const auto& day = tab.bars().at(d)->plan().Days[d];
         EXPECT_EQ(day.Periods[0].RecordType, 4);
@@ -256,7 +294,7 @@ TEST_F(DiskSetTest, ReserveAboveEveryDiskAsksAndNoKeepsTheKeys)
         QString box;
         answerNextModal(answer, &box);
         tab.findChild<QToolButton*>("toolButtonOK")->click();
-        EXPECT_TRUE(box.endsWith("The space is more than every disk space!Sure to Save?")) << box.toStdString();
+        EXPECT_TRUE(box.endsWith("The reserved space is larger than a disk. Save anyway?")) << box.toStdString();
         EXPECT_EQ(CLocalSettings::getDiskReserveSpace(), 3);
         EXPECT_EQ(CLocalSettings::getFilePacketTime(), 45);
         EXPECT_TRUE(CLocalSettings::getOverWrite());

@@ -14,7 +14,10 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QTemporaryDir>
+
+#include <utility>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeView>
 
 namespace {
@@ -83,5 +86,50 @@ TEST(FileChooserTest, TheListSpeaksTheProgramsLanguage)
         EXPECT_EQ(shown.at(0), language.formattedDataSize(1536, 1, QLocale::DataSizeTraditionalFormat));
         EXPECT_EQ(shown.at(1), language.toString(when, QLocale::ShortFormat));
     }
+    QLocale::setDefault(before);
+}
+
+// A size below a kilobyte counts in the program's own words, declined as the
+// number asks: the locale's unit word stood undeclined ("90 байты").
+TEST(FileChooserTest, SmallSizesCountInTheProgramsWords)
+{
+    // The Russian forms of the program's table (one, few, many).
+    class Russian : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int n) const override
+        {
+            if (qstrcmp(context, "CFileChooser") != 0)
+                return QString();
+            if (qstrcmp(source, "1 byte") == 0)
+                return QStringLiteral("1 байт");
+            if (qstrcmp(source, "%n bytes") != 0)
+                return QString();
+            const int tens = n % 100;
+            const int ones = n % 10;
+            const char* form = (ones == 1 && tens != 11) ? "байт"
+                               : (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)) ? "байта"
+                                                                                      : "байт";
+            return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(form));
+        }
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const auto& f : {std::make_pair("one.h264", 1), std::make_pair("few.h264", 2), std::make_pair("many.h264", 90)}) {
+        QFile file(dir.filePath(QString::fromLatin1(f.first)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(f.second, 'x'));
+    }
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(shownFor(dir.path(), QStringLiteral("one.h264")).value(0), QStringLiteral("1 byte"));
+    EXPECT_EQ(shownFor(dir.path(), QStringLiteral("many.h264")).value(0), QStringLiteral("90 bytes"));
+
+    Russian russian;
+    QCoreApplication::installTranslator(&russian);
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    EXPECT_EQ(shownFor(dir.path(), QStringLiteral("few.h264")).value(0), QStringLiteral("2 байта"));
+    EXPECT_EQ(shownFor(dir.path(), QStringLiteral("many.h264")).value(0), QStringLiteral("90 байт"));
+    QCoreApplication::removeTranslator(&russian);
     QLocale::setDefault(before);
 }

@@ -5,10 +5,14 @@
 #include "GuiResources.h"
 #include "TempHome.h"
 #include "app/SkinLoader.h"
+#include "decoder/CDecoderItem.h"
+#include "decoder/PreProgram.h"
 #include "devices/CItemProcessbarDelegate.h"
 #include "emap/CMapLabelItem.h"
 #include "liveview/CColorControlWidget.h"
 #include "liveview/CPtzCtrlPanel.h"
+#include "playback/CTimeAxle.h"
+#include "playback/CTimePanelItem.h"
 #include "shell/FancyMessageBox.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +66,33 @@ QList<legibility::Finding> checkBuilt(const Case& c)
     window->show();
     QApplication::processEvents();
     return legibility::check(window.get(), QString::fromLatin1(c.name));
+}
+
+// Shows the window and fails for each finding in it (`what` names it).
+using ExpectClean = std::function<void(QWidget* window, const char* what)>;
+
+// Runs `body` in each skin the program ships, its palette and style sheet
+// loaded, with a check that a window reads clean.
+void inEachSkin(const std::function<void(const ExpectClean&)>& body)
+{
+    TempHome home;
+    ASSERT_TRUE(GuiResources::installInto(home.path()));
+    const QPalette before = QApplication::palette();
+    for (const char* theme : {"default", "light"}) {
+        SCOPED_TRACE(theme);
+        loadSkinFrom(home.path(), theme);
+        QApplication::setPalette(skinPalette(QApplication::style()->standardPalette()));
+        qApp->setStyleSheet(skinStyleSheet());
+        body([&](QWidget* window, const char* what) {
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << what;
+            QApplication::processEvents();
+            for (const legibility::Finding& f : legibility::check(window, QString::fromLatin1(what)))
+                ADD_FAILURE() << theme << ": " << legibility::describe(f).toStdString();
+        });
+    }
+    qApp->setStyleSheet(QString());
+    QApplication::setPalette(before);
 }
 
 // A large button of the home page's kind: dark text under a drawn icon.
@@ -195,6 +226,23 @@ QToolButton* crossButton(const QColor& ink, const QColor& face)
     b->setStyleSheet(QStringLiteral("border: none; background: %1;").arg(face.name()));
     return b;
 }
+
+// A box whose list opens in the screen's top-left corner (as the Edit Device
+// dialog's lists did the first time), far from the box.
+class CornerCombo : public QComboBox {
+public:
+    CornerCombo()
+    {
+        addItems({QStringLiteral("Default Group"), QStringLiteral("Hall")});
+        setStyleSheet(QStringLiteral("QComboBox { color: #202020; background: #ffffff; "
+                                     "selection-background-color: #1B467A; selection-color: #FFFFFF; }"));
+    }
+    void showPopup() override
+    {
+        QComboBox::showPopup();
+        view()->window()->move(0, 0);
+    }
+};
 
 // A drop-down list of groups, its highlighted entry in `selection` on
 // `highlight`.
@@ -409,6 +457,13 @@ TEST(LegibilityCheck, FindsEachDefectInTheDrawnPixels)
         {"a drop-down list whose highlighted entry is white on dark blue",
          [&](QWidget* w) { add(w, groupCombo("#1B467A", "#FFFFFF")); },
          {}},
+        {"a drop-down list that opens at its box", [&](QWidget* w) { add(w, groupCombo("#1B467A", "#FFFFFF")); }, {}},
+        {"a drop-down list that opens in the screen's corner",
+         [&](QWidget* w) {
+             w->move(300, 300);
+             add(w, new CornerCombo);
+         },
+         {Kind::Misplaced}},
         {"a red label on a see-through plate over a light map",
          [&](QWidget* w) {
              auto* view = new QGraphicsView;
@@ -503,24 +558,10 @@ TEST(LegibilityCheck, PopupMenuEntries)
 // playback list on the dark table; in each skin.
 TEST(LegibilityCheck, NoticesPanelsMapLabelsAndProgressCellsReadInEachSkin)
 {
-    TempHome home;
-    ASSERT_TRUE(GuiResources::installInto(home.path()));
-    const QPalette before = QApplication::palette();
-    for (const char* theme : {"default", "light"}) {
-        SCOPED_TRACE(theme);
-        loadSkinFrom(home.path(), theme);
-        QApplication::setPalette(skinPalette(QApplication::style()->standardPalette()));
-        qApp->setStyleSheet(skinStyleSheet());
-        auto expectClean = [&](QWidget* window, const char* what) {
-            window->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << what;
-            QApplication::processEvents();
-            for (const legibility::Finding& f : legibility::check(window, QString::fromLatin1(what)))
-                ADD_FAILURE() << theme << ": " << legibility::describe(f).toStdString();
-        };
+    inEachSkin([&](const ExpectClean& expectClean) {
         {
             FancyMessageBox tip;
-            tip.slot_message(QStringLiteral("Reboot device success"));
+            tip.slot_message(QStringLiteral("The device has restarted."));
             // Held where the tip is fully shown.
             tip.fadeAnimation()->pause();
             tip.fadeAnimation()->setCurrentTime(FancyMessageBox::kFadeInEndMs);
@@ -559,9 +600,7 @@ TEST(LegibilityCheck, NoticesPanelsMapLabelsAndProgressCellsReadInEachSkin)
             table.resize(260, 100);
             expectClean(&table, "record length");
         }
-    }
-    qApp->setStyleSheet(QString());
-    QApplication::setPalette(before);
+    });
 }
 
 TEST(LegibilityCheck, AllowListMatchesPageAndPathWildcards)
@@ -597,6 +636,72 @@ TEST(LegibilityCheck, AllowListMatchesPageAndPathWildcards)
     }
     legibility::AllowList bad;
     EXPECT_FALSE(bad.load(file, &error));
+}
+
+// Texts a person met cut or faint where the walk over the program did not
+// see them: the play position over the time view's coloured spans (3.2:1 on
+// red, 2.2:1 on olive), and a decoder's block on a wall shown smaller than
+// 1:1 (its name cut to "WAL...", white on blue at 3.9:1, which the check took
+// for large text as the item's font is enlarged by the scale it undoes);
+// and the PTZ panel's preset list with its marks. Each is read as the walk
+// reads a window, in each skin.
+TEST(LegibilityCheck, PresetListTimePositionAndDecoderBlocksReadInEachSkin)
+{
+    inEachSkin([&](const ExpectClean& expectClean) {
+        {
+            // As a channel with PTZ gives it: enabled (the walk met it
+            // disabled, and a disabled box's list is not opened).
+            CPtzCtrlPanel ptz;
+            ptz.setPtzEnabled(true);
+            ptz.showPresets({1, 12, 40});
+            ptz.presetCombo()->setCurrentIndex(11);
+            expectClean(&ptz, "PTZ preset list");
+        }
+        {
+            // The row alone, over the width of its ruler (which the page
+            // draws on a ground of its own, above the rows).
+            QWidget window;
+            auto* ruler = new CTimeAxle(&window);
+            ruler->setGeometry(0, 0, 700, 30);
+            ruler->hide();
+            auto* row = new CTimePanelItem(ruler, 0, &window);
+            row->setGeometry(0, 0, 700, CTimePanelItem::kHeight);
+            window.resize(700, CTimePanelItem::kHeight);
+            const QDate day = QDate::currentDate();
+            ruler->setDate(day);
+            // A recording (red) and motion (olive) under the position.
+            row->addTime(QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(12, 0)), QColor(255, 0, 0));
+            row->addTime(QDateTime(day, QTime(12, 0)), QDateTime(day.addDays(1), QTime(0, 0)), QColor(128, 128, 0));
+            for (const QTime& at : {QTime(6, 0), QTime(18, 0)}) {
+                row->setCurrentTime(QDateTime(day, at));
+                SCOPED_TRACE(at.toString().toStdString());
+                expectClean(&window, "time position");
+            }
+        }
+        for (const QRgb fill : {CDecoderItem::kConnected, CDecoderItem::kDisconnected}) {
+            QGraphicsView view;
+            QGraphicsScene scene(0, 0, CDecoderItem::kWallWidth, CDecoderItem::kWallHeight);
+            // A large block, and one about 50 by 30 pixels on the screen.
+            sPreProgramWnd wide, small;
+            wide.name = small.name = QStringLiteral("WALL NVR");
+            wide.rect = QRect(100, 100, 500, 250);
+            small.rect = QRect(1200, 100, 250, 150);
+            for (sPreProgramWnd* wnd : {&wide, &small}) {
+                auto* block = new CDecoderItem;
+                block->setWnd(wnd);
+                block->setColor(fill);
+                scene.addItem(block);
+            }
+            view.setScene(&scene);
+            view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            // The restored window shows the wall at about a fifth.
+            view.resize(420, 220);
+            view.setTransform(QTransform::fromScale(0.2, 0.2));
+            SCOPED_TRACE(QColor(fill).name().toStdString());
+            expectClean(&view, "decoder block");
+        }
+    });
 }
 
 // The buttons' texts read clearly in every state a person brings them to

@@ -81,13 +81,13 @@ TEST(CLoadingWidgetTest, UpgradeDisplayAndItsEnd)
 
     FancyMessageBox::instance();
     page.onUpdateDeviceUpgradeProgress(7, 0, 1, 100, 1, 0);
-    EXPECT_TRUE(FancyMessageBox::instance()->text().endsWith(" Upgrade Success"));
-    EXPECT_TRUE(FancyMessageBox::instance()->text().startsWith("Device:"));
+    EXPECT_TRUE(FancyMessageBox::instance()->text().endsWith(": upgrade complete"));
+    EXPECT_TRUE(FancyMessageBox::instance()->text().startsWith("Device "));
     EXPECT_FALSE(overlay->isVisible()) << "the end of an upgrade hides the overlay on a disabled page";
     EXPECT_FALSE(page.progressBar()->isVisible());
 
     page.onUpdateDeviceUpgradeProgress(7, 0, 1, 0, 0, 0);
-    EXPECT_TRUE(FancyMessageBox::instance()->text().endsWith(" Upgrade Failed"));
+    EXPECT_TRUE(FancyMessageBox::instance()->text().endsWith(": upgrade failed"));
     FancyMessageBox::instance()->fadeAnimation()->setCurrentTime(3000);
 }
 

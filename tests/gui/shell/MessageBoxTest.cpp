@@ -94,7 +94,7 @@ TEST(CMessageBoxTest, QuestionResultCodes)
         SCOPED_TRACE(c.name);
         whenBoxShows(c.act);
         const int result =
-            CMessageBox::question(&parent, "Prompt", "Delete it?", "Yes", "No", QString(), 0, c.escapeNumber);
+            CMessageBox::question(&parent, "Confirm", "Delete it?", "Yes", "No", QString(), 0, c.escapeNumber);
         EXPECT_EQ(result, c.expected);
     }
 }
@@ -108,7 +108,7 @@ TEST(CMessageBoxTest, EmptyFirstTextGivesOneOkAndNullParentIsAllowed)
             texts << button->text();
         b->buttons().first()->click();
     });
-    EXPECT_EQ(CMessageBox::question(nullptr, "Prompt", "Go on?", QString()), 0);
+    EXPECT_EQ(CMessageBox::question(nullptr, "Confirm", "Go on?", QString()), 0);
     EXPECT_EQ(texts, QStringList{QDialogButtonBox::tr("OK")});
 }
 
@@ -127,7 +127,7 @@ TEST(CMessageBoxTest, WithoutCompositorTheBoxIsOpaqueAndOverItsParent)
         backdrop = b->hasBackdrop();
         b->buttons().first()->click();
     });
-    CMessageBox::warning(&parent, "Prompt", "Careful", "Yes", "No");
+    CMessageBox::warning(&parent, "Confirm", "Careful", "Yes", "No");
     EXPECT_FALSE(backdrop);
     EXPECT_DOUBLE_EQ(opacity, 1.0);
     EXPECT_TRUE(parent.geometry().contains(boxGeometry.center()));
@@ -143,7 +143,7 @@ TEST(CMessageBoxTest, WithoutCompositorTheBoxIsOpaqueAndOverItsParent)
         boxGeometry = b->geometry();
         b->buttons().first()->click();
     });
-    CMessageBox::warning(&narrow, "Prompt", "This may change the IP addresses of the devices found. Continue?", "Yes",
+    CMessageBox::warning(&narrow, "Confirm", "This may change the IP addresses of the devices found. Continue?", "Yes",
                          "No");
     EXPECT_GT(boxGeometry.width(), narrow.width());
     EXPECT_TRUE(work.contains(boxGeometry)) << boxGeometry.x() << "," << boxGeometry.y() << " " << boxGeometry.width();
@@ -260,7 +260,7 @@ TEST(CMessageBoxTest, WithACompositorTheBackdropCoversTheParentAndTheBoxIsCentre
         // Escape reaches the box's own window, which has the focus.
         QTest::keyClick(b->frame(), Qt::Key_Escape);
     });
-    const int result = CMessageBox::question(&parent, "Prompt", "Delete it?", "Yes", "No");
+    const int result = CMessageBox::question(&parent, "Confirm", "Delete it?", "Yes", "No");
     setCompositingManagerForTest(-1);
     EXPECT_EQ(result, -1);
     EXPECT_TRUE(frameIsWindow);
@@ -270,7 +270,7 @@ TEST(CMessageBoxTest, WithACompositorTheBackdropCoversTheParentAndTheBoxIsCentre
 
     setCompositingManagerForTest(1);
     whenBoxShows([](CMessageBox* b) { b->buttons().at(1)->click(); });
-    EXPECT_EQ(CMessageBox::question(&parent, "Prompt", "Delete it?", "Yes", "No"), 1);
+    EXPECT_EQ(CMessageBox::question(&parent, "Confirm", "Delete it?", "Yes", "No"), 1);
     setCompositingManagerForTest(-1);
 }
 
@@ -289,7 +289,7 @@ TEST(CMessageBoxTest, ALongQuestionIsNotCut)
             box = b->geometry();
             b->buttons().first()->click();
         });
-        CMessageBox::question(nullptr, "Prompt", QVector<QString>(repeat, question).toList().join(' '), "Yes", "No");
+        CMessageBox::question(nullptr, "Confirm", QVector<QString>(repeat, question).toList().join(' '), "Yes", "No");
         EXPECT_TRUE(fits) << repeat;
         EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(box)) << repeat;
     }
@@ -313,7 +313,7 @@ TEST_F(FancyMessageBoxTest, BoxesAndNoticesAreTransientForTheWindowTheyBelongTo)
         owner = b->windowHandle() ? b->windowHandle()->transientParent() : nullptr;
         b->buttons().first()->click();
     });
-    CMessageBox::question(nullptr, "Prompt", "Go on?", "Yes", "No");
+    CMessageBox::question(nullptr, "Confirm", "Go on?", "Yes", "No");
     EXPECT_EQ(parent, &first) << "a box without a parent belongs to the window in front";
     EXPECT_EQ(owner, first.windowHandle());
 
@@ -327,12 +327,38 @@ TEST_F(FancyMessageBoxTest, BoxesAndNoticesAreTransientForTheWindowTheyBelongTo)
 
     // Over a window that is not the active one yet (a full-screen view).
     QWidget second;
-    second.setGeometry(700, 100, 300, 200);
+    second.setGeometry(450, 100, 300, 200);
     second.show();
-    FancyMessageBox::showMessageOver(&second, "Press the key 'ESC' to exit the full screen");
+    FancyMessageBox::showMessageOver(&second, "Press Esc to exit full screen");
     EXPECT_TRUE(tip->isVisible());
     EXPECT_EQ(tip->windowHandle()->transientParent(), second.windowHandle());
     EXPECT_TRUE(second.frameGeometry().contains(tip->geometry().center()));
+}
+
+// A notice is seen whole on the screen: over a window narrower than the
+// notice in the screen's corner, and for a window that is hidden (a closed
+// dialog keeps a geometry in the screen's top-left corner), where it once
+// stood cut in that corner.
+TEST_F(FancyMessageBoxTest, ANoticeOverASmallOrHiddenWindowStaysWholeOnTheScreen)
+{
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    const QString refusal = QStringLiteral("A group with this name already exists. Choose another name for it.");
+
+    QWidget small;
+    small.setGeometry(work.left(), work.top(), 60, 40);
+    small.show();
+    FancyMessageBox::showMessageOver(&small, refusal);
+    ASSERT_TRUE(tip->isVisible());
+    EXPECT_TRUE(work.contains(tip->geometry())) << "cut at the screen's edge";
+
+    QWidget hidden;
+    hidden.setGeometry(work.left(), work.top(), 300, 200);
+    FancyMessageBox::showMessageOver(&hidden, refusal);
+    ASSERT_TRUE(tip->isVisible());
+    EXPECT_TRUE(work.contains(tip->geometry()));
+    const QRect middle(work.left() + work.width() / 4, work.top(), work.width() / 2, work.height());
+    EXPECT_TRUE(middle.contains(tip->geometry().center()))
+        << "in the screen's middle, not in the corner of a window that does not show";
 }
 
 // A page's dialog made once belongs to the main window that shows the page

@@ -1,6 +1,7 @@
-// The function tiles at the tabs' size: a label is drawn in a font a person
-// reads or not at all (the tab's name beside it names the function), while
-// the home page's large tile keeps its label in every language.
+// The function tiles at each size they are shown at (the home page's and the
+// panels' tiles, the tabs): a label is drawn in a font a person reads, inside
+// the tile's frame, or not at all (the name under the tile or beside the tab
+// names the function).
 #include "ShellSkin.h"
 
 #include "shell/TileIcon.h"
@@ -95,67 +96,56 @@ const char* const kFiles[] = {"Backup.png",      "DeviceConfig.png", "AlarmConfi
 
 } // namespace
 
-TEST(TileIconTest, AtTheTabSizeALabelIsLegibleOrLeftOutAndTheHomeTileKeepsIt)
+TEST(TileIconTest, AtEverySizeShownALabelIsLegibleOrLeftOut)
 {
     SkinnedHome home;
     QPixmap blankTile;
     ASSERT_TRUE(blankTile.load(home.home.path() + QStringLiteral("/skin/default/buttons/tile.png")));
-    const int side = TileIcon::kTabSide;
-    const QImage blankSmall =
-        blankTile.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage().convertToFormat(
-            QImage::Format_ARGB32);
-    const QImage blankLarge = blankTile.toImage().convertToFormat(QImage::Format_ARGB32);
-    const QRect frame(side / 6, side / 6, side - 2 * (side / 6), side - 2 * (side / 6));
 
     const struct {
         const char* language;
         int column; // 0: English, the source texts
     } languages[] = {{"English", 0}, {"SimpChinese", 3}, {"TradChinese", 4}, {"Russian", 5}};
-    int russianLeftOut = 0;
-    for (const auto& language : languages) {
-        std::unique_ptr<TileLabels> labels;
-        if (language.column > 0) {
-            labels = std::make_unique<TileLabels>(language.column);
-            QCoreApplication::installTranslator(labels.get());
-        }
-        for (const char* file : kFiles) {
-            const QString path = QStringLiteral("/buttons/") + QLatin1String(file);
-            const QString text = TileIcon::label(path);
-            const std::string where = std::string(language.language) + " " + file + " «" + text.toStdString() + "»";
-            ASSERT_FALSE(text.isEmpty()) << where;
-            const QIcon icon = TileIcon::icon(path);
-
-            // The home page's tile: the skin's size, its label drawn; the
-            // panels' 60 px tiles are that tile scaled.
-            const QPixmap large = icon.pixmap(blankTile.size());
-            ASSERT_EQ(large.size(), blankTile.size()) << where;
-            EXPECT_FALSE(ink(large.toImage().convertToFormat(QImage::Format_ARGB32), blankLarge).isEmpty())
-                << where << ": the home tile lost its label";
-            EXPECT_EQ(icon.pixmap(QSize(60, 60)).toImage(),
-                      large.scaled(60, 60, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage())
-                << where;
-
-            // The tab's tile: drawn at its size, the label inside the frame
-            // in a face at least as large as the legible one, or none.
-            const QPixmap small = icon.pixmap(QSize(side, side));
-            ASSERT_EQ(small.size(), QSize(side, side)) << where;
-            const QRect drawn = ink(small.toImage().convertToFormat(QImage::Format_ARGB32), blankSmall);
-            if (language.column == 0) {
-                EXPECT_FALSE(drawn.isEmpty()) << where << ": the English initials were left out";
+    // The home page and the panels show the tile at kPanelSide (a 100 px
+    // button's icon), the tabs at kTabSide.
+    for (int side : {TileIcon::kPanelSide, TileIcon::kTabSide}) {
+        const QImage blank =
+            blankTile.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage().convertToFormat(
+                QImage::Format_ARGB32);
+        const QRect frame(side / 6, side / 6, side - 2 * (side / 6), side - 2 * (side / 6));
+        int russianLeftOut = 0;
+        for (const auto& language : languages) {
+            std::unique_ptr<TileLabels> labels;
+            if (language.column > 0) {
+                labels = std::make_unique<TileLabels>(language.column);
+                QCoreApplication::installTranslator(labels.get());
             }
-            if (drawn.isEmpty()) {
-                russianLeftOut += language.column == 5;
-                continue;
+            for (const char* file : kFiles) {
+                const QString path = QStringLiteral("/buttons/") + QLatin1String(file);
+                const QString text = TileIcon::label(path);
+                const std::string where = std::string(language.language) + " " + std::to_string(side) + " px " +
+                                          file + " «" + text.toStdString() + "»";
+                ASSERT_FALSE(text.isEmpty()) << where;
+                const QPixmap shown = TileIcon::icon(path).pixmap(QSize(side, side));
+                ASSERT_EQ(shown.size(), QSize(side, side)) << where;
+                const QRect drawn = ink(shown.toImage().convertToFormat(QImage::Format_ARGB32), blank);
+                if (language.column == 0) {
+                    EXPECT_FALSE(drawn.isEmpty()) << where << ": the English initials were left out";
+                }
+                if (drawn.isEmpty()) {
+                    russianLeftOut += language.column == 5;
+                    continue;
+                }
+                EXPECT_TRUE(frame.contains(drawn)) << where << ": the label runs out of the frame";
+                EXPECT_GE(drawn.height(), legibleInkHeight(text))
+                    << where << ": the label is " << drawn.height() << " px high, smaller than a "
+                    << TileIcon::kLegiblePixels << " px face";
             }
-            EXPECT_TRUE(frame.contains(drawn)) << where << ": the label runs out of the frame";
-            EXPECT_GE(drawn.height(), legibleInkHeight(text))
-                << where << ": the label is " << drawn.height() << " px high, smaller than a "
-                << TileIcon::kLegiblePixels << " px face";
+            if (labels)
+                QCoreApplication::removeTranslator(labels.get());
         }
-        if (labels)
-            QCoreApplication::removeTranslator(labels.get());
+        // Whole Russian words do not fit a tile's frame in a legible face:
+        // the name under the tile or beside the tab names them.
+        EXPECT_GT(russianLeftOut, 0) << side;
     }
-    // Whole Russian words do not fit a tab's tile in a legible face: the
-    // tab's name beside the tile names them.
-    EXPECT_GT(russianLeftOut, 0);
 }

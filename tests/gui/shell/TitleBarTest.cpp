@@ -53,17 +53,17 @@ TEST(CDialogTitleTest, MaximiseAndRestoreTwiceReturnsTheFirstGeometry)
     TitledWindow w;
     const QRect first = w.window.geometry();
     QToolButton* max = w.title->maxButton();
-    EXPECT_EQ(max->toolTip(), "Max");
+    EXPECT_EQ(max->toolTip(), "Maximize");
     for (int round = 0; round < 2; ++round) {
         max->click();
         EXPECT_TRUE(w.title->isMaximized());
         EXPECT_TRUE(max->isChecked());
-        EXPECT_EQ(max->toolTip(), "Normal");
+        EXPECT_EQ(max->toolTip(), "Restore");
         EXPECT_EQ(w.window.geometry(), workArea());
         max->click();
         EXPECT_FALSE(w.title->isMaximized());
         EXPECT_FALSE(max->isChecked());
-        EXPECT_EQ(max->toolTip(), "Max");
+        EXPECT_EQ(max->toolTip(), "Maximize");
         EXPECT_EQ(w.window.geometry(), first) << "round " << round;
     }
 }
@@ -143,13 +143,13 @@ TEST(CDialogTitleTest, UnderAWindowManagerTheWindowIsMaximisedAndTheBarFollowsIt
     EXPECT_TRUE(w.window.isMaximized()) << "the window manager maximises the window itself";
     EXPECT_TRUE(w.title->isMaximized());
     EXPECT_TRUE(max->isChecked());
-    EXPECT_EQ(max->toolTip(), "Normal");
+    EXPECT_EQ(max->toolTip(), "Restore");
     // The window manager restores it (a keyboard shortcut, say): the bar
     // follows.
     w.window.showNormal();
     EXPECT_FALSE(w.title->isMaximized());
     EXPECT_FALSE(max->isChecked());
-    EXPECT_EQ(max->toolTip(), "Max");
+    EXPECT_EQ(max->toolTip(), "Maximize");
     w.window.showMaximized();
     EXPECT_TRUE(w.title->isMaximized());
     max->click();

@@ -134,13 +134,17 @@ double quantile(const std::vector<double>& sorted, double q)
     return sorted[i];
 }
 
-bool isLarge(const QFont& font, const QWidget* w)
+bool isLarge(const QFont& font, const QWidget* w, double scale = 1.0)
 {
     double pt = font.pointSizeF();
     if (pt <= 0) {
         const int dpi = w ? w->logicalDpiY() : 96;
         pt = font.pixelSize() * 72.0 / (dpi > 0 ? dpi : 96);
     }
+    // As large as it stands on the screen: a view drawn smaller than 1:1
+    // (a scene scaled down, its item's font enlarged to keep its size on
+    // the screen) shows its texts at the size times the scale.
+    pt *= scale;
     return pt >= 18.0 || (font.bold() && pt >= 14.0);
 }
 
@@ -160,6 +164,7 @@ struct DrawnText {
     QWidget* widget = nullptr; // the widget whose paint event drew it
     QString text;
     QFont font;
+    double scale = 1.0; // how much the painter's transform scales it on the screen
     QRectF box; // the text's advance by its line height, in the window's pixels
     QColor pen; // the colour it was drawn in (invalid when the painter had no pen)
     bool clipped = false; // the painter clipped the drawing
@@ -193,6 +198,7 @@ public:
         d.text = item.text();
         d.font = item.font();
         const QTransform toDevice = p->deviceTransform();
+        d.scale = std::sqrt(std::abs(toDevice.determinant()));
         d.box = toDevice.mapRect(QRectF(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent()));
         if (p->pen().style() != Qt::NoPen)
             d.pen = p->pen().color();
@@ -444,7 +450,7 @@ private:
         const QRect area = showing.toAlignedRect() & m_image.rect();
         if (area.width() < 3 || area.height() < 3)
             return;
-        const double needed = (isLarge(d.font, owner) || !painted->isEnabled()) ? 3.0 : 4.5;
+        const double needed = (isLarge(d.font, owner, d.scale) || !painted->isEnabled()) ? 3.0 : 4.5;
         double ratio = textContrast(m_image, area, visibleRect(painted), d.pen);
         // An edit draws its selected part again, clipped to the selection,
         // in the selection colours on their own fill: that text lies on what
@@ -649,10 +655,13 @@ private:
     }
 
     // What decides how a combo box's list looks: the style sheets of the box
-    // and its parents, and its palette.
+    // and its parents, and its palette; and whether its entries (with their
+    // icons) are wider than the box, where the list may cut them.
     static QString lookOf(QComboBox* combo)
     {
         QString look = QString::number(combo->palette().cacheKey());
+        if (combo->view()->sizeHintForColumn(combo->modelColumn()) > combo->width())
+            look += QLatin1String("|wide");
         for (QWidget* w = combo; w; w = w->parentWidget())
             look += QLatin1Char('|') + w->objectName() + QLatin1Char(':') + w->styleSheet();
         return look;
@@ -681,6 +690,15 @@ private:
                 add(combo, Kind::Empty, 1.0, 3.0, QStringLiteral("drop-down list never opened"), toWindow(combo, combo->rect()));
                 continue;
             }
+            // The list opens at its box: below, above or over it, never away
+            // from it (in a corner of the screen).
+            const QRect box(combo->mapToGlobal(QPoint(0, 0)), combo->size());
+            const QRect opened = popup->frameGeometry();
+            const int apartX = qMax(0, qMax(box.left() - opened.right(), opened.left() - box.right()));
+            const int apartY = qMax(0, qMax(box.top() - opened.bottom(), opened.top() - box.bottom()));
+            if (qMax(apartX, apartY) > 4)
+                add(combo, Kind::Misplaced, qMax(apartX, apartY), 0, QStringLiteral("drop-down list opens away from its box"),
+                    toWindow(combo, combo->rect()));
             // The entry under the pointer is the highlighted one: the list
             // opens with the pointer on the current entry.
             QAbstractItemView* view = combo->view();
@@ -833,6 +851,8 @@ QString kindName(Kind kind)
         return QStringLiteral("empty");
     case Kind::Overlap:
         return QStringLiteral("overlap");
+    case Kind::Misplaced:
+        return QStringLiteral("misplaced");
     }
     return QString();
 }
@@ -844,6 +864,8 @@ QString describe(const Finding& f)
         figure = QStringLiteral("%1 px short of %2 px").arg(f.figure, 0, 'f', 0).arg(f.needed, 0, 'f', 0);
     else if (f.kind == Kind::Overlap)
         figure = QStringLiteral("%1 px over each other").arg(f.figure, 0, 'f', 0);
+    else if (f.kind == Kind::Misplaced)
+        figure = QStringLiteral("%1 px away from its box").arg(f.figure, 0, 'f', 0);
     else
         figure = QStringLiteral("%1:1 (needs %2:1)").arg(f.figure, 0, 'f', 2).arg(f.needed, 0, 'f', 1);
     return QStringLiteral("%1\t%2\t%3\t%4\t\"%5\"").arg(f.page, f.path, kindName(f.kind), figure, f.text);

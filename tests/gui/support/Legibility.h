@@ -20,8 +20,10 @@
 //    3:1 (2:1 for a disabled button's faded mark);
 //  - no texts over each other: two texts drawn one over the other (a date
 //    over an hour of a ruler) are reported, as neither reads;
-//  - drop-down lists: the list of each combo box (one of each look) is
-//    opened with its current entry highlighted and read like the window.
+//  - drop-down lists: the list of each combo box (one of each look, and
+//    apart each list whose entries are wider than its box) is opened with
+//    its current entry highlighted and read like the window; a list that
+//    opens away from its box (in a corner of the screen) is misplaced.
 //
 // GUI thread only; the window must be shown and laid out.
 
@@ -36,13 +38,14 @@ class QWidget;
 
 namespace legibility {
 
-enum class Kind { Contrast, MarkContrast, Cut, Empty, Overlap };
+enum class Kind { Contrast, MarkContrast, Cut, Empty, Overlap, Misplaced };
 
 struct Finding {
     QString page; // the window walked (a name the caller gives)
     QString path; // the widget's path from the window: objectName or class, per level
     Kind kind = Kind::Contrast;
-    double figure = 0; // contrast ratio, pixels missing for a cut text, or width of two texts' overlap
+    double figure = 0; // contrast ratio, pixels missing for a cut text, width of two texts' overlap, or a
+                       // misplaced list's distance from its box
     double needed = 0; // the ratio or width that was needed
     QString text; // the text concerned (or the sub-item: "section 2", "cell 3,1")
     QRect rect; // in the window's coordinates

@@ -112,7 +112,7 @@ TEST_F(TourConfigTest, NodesSixToARowFollowedByTheAddButton)
     QString question;
     answerNextModal(&page, 1, &question);
     third->closeButton()->click();
-    EXPECT_EQ(question, QStringLiteral("Prompt|Delete the tour project \"C\"?"));
+    EXPECT_EQ(question, QStringLiteral("Confirm|Delete the tour project \"C\"?"));
     EXPECT_TRUE(page.nodes().contains(3));
     answerNextModal(&page, -1);
     third->closeButton()->click();
@@ -138,7 +138,7 @@ TEST_F(TourConfigTest, RemovingIsRefusedWhileATourRuns)
     ASSERT_GT(logic->startTour(0), 0);
     ASSERT_EQ(logic->isTouring(), 1);
     page.nodes().value(b)->closeButton()->click();
-    EXPECT_EQ(tip(), QStringLiteral("please stop tour first"));
+    EXPECT_EQ(tip(), QStringLiteral("Stop the tour first."));
     EXPECT_TRUE(page.nodes().contains(b));
     EXPECT_EQ(logic->getTourProjectsCount(), 2);
     logic->stopTour();

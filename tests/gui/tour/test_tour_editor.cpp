@@ -128,9 +128,9 @@ TEST_F(TourEditorTest, SaveChecksAndViews)
         const char* tipText;
     };
     const Case refused[] = {
-        {"4", "Lobby", "stay time max more than 5 seconds"},
-        {"", "Lobby", "stay time max more than 5 seconds"},
-        {"10", "It's", "name can't contains American single quotes!"},
+        {"4", "Lobby", "The stay time must be more than 5 seconds."},
+        {"", "Lobby", "The stay time must be more than 5 seconds."},
+        {"10", "It's", "A name cannot contain single quotes (')."},
     };
     for (const Case& c : refused) {
         FancyMessageBox::instance()->clear();
@@ -154,7 +154,7 @@ TEST_F(TourEditorTest, SaveChecksAndViews)
     EXPECT_TRUE(editor->bindChannel(1, gate, 0, 0));
     const int big = viewOf(cam, 25, "big");
     emit editor->deviceTree()->doubleClickedView(big);
-    EXPECT_EQ(tip(), QStringLiteral("Max Window Num is 16"));
+    EXPECT_EQ(tip(), QStringLiteral("At most 16 windows."));
     EXPECT_EQ(editor->cellGrid()->shownCellCount(0), 4);
     EXPECT_EQ(editor->cellText(1), QStringLiteral("Gate - CAM1 - Main Stream"));
 

@@ -96,5 +96,44 @@ class TermsCheck(unittest.TestCase):
                 self.assertEqual(self.faults({("Ctx", "Text", ""): row(ru=text)}), [])
 
 
+class EnglishRules(unittest.TestCase):
+    """The program ships no English table: every source text stands on screen
+    as written, and the check refuses the forms a reader of English stopped
+    at, so that a text once renamed does not come back."""
+
+    def faults(self, sources):
+        return ft.english_faults(Rows({("Ctx", source, ""): row() for source in sources}))
+
+    def test_refused_forms(self):
+        refused = [
+            "CAlarmPeriod", "CRemoteNetSetDlg", "cAlarmConfigPanel",  # a class name as a title
+            "Add User Dlg", "Modify Password Dlg",
+            "Device is exist!", "Group name is Exist", "The User is Existing!", "This Group is not existing!",
+            "Scheme name has existing", "FileName Error or File is Exist!",
+            "Are you sure to delete this User?", "Are You Sure to Execute?", "Are you sure you override %1 Config",
+            "Success!", "Save Success!", "Add Group Success!", "Default Success", "Add preset succeed",
+            "Input group name please", "Input password please!",
+            "No Power!", "No power",
+            "Group name can't contains American single quotes!",
+            "Unknow", "Not Connnected", "Read/Wirte",
+            "Ok", "Onvif", "PPPOE", "Save And Continue",
+        ]
+        for source in refused:
+            with self.subTest(source=source):
+                self.assertEqual(len(self.faults([source])), 1, source)
+
+    def test_english_as_a_reader_expects_stands(self):
+        allowed = [
+            "Alarm Schedule", "Add User", "CPU", "CDMA1X", "Cancel", "Connected", "OK", "ONVIF", "PPPoE",
+            "Save and Continue", "The device already exists.", "The user does not exist.", "Delete this user?",
+            "Saved.", "User added.", "Success", "Saving the %1 settings: %2", "Enter a group name.",
+            "Permission denied.", "Unknown", "Look up existing devices", "Please wait.",
+        ]
+        self.assertEqual(self.faults(allowed), [])
+
+    def test_the_program_texts_keep_the_rules(self):
+        self.assertEqual(ft.english_faults(tt.Texts()), [])
+
+
 if __name__ == "__main__":
     unittest.main()

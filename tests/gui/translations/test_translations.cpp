@@ -186,11 +186,11 @@ TEST(Translations, EachTextReadsAsItStands)
         const char* texts[3]; // SimpChinese, TradChinese, Russian
     };
     const Case cases[] = {
-        {"CNetNTPConfig", "Min", {"分钟", "分鐘", "мин"}},
-        {"CTitleBar", "Min", {"最小化", "最小化", "Свернуть"}},
-        {"CRecordConfig", "Second", {"秒", "秒", "с"}},
+        {"CNetNTPConfig", "min", {"分钟", "分鐘", "мин"}},
+        {"CTitleBar", "Minimize", {"最小化", "最小化", "Свернуть"}},
+        {"CRecordConfig", "seconds", {"秒", "秒", "с"}},
         {"CDSTSettingDlg", "Second", {"第二个", "第二個", "2-я неделя"}},
-        {"CMainTabBar", "Normal", {"还原", "還原", "Восстановить"}},
+        {"CMainTabBar", "Restore", {"还原", "還原", "Восстановить"}},
         {"CDiskConfig", "Normal", {"正常", "正常", "Исправен"}},
         {"CModelManager", "%1: ended", {"%1 结束", "%1 結束", "%1: конец"}},
         {"CPlaybackToolBtnPanel", "Stop", {"停止", "停止", "Стоп"}},

@@ -1,5 +1,5 @@
 // The account and reboot pages on an X display.
-//   users_probe drag [PICTURE]    an add-user dialog ("Add User Dlg"), grabbed
+//   users_probe drag [PICTURE]    an add-user dialog ("Add User"), grabbed
 //                                 into PICTURE when given; prints
 //                                 "ready FX FY" (the name field's centre in
 //                                 dialog coordinates), "pos X Y" on every
@@ -72,7 +72,7 @@ int drag(QApplication& app, const char* picture)
         app.setStyleSheet(skinStyleSheet());
     }
     ProbeAddUser dialog;
-    dialog.setWindowTitle(QStringLiteral("Add User Dlg"));
+    dialog.setWindowTitle(QStringLiteral("Add User"));
     dialog.initDialog(1, -1, 51, account_test::threeUsers(), RightNameLists::known());
     dialog.move(200, 150);
     dialog.show();

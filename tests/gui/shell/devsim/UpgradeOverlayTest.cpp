@@ -84,7 +84,7 @@ TEST_F(UpgradeOverlayTest, GoodAndBadFirmwareEndInTheirTipsAndHideTheOverlay)
     QTemporaryDir dir;
 
     ASSERT_EQ(logic->startDeviceUpgrade(id, firmwareFile(dir, "good.bin", "SIMFW", 200000), 0, 0), 1);
-    EXPECT_TRUE(waitFor([&] { return tip->text() == "Device:127.0.0.11 Upgrade Success"; }, 60000))
+    EXPECT_TRUE(waitFor([&] { return tip->text() == "Device 127.0.0.11: upgrade complete"; }, 60000))
         << tip->text().toStdString();
     EXPECT_TRUE(progressShown);
     EXPECT_FALSE(page.overlay()->isVisible());
@@ -97,7 +97,7 @@ TEST_F(UpgradeOverlayTest, GoodAndBadFirmwareEndInTheirTipsAndHideTheOverlay)
     page.setEnabled(false);
     ASSERT_TRUE(page.overlay()->isVisible());
     ASSERT_EQ(logic->startDeviceUpgrade(id, firmwareFile(dir, "bad.bin", "NOTFW", 1000), 0, 0), 1);
-    EXPECT_TRUE(waitFor([&] { return tip->text() == "Device:127.0.0.11 Upgrade Failed"; }, 60000))
+    EXPECT_TRUE(waitFor([&] { return tip->text() == "Device 127.0.0.11: upgrade failed"; }, 60000))
         << tip->text().toStdString();
     EXPECT_FALSE(page.overlay()->isVisible());
 }

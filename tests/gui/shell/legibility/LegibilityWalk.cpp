@@ -244,8 +244,8 @@ QList<WalkedDialog> walkedDialogs()
         {"decoder-name", "CInputDialog", [] { return new CInputDialog; }},
         {"waiting", "CWaitingWidget", [] { return new CWaitingWidget(30, QObject::tr("Adding devices")); }},
         {"question", "CMessageBox", [] {
-             return new CMessageBox(QMessageBox::Question, QObject::tr("Prompt"),
-                                    QObject::tr("Are you sure to delete the selected device?"),
+             return new CMessageBox(QMessageBox::Question, QObject::tr("Confirm"),
+                                    QObject::tr("Delete the selected device?"),
                                     QDialogButtonBox::Ok | QDialogButtonBox::Cancel, nullptr, true);
          }},
     };
@@ -707,11 +707,11 @@ protected:
         // The fading notices, held where they are fully shown.
         window->activateWindow();
         const QList<QPair<const char*, const char*>> notices = {
-            {"CGlobalLogic", "Reboot device success"},
-            {"COstrelMainWidget", "No Power!"},
-            {"CDiskConfig", "Save success"},
-            {"CBackupWidget", "The backup folder can not be the user data folder"},
-            {"CUserManagerModifyPassword", "The New Password is not the same with the Confirm Password !"},
+            {"CGlobalLogic", "The device has restarted."},
+            {"COstrelMainWidget", "Permission denied."},
+            {"CDiskConfig", "Saved"},
+            {"CBackupWidget", "The backup folder cannot be the user data folder."},
+            {"CUserManagerModifyPassword", "The new password and its confirmation do not match."},
         };
         FancyMessageBox* notice = FancyMessageBox::instance();
         for (const auto& n : notices) {

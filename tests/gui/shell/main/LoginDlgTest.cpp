@@ -85,9 +85,9 @@ TEST_F(LoginDlgTest, RefusedLoginsTipAndChangeNothing)
         const char* tip;
     };
     const Case cases[] = {
-        {"", "tuvek", "Identification failed: user is empty!"},
+        {"", "tuvek", "Login failed: enter a user name."},
         {"admin", "wrong", "Invalid Password"},
-        {"nobody", "tuvek", "User Not Exist"},
+        {"nobody", "tuvek", "The user does not exist."},
     };
     for (const Case& c : cases) {
         CLoginDlg dlg;

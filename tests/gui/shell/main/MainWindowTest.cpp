@@ -133,7 +133,7 @@ TEST_F(MainWindowTest, OneTabPerFunctionAndNoPowerMakesNothing)
     COstrelMainWidget* other = window();
     FancyMessageBox::instance()->clear();
     other->onSelectedFuction(FuncDeviceManager);
-    EXPECT_EQ(tipText(), QStringLiteral("No Power!"));
+    EXPECT_EQ(tipText(), QStringLiteral("Permission denied."));
     EXPECT_FALSE(other->tabBar()->hasTab(FuncDeviceManager));
     EXPECT_EQ(other->pageStack()->currentWidget(), other->homeWidget());
     EXPECT_EQ(page->parentWidget(), w) << "the page stays where it was";
@@ -141,7 +141,7 @@ TEST_F(MainWindowTest, OneTabPerFunctionAndNoPowerMakesNothing)
 
 // Every tile of the home page against the rights: for each right, an
 // operator who holds every other one is refused the tiles that right guards
-// ("No Power!", no tab, no page made, no live page kept in use) and is given
+// ("Permission denied.", no tab, no page made, no live page kept in use) and is given
 // the others.
 TEST_F(MainWindowTest, EachTileIsRefusedWithoutItsRight)
 {
@@ -178,11 +178,11 @@ TEST_F(MainWindowTest, EachTileIsRefusedWithoutItsRight)
             const int tabsBefore = w->tabBar()->tabCount();
             button->click();
             if (t.right == right) {
-                EXPECT_EQ(tipText(), QStringLiteral("No Power!")) << "tile " << t.button;
+                EXPECT_EQ(tipText(), QStringLiteral("Permission denied.")) << "tile " << t.button;
                 EXPECT_EQ(w->tabBar()->tabCount(), tabsBefore) << "tile " << t.button;
                 EXPECT_EQ(w->pageStack()->currentWidget(), home) << "tile " << t.button;
             } else {
-                EXPECT_NE(tipText(), QStringLiteral("No Power!")) << "tile " << t.button;
+                EXPECT_NE(tipText(), QStringLiteral("Permission denied.")) << "tile " << t.button;
                 EXPECT_NE(w->pageStack()->currentWidget(), home) << "tile " << t.button;
                 w->onSelectedFuction(FuncHome);
             }
@@ -338,14 +338,14 @@ TEST_F(MainWindowTest, ConfigurationRequestsGoToOneWindowWithTheRight)
     EXPECT_FALSE(detached->tabBar()->hasTab(FuncDeviceConfig));
     EXPECT_TRUE(primary->tabBar()->hasTab(FuncDeviceConfig));
 
-    // Without bit 3: "No Power!" and nothing is made.
+    // Without bit 3: "Permission denied." and nothing is made.
     ASSERT_GT(logic->addUser("nocfg", "pw", 0xffff & ~(1 << 3)), 0);
     login("nocfg", "pw");
     primary->tabBar()->removeTab(FuncDeviceConfig, true);
     const int made = m_pages.size();
     FancyMessageBox::instance()->clear();
     emit logic->config(7);
-    EXPECT_EQ(tipText(), QStringLiteral("No Power!"));
+    EXPECT_EQ(tipText(), QStringLiteral("Permission denied."));
     EXPECT_FALSE(primary->tabBar()->hasTab(FuncDeviceConfig));
     EXPECT_EQ(m_pages.size(), made);
 }
@@ -431,9 +431,9 @@ TEST_F(MainWindowTest, SkinChoiceWritesTheThemeAndYesRestarts)
     for (QAction* a : menu->actions())
         entries << a->text();
     entries.sort();
-    EXPECT_EQ(entries, QStringList({"default", "light"}));
+    EXPECT_EQ(entries, QStringList({"Default", "Light"}));
     for (QAction* a : menu->actions())
-        EXPECT_EQ(a->isChecked(), a->text() == "default");
+        EXPECT_EQ(a->isChecked(), a->text() == "Default");
 
     struct Case {
         int answer; // button number, -1 Escape

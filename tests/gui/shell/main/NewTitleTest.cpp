@@ -40,7 +40,7 @@ TEST_F(NewTitleTest, ButtonsFollowTheVersionFileAndTheThemeSetting)
     ASSERT_NE(withAll.aboutButton(), nullptr);
     EXPECT_EQ(withAll.aboutButton()->text(), QStringLiteral("About"));
     EXPECT_FALSE(withAll.skinButton()->isHidden());
-    EXPECT_EQ(withAll.skinButton()->toolTip(), QStringLiteral("Change skin"));
+    EXPECT_EQ(withAll.skinButton()->toolTip(), QStringLiteral("Change Skin"));
     EXPECT_EQ(withAll.objectName(), QStringLiteral("MainTabBar"));
     EXPECT_TRUE(withAll.tabBar()->isHidden());
 

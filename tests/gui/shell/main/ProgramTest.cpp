@@ -327,7 +327,7 @@ TEST_F(ProgramTest, WizardAddsTheFoundDevicesAndTheAlarmTipCountsTheirAlarms)
     ASSERT_NE(wizard.window, WId(0)) << "no wizard";
     ASSERT_TRUE(run.stillScreenshot("shell_wizard.png"));
     const QList<Geometry> beforeQuestion = windows();
-    click(wizard.rect.topLeft() + QPoint(242, 150)); // "Ok", automatic
+    click(wizard.rect.topLeft() + QPoint(242, 150)); // "OK", automatic
     ASSERT_NE(run.waitForNewWindow(beforeQuestion).window, WId(0)) << "no question";
     const QList<Geometry> withQuestion = windows();
     onDisplay("xdotool", {"key", "Return"});         // "Yes"
