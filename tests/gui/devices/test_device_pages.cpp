@@ -449,7 +449,7 @@ TEST_F(DevicePagesTest, TheDefaultGroupsShownNameIsTaken)
         SCOPED_TRACE(l.language);
         AppStartup::installTranslations(QCoreApplication::applicationDirPath(), QString::fromLatin1(l.language));
         ASSERT_EQ(GroupList::displayName(GroupList::Entry{0, QStringLiteral("Default Group")}), l.shown);
-        const QString taken = CAddGroupDlg::tr("Group name exist!");
+        const QString taken = CAddGroupDlg::tr("A group with this name already exists.");
         for (const QString& name : {l.shown, QStringLiteral("Default Group")}) {
             CAddGroupDlg add;
             add.show();

@@ -305,7 +305,7 @@ TEST_F(TourEditorTest, GroupEntriesOfTheTreeActOrAreRefused)
         SCOPED_TRACE(op);
         FancyMessageBox::instance()->setText(QString());
         tree->onDeviceOperation(op, op == OpRemoveGroup ? hall : 0, 0, TriggeredMenu);
-        EXPECT_EQ(tip(), QStringLiteral("No Power!"));
+        EXPECT_EQ(tip(), QStringLiteral("Permission denied."));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
     settleDeviceControl();
