@@ -165,9 +165,9 @@ TEST_F(VendorLiveTest, WrongPasswordKeepsEachDeviceOfflineWithItsCode)
         int vendor;
         int result;
     };
-    // Dahua's code is translated; the Hikvision connector reports 0 and the
-    // ONVIF connector its library's own code.
-    const Case cases[] = {{"Dahua", 3, -7}, {"Hik", 2, 0}, {"Onvif", 1, -3}};
+    // Dahua's and the ONVIF library's refusals are translated into the wrong
+    // password; the Hikvision connector reports 0.
+    const Case cases[] = {{"Dahua", 3, -7}, {"Hik", 2, 0}, {"Onvif", 1, -7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int id = add(c.name, "wrong", c.vendor);

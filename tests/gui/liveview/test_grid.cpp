@@ -725,7 +725,7 @@ TEST(PtzPanelTest, CruiseEditorChecksTheStayTime)
     dialog.m_btnAdd->click();
     ASSERT_EQ(cruise.size(), 1);
     EXPECT_EQ(cruise.at(0), (QList<QVariant>{19, 1, 3, 5}));
-    EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("Preset added."));
+    EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("Preset 3 added to cruise 1."));
     for (const char* stay : {"4", ""}) {
         dialog.m_leStayTime->setText(QString::fromLatin1(stay));
         dialog.m_btnAdd->click();
@@ -740,6 +740,7 @@ TEST(PtzPanelTest, CruiseEditorChecksTheStayTime)
               QStringLiteral("Preset 3 was taken out of cruise 1. The preset itself is kept."));
     dialog.m_btnClear->click();
     EXPECT_EQ(cruise.last(), (QList<QVariant>{21, 1, 0, 0}));
+    EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("Cruise 1 cleared. Its presets are kept."));
     EXPECT_FALSE(dialog.m_leCruise->isEnabled());
     int pos = 0;
     QString text = QStringLiteral("0");

@@ -239,7 +239,7 @@ TEST_F(PageTest, PtzCommandsReachTheDeviceWithTheRightOnly)
     editor->m_cmbPreset->setCurrentIndex(2);
     editor->m_leStayTime->setText(QStringLiteral("5"));
     editor->m_btnAdd->click();
-    EXPECT_EQ(tip(), QStringLiteral("Preset added."));
+    EXPECT_EQ(tip(), QStringLiteral("Preset 3 added to cruise 1."));
     editor->m_leStayTime->setText(QStringLiteral("4"));
     editor->m_btnAdd->click();
     EXPECT_EQ(tip(), QStringLiteral("Stay time must be more than 5 seconds"));
@@ -553,10 +553,9 @@ TEST_F(PageTest, WindowNumbersBecomeCellsOfThisPageOnly)
     wnd->SetActiveWnd(wnd->getWndHandle(0), true);
     wnd->setColorValue(10, 20, 30, 40);
     area->onCloseVideo(65);
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    // The close takes effect a moment later (a short timer).
+    EXPECT_TRUE(waitFor([&] { return area->videoIdOf(1) == 0; }));
     EXPECT_EQ(wnd->colorPanel()->m_chromaSlider->value(), 10);
-    EXPECT_EQ(area->videoIdOf(1), 0);
     area->onOpenVideo(64, 7);
     area->onCloseVideo(64);
     EXPECT_TRUE(waitFor([&] { return wnd->colorPanel()->m_chromaSlider->value() == 64; }))
