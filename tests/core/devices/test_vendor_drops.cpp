@@ -107,30 +107,11 @@ protected:
     {
         return waitUntil([&] { return liveOpen(name, channel) == n; }, 20000);
     }
-    bool eventWith(int category, int code, int index, intptr_t value)
-    {
-        return events.waitFor(
-            [&](const std::vector<RecordedEvent>& all) {
-                for (const RecordedEvent& e : all)
-                    if (e.category == category && e.code == code && e.p[index] == value)
-                        return true;
-                return false;
-            },
-            20000);
-    }
-    std::vector<RecordedEvent> eventsOf(int category, int code) const
-    {
-        std::vector<RecordedEvent> out;
-        for (const RecordedEvent& e : events.events())
-            if (e.category == category && e.code == code)
-                out.push_back(e);
-        return out;
-    }
     void play(const Kind& k)
     {
         Tamber_Client_CreatePlayWindow(k.window, 0, 0);
         ASSERT_EQ(Tamber_Client_StartPreview(ids[k.name], k.window, k.channel, 0), 1) << k.name;
-        ASSERT_TRUE(eventWith(TAMBER_CAT_WINDOW, TAMBER_WND_OPENED, 2, k.window)) << k.name;
+        ASSERT_TRUE(events.waitForEventWith(TAMBER_CAT_WINDOW, TAMBER_WND_OPENED, 2, k.window, 20000)) << k.name;
         ASSERT_TRUE(waitLiveOpen(k.name, k.channel, 1)) << k.name;
     }
 
@@ -157,7 +138,7 @@ TEST_F(VendorDropTest, EachDropActsOnItsOwnDeviceWhileTheOtherMakersPlayOn)
     events.clear();
     ASSERT_EQ(sim.command("alarm Gate 0 4 1"), "OK");
     ASSERT_GE(events.waitForEvent(TAMBER_CAT_ALARM, 2, 20000), 1u);
-    for (const RecordedEvent& e : eventsOf(TAMBER_CAT_ALARM, 2))
+    for (const RecordedEvent& e : events.eventsOf(TAMBER_CAT_ALARM, 2))
         EXPECT_EQ(e.p[0], ids["Gate"]) << "the alarm named another device";
 
     for (const Kind& dropped : kKinds) {
@@ -174,24 +155,24 @@ TEST_F(VendorDropTest, EachDropActsOnItsOwnDeviceWhileTheOtherMakersPlayOn)
 
         // The dropped device is lost, logged in again, and its window plays
         // again when asked (the program asks at the device's login event).
-        ASSERT_TRUE(eventWith(TAMBER_CAT_DEVICE, TAMBER_DEV_CONNECTION_LOST, 0, id));
+        ASSERT_TRUE(events.waitForEventWith(TAMBER_CAT_DEVICE, TAMBER_DEV_CONNECTION_LOST, 0, id, 20000));
         ASSERT_TRUE(waitUntil([&] { return sim.stat(dropped.name, "logins") > logins[dropped.name]; }, 20000))
             << "the dropped device was never logged in again";
         ASSERT_TRUE(online(id));
         ASSERT_TRUE(waitLiveOpen(dropped.name, dropped.channel, 0));
         // Every loss told names the dropped device and its window.
-        for (const RecordedEvent& e : eventsOf(TAMBER_CAT_DEVICE, TAMBER_DEV_CONNECTION_LOST))
+        for (const RecordedEvent& e : events.eventsOf(TAMBER_CAT_DEVICE, TAMBER_DEV_CONNECTION_LOST))
             EXPECT_EQ(e.p[0], id) << "another device was said to be lost";
         // (The idle window 0 that the core keeps for the first added device
         // may be among them.)
         int ownWindow = 0;
-        for (const RecordedEvent& e : eventsOf(TAMBER_CAT_LIVE, TAMBER_LIVE_CLOSED_LOST)) {
+        for (const RecordedEvent& e : events.eventsOf(TAMBER_CAT_LIVE, TAMBER_LIVE_CLOSED_LOST)) {
             EXPECT_EQ(e.p[0], id) << "a window of another device was closed as lost";
             if (e.p[2] == dropped.window && e.p[1] == dropped.channel)
                 ++ownWindow;
         }
         EXPECT_EQ(ownWindow, 1) << "its window was not closed for reopening";
-        for (const RecordedEvent& e : eventsOf(TAMBER_CAT_WINDOW, TAMBER_WND_CLOSED))
+        for (const RecordedEvent& e : events.eventsOf(TAMBER_CAT_WINDOW, TAMBER_WND_CLOSED))
             EXPECT_EQ(e.p[0], id) << "a window of another device was closed";
         // The other makers' sessions and streams stay as they were.
         for (const Kind& k : kKinds) {
@@ -205,7 +186,7 @@ TEST_F(VendorDropTest, EachDropActsOnItsOwnDeviceWhileTheOtherMakersPlayOn)
         }
         events.clear();
         ASSERT_EQ(Tamber_Client_StartPreview(id, dropped.window, dropped.channel, 0), 1);
-        ASSERT_TRUE(eventWith(TAMBER_CAT_WINDOW, TAMBER_WND_OPENED, 2, dropped.window));
+        ASSERT_TRUE(events.waitForEventWith(TAMBER_CAT_WINDOW, TAMBER_WND_OPENED, 2, dropped.window, 20000));
         EXPECT_TRUE(waitLiveOpen(dropped.name, dropped.channel, 1)) << "its window does not play again";
     }
     // At the end each device was logged in once more, after its own drop.
@@ -238,7 +219,7 @@ TEST_F(VendorDropTest, AnOnvifRecorderIsKeptAsARecorderAndEachOfItsChannelsPlays
         const int window = 20 + ch;
         Tamber_Client_CreatePlayWindow(window, 0, 0);
         ASSERT_EQ(Tamber_Client_StartPreview(ids["Rec"], window, ch, 0), 1);
-        ASSERT_TRUE(eventWith(TAMBER_CAT_WINDOW, TAMBER_WND_OPENED, 2, window));
+        ASSERT_TRUE(events.waitForEventWith(TAMBER_CAT_WINDOW, TAMBER_WND_OPENED, 2, window, 20000));
     }
     EXPECT_TRUE(waitUntil([&] { return sim.statNumbers("Rec", "live_open") == std::vector<long long>{1, 1, 1, 1}; },
                           20000))

@@ -590,8 +590,11 @@ TEST_F(OtherMakersProgram, EachChannelOfAnOnvifRecorderPlaysAndItsDropActsOnItAl
     // to its last.
     ASSERT_EQ(streamFiles(1).size(), 1);
     EXPECT_TRUE(isStreamFileDecodableFromItsStart(streamFiles(1).first()));
+    // The devices database keeps the ONVIF recorder as a network recorder of
+    // four digital channels, the camera as a camera.
     EXPECT_EQ(sqliteAnswer(home.file("data/users/admin/devices.db"),
-                           "SELECT Name, DeviceType, AnalogChan, DigitalChan FROM Devices WHERE Vendor = 1 ORDER BY ID"),
+                           "SELECT Name, DeviceType, AnalogChan, DigitalChan FROM Devices "
+                           "WHERE Vendor = 1 ORDER BY ID"),
               QStringLiteral("Onvif|2|1|0\nRec|3|0|4"));
 }
 
