@@ -181,9 +181,13 @@ int CLogicMdl::HandleNotice(ModuleMsg& msg)
         m_devCtrlMdl->pushMessage(n);
         break;
     }
-    case 701:
-        m_logDevMdl->onDisconnect(msg.w[11]);
+    case 701: {
+        // Only the connector of vendor 5 posts it; its login handles are its
+        // own numbers, looked up among that vendor's devices.
+        constexpr int kVendorPostingLostNotice = 5;
+        m_logDevMdl->onDisconnect(kVendorPostingLostNotice, msg.w[11]);
         break;
+    }
     default:
         break;
     }

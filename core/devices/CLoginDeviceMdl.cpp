@@ -81,12 +81,9 @@ CLoginDeviceMdl::CLoginDeviceMdl(CProcessBase* parent)
     : CWorkerModule(parent), m_linkThread(new CMyThread), m_reloginThread(new CMyThread),
       m_alarmThread(new CMyThread)
 {
-    for (int vendor : {VendorMaker, VendorDahua, VendorOnvif}) {
-        if (ISocketInterFace* c = ISocketInterFace::createConnector(0, vendor)) {
-            c->registerDisconnectCallback(&CLoginDeviceMdl::onSdkDisconnect, this);
-            c->registerAlarmCallback(&CLoginDeviceMdl::onSdkAlarm, this);
-        }
-    }
+    for (int vendor = 0; vendor < VendorCount; ++vendor)
+        m_links[size_t(vendor)] = ConnectorLink{this, vendor};
+    registerCallbacks(true);
     m_reloginThread->setCallback(&CLoginDeviceMdl::reloginProc, this);
     m_alarmThread->setCallback(&CLoginDeviceMdl::alarmProc, this);
     m_linkThread->setCallback(&CLoginDeviceMdl::linkCheckProc, this);
@@ -99,12 +96,7 @@ CLoginDeviceMdl::~CLoginDeviceMdl()
     debugLine("RegisterAllCallback before");
     // Every connector this module registered with forgets it: a device that
     // drops later must not call into a module that is gone.
-    for (int vendor : {VendorMaker, VendorDahua, VendorOnvif}) {
-        if (ISocketInterFace* c = ISocketInterFace::createConnector(0, vendor)) {
-            c->registerDisconnectCallback(nullptr, nullptr);
-            c->registerAlarmCallback(nullptr, nullptr);
-        }
-    }
+    registerCallbacks(false);
     debugLine("StopReloginThread() before");
     {
         QMutexLocker l(&m_listMutex);
@@ -134,6 +126,20 @@ CLoginDeviceMdl::~CLoginDeviceMdl()
     delete m_linkThread;
     delete m_reloginThread;
     delete m_alarmThread;
+}
+
+// Each connector calls back with the link of its own vendor as the user
+// value: a login handle is looked up among that vendor's devices only.
+void CLoginDeviceMdl::registerCallbacks(bool on)
+{
+    for (int vendor : {VendorMaker, VendorDahua, VendorOnvif}) {
+        ISocketInterFace* c = ISocketInterFace::createConnector(0, vendor);
+        if (!c)
+            continue;
+        void* link = on ? &m_links[size_t(vendor)] : nullptr;
+        c->registerDisconnectCallback(on ? &CLoginDeviceMdl::onSdkDisconnect : nullptr, link);
+        c->registerAlarmCallback(on ? &CLoginDeviceMdl::onSdkAlarm : nullptr, link);
+    }
 }
 
 // ------------------------------------------------------------------ messages
@@ -200,8 +206,8 @@ int CLoginDeviceMdl::loginDevice(int id, bool* countsChanged)
             m_busyCond.wait(&m_busyMutex);
         m_busy.insert(id);
     }
-    int handle = 0;
-    const int result = loginDeviceOnce(id, countsChanged, &handle);
+    Session session{0, 0};
+    const int result = loginDeviceOnce(id, countsChanged, &session);
     bool dropped;
     {
         // Together with the end of the login: a drop reported from now on
@@ -209,16 +215,16 @@ int CLoginDeviceMdl::loginDevice(int id, bool* countsChanged)
         QMutexLocker l(&m_busyMutex);
         m_busy.erase(id);
         m_busyCond.wakeAll();
-        dropped = handle > 0 && m_dropsDuringLogin.erase(handle) > 0;
+        dropped = session.second > 0 && m_dropsDuringLogin.erase(session) > 0;
     }
     if (dropped)
-        onDisconnect(handle);
+        onDisconnect(session.first, session.second);
     return result;
 }
 
-int CLoginDeviceMdl::loginDeviceOnce(int id, bool* countsChanged, int* handleOut)
+int CLoginDeviceMdl::loginDeviceOnce(int id, bool* countsChanged, Session* sessionOut)
 {
-    *handleOut = 0;
+    *sessionOut = Session{0, 0};
     if (countsChanged)
         *countsChanged = false;
     CDataCenter* dc = CDataCenter::instanceIfAny();
@@ -249,7 +255,7 @@ int CLoginDeviceMdl::loginDeviceOnce(int id, bool* countsChanged, int* handleOut
         // data center's lock: an edit made meanwhile survives.
         const bool stored = m->modifyDevice(id, [&](Tamber_DeviceInfo& d) {
             changed = d.AnalogChan != copy.AnalogChan || d.DigitalChan != copy.DigitalChan
-                      || d.AlarmChan != copy.AlarmChan;
+                      || d.AlarmChan != copy.AlarmChan || d.DeviceType != copy.DeviceType;
             d.AnalogChan = copy.AnalogChan;
             d.DigitalChan = copy.DigitalChan;
             d.AlarmInputChan = copy.AlarmInputChan;
@@ -264,7 +270,7 @@ int CLoginDeviceMdl::loginDeviceOnce(int id, bool* countsChanged, int* handleOut
             c->DisconnectDevice(handle);
             return -2;
         }
-        *handleOut = handle;
+        *sessionOut = Session{copy.Vendor, handle};
         // The alarms are subscribed once the handle is in the record: an
         // alarm that comes as soon as the device takes the subscription finds
         // its device. The device is reported online only after that, so an
@@ -335,7 +341,7 @@ int CLoginDeviceMdl::logoutDevice(int id, int loginHandle)
     return 1;
 }
 
-void CLoginDeviceMdl::onDisconnect(int loginHandle)
+void CLoginDeviceMdl::onDisconnect(int vendor, int loginHandle)
 {
     CDataCenter* dc = CDataCenter::instanceIfAny();
     CDeviceInfoManager* m = deviceManager();
@@ -344,11 +350,11 @@ void CLoginDeviceMdl::onDisconnect(int loginHandle)
     int id;
     {
         QMutexLocker l(&m_busyMutex);
-        id = m->idOfLoginHandle(loginHandle);
+        id = m->idOfLoginHandle(vendor, loginHandle);
         if (!id || m_busy.count(id)) {
             // A login still runs (its handle may not be stored yet): that
             // login reports the drop when it ends.
-            m_dropsDuringLogin.insert(loginHandle);
+            m_dropsDuringLogin.insert(Session{vendor, loginHandle});
             while (m_dropsDuringLogin.size() > kMaxDropsDuringLogin)
                 m_dropsDuringLogin.erase(m_dropsDuringLogin.begin());
             return;
@@ -360,8 +366,8 @@ void CLoginDeviceMdl::onDisconnect(int loginHandle)
 
 void CLoginDeviceMdl::onSdkDisconnect(int32_t, int32_t loginHandle, void* user)
 {
-    if (auto* self = static_cast<CLoginDeviceMdl*>(user))
-        self->onDisconnect(loginHandle);
+    if (auto* link = static_cast<ConnectorLink*>(user))
+        link->module->onDisconnect(link->vendor, loginHandle);
 }
 
 // ------------------------------------------------------------------ lists
@@ -822,16 +828,16 @@ void CLoginDeviceMdl::noteUncheckable()
 
 void CLoginDeviceMdl::onSdkAlarm(int32_t loginHandle, int32_t kind, const char* data, int32_t length, void* user)
 {
-    if (auto* self = static_cast<CLoginDeviceMdl*>(user))
-        self->onAlarm(loginHandle, kind, data, length);
+    if (auto* link = static_cast<ConnectorLink*>(user))
+        link->module->onAlarm(link->vendor, loginHandle, kind, data, length);
 }
 
-void CLoginDeviceMdl::onAlarm(int32_t loginHandle, int32_t kind, const char* data, int32_t length)
+void CLoginDeviceMdl::onAlarm(int vendor, int32_t loginHandle, int32_t kind, const char* data, int32_t length)
 {
     CDeviceInfoManager* m = deviceManager();
     if (!m || loginHandle <= 0)
         return;
-    const int id = m->idOfLoginHandle(loginHandle);
+    const int id = m->idOfLoginHandle(vendor, loginHandle);
     if (!id)
         return;
     AlarmRecord rec;

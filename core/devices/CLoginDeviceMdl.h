@@ -18,14 +18,18 @@
 
 #include "api/TamberClient.h"
 
+#include "ISocketInterFace.h"
+
 #include <QMutex>
 #include <QWaitCondition>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <set>
+#include <utility>
 
 class CMyThread;
 class ISocketInterFace;
@@ -65,8 +69,11 @@ public:
     void addOfflineDevice(int deviceId);
     void reloginDevice(int deviceId);
     void startCheckAllDevLinkStatus();
-    void onDisconnect(int loginHandle);
-    void onAlarm(int32_t loginHandle, int32_t kind, const char* data, int32_t length);
+    // A session of a connector dropped. Login handles are numbered by each
+    // maker's SDK on its own, so the same number may stand for devices of
+    // several makers at once: the vendor names the connector that reports.
+    void onDisconnect(int vendor, int loginHandle);
+    void onAlarm(int vendor, int32_t loginHandle, int32_t kind, const char* data, int32_t length);
 
     void setAutoModifyIP(bool on) { m_autoModifyIP.store(on); }
     bool autoModifyIP() const { return m_autoModifyIP.load(); }
@@ -85,13 +92,23 @@ private:
         int id;
         int64_t dueMs;
     };
+    // What the module registers as the user value of a connector's
+    // callbacks: the callback learns which connector calls it.
+    struct ConnectorLink {
+        CLoginDeviceMdl* module;
+        int vendor;
+    };
+    // A login session: the connector's vendor and its login handle.
+    using Session = std::pair<int, int>;
 
-    // *handle: the session's login handle when the login succeeded, else 0.
-    int loginDeviceOnce(int deviceId, bool* countsChanged, int* handle);
+    // *session: the vendor and login handle of the session when the login
+    // succeeded; a handle of 0 otherwise.
+    int loginDeviceOnce(int deviceId, bool* countsChanged, Session* session);
     static void linkCheckProc(void* self);
     static void reloginProc(void* self);
     static void alarmProc(void* self);
     static void onSdkDisconnect(int32_t zero, int32_t loginHandle, void* user);
+    void registerCallbacks(bool on);
     static void onSdkAlarm(int32_t loginHandle, int32_t kind, const char* data, int32_t length, void* user);
 
     void linkCheckLoop();
@@ -152,7 +169,8 @@ private:
     // opened one reports it lost once it is done, so no drop goes unnoticed.
     // Guarded by m_busyMutex; bounded (handles of logins that failed or were
     // given up are never claimed).
-    std::set<int> m_dropsDuringLogin;
+    std::set<Session> m_dropsDuringLogin;
+    std::array<ConnectorLink, VendorCount> m_links;
 
     QMutex m_linkMutex; // only for the link check's pause between devices
     QWaitCondition m_linkCond;

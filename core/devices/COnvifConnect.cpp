@@ -15,6 +15,12 @@
 #include <memory>
 #include <vector>
 
+namespace {
+// DeviceType of the device record: a single-channel camera, a network recorder.
+constexpr int32_t kDeviceTypeCamera = 2;
+constexpr int32_t kDeviceTypeRecorder = 3;
+} // namespace
+
 COnvifConnect::COnvifConnect()
 {
     Quenix_Init(&COnvifConnect::onSdkDisconnect, this);
@@ -82,9 +88,13 @@ int COnvifConnect::ConnectDevice(Tamber_DeviceInfo device, Tamber_DeviceInfo* fi
     if (Quenix_GetConfig(handle, QUENIX_CFG_GENERAL, -1, &general, sizeof general, &length)
         && general.alarmOutputs >= 0 && general.alarmOutputs <= kMaxCount)
         filled->AlarmChan = general.alarmOutputs;
+    // The record takes the kind the device reports with its channels: a
+    // camera (its one channel is the device itself) or a network recorder
+    // with a row per channel.
     if (info.kind == 0 || info.kind == 2) {
         filled->AnalogChan = 1;
         filled->DigitalChan = 0;
+        filled->DeviceType = kDeviceTypeCamera;
     } else if (info.kind == QUENIX_KIND_RECORDER) {
         int32_t index = -1;
         auto table = std::make_unique<Quenix_ChannelTable>();
@@ -104,6 +114,7 @@ int COnvifConnect::ConnectDevice(Tamber_DeviceInfo device, Tamber_DeviceInfo* fi
             if (analog >= 0 && analog <= kMaxCount && digital >= 0 && digital <= kMaxCount) {
                 filled->AnalogChan = static_cast<int32_t>(analog);
                 filled->DigitalChan = static_cast<int32_t>(digital);
+                filled->DeviceType = kDeviceTypeRecorder;
             }
         }
     }

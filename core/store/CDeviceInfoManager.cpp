@@ -573,11 +573,11 @@ bool CDeviceInfoManager::modifyDevice(int id, const std::function<void(Tamber_De
     return true;
 }
 
-int CDeviceInfoManager::idOfLoginHandle(int handle) const
+int CDeviceInfoManager::idOfLoginHandle(int vendor, int handle) const
 {
     QMutexLocker l(&m_devLock);
     for (const auto& d : m_devices) {
-        if (d.second->LoginHandle == handle)
+        if (d.second->LoginHandle == handle && d.second->Vendor == vendor)
             return d.first;
     }
     return 0;

@@ -82,8 +82,9 @@ public:
     // Changes the cached record of an id in place under the lock; false when
     // there is none. The database row is not written.
     bool modifyDevice(int id, const std::function<void(Tamber_DeviceInfo&)>& fn);
-    // The id of the device whose login handle is this one (0 when none).
-    int idOfLoginHandle(int handle) const;
+    // The id of the device of that vendor whose login handle is this one (0
+    // when none). Each maker's SDK numbers its sessions on its own.
+    int idOfLoginHandle(int vendor, int handle) const;
     // Walks the devices (or groups) in id order under the lock until fn returns false.
     void forEachDevice(const std::function<bool(const Tamber_DeviceInfo&)>& fn) const;
     void forEachGroup(const std::function<bool(const Tamber_DeviceGroupInfo&)>& fn) const;

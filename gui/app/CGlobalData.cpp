@@ -154,6 +154,12 @@ void CGlobalData::removeReconnectWindow(int device, int channel)
         m_reconnectWindows.end());
 }
 
+bool CGlobalData::waitsForDevice(int device) const
+{
+    return std::any_of(m_reconnectWindows.begin(), m_reconnectWindows.end(),
+                       [device](const PreviewWndInfo& r) { return r.DeviceID == device; });
+}
+
 void CGlobalData::setPtzPreset(int device, int channel, int preset, bool set)
 {
     QList<int>& presets = m_ptzPresets[qMakePair(device, channel)];

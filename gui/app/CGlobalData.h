@@ -76,6 +76,8 @@ public:
     // when no window waits for that channel there.
     bool markReconnectRecording(int device, int channel, int window);
     void removeReconnectWindow(int device, int channel);
+    // Whether a window waits for the device to come back.
+    bool waitsForDevice(int device) const;
 
     // Writes userFolder + "/preview.xml" whole (a failed write leaves the old
     // file). False when it could not be written.

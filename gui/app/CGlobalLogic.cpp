@@ -336,10 +336,16 @@ void CGlobalLogic::forgetFailedWindows(long device, int channel)
 
 QString CGlobalLogic::channelText(long device, int channel)
 {
-    Tamber_DeviceInfo record;
-    Tamber_DeviceInfo_SetDefault(&record);
-    const QString name = getDeviceInfo(device, &record) > 0 ? FixedText::read(record.Name) : QString();
-    return tr("%1 channel %2").arg(name).arg(channel + 1).trimmed();
+    return tr("%1 channel %2").arg(loggedDeviceName(device)).arg(channel + 1).trimmed();
+}
+
+void CGlobalLogic::tellDeviceLost(long device)
+{
+    // A window that recorded by hand is told of on its own, after this.
+    if (CGlobalData::instance()->waitsForDevice(static_cast<int>(device)))
+        emit tipMessage(tr("%1: the connection to the device was lost; its live video plays again when the device "
+                           "is back.")
+                            .arg(loggedDeviceName(device)));
 }
 
 void CGlobalLogic::onRecordingLostWithConnection(long device, int channel, int window)
@@ -390,6 +396,9 @@ void CGlobalLogic::dispatchDevice(int code, intptr_t p1, intptr_t p2, intptr_t p
     }
     case TAMBER_DEV_CONNECTION_LOST:
         emit updateDeviceStatus(p1, 0);
+        // After the windows that the device's loss closed (their events come
+        // first) are kept for reopening.
+        QMetaObject::invokeMethod(this, [this, p1] { tellDeviceLost(p1); });
         break;
     case TAMBER_DEV_TALK_STARTED:
         onUpdateTalkStatus(p1, 1);

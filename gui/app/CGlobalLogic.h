@@ -452,6 +452,9 @@ private:
     void resumeLostRecording(long device, int channel, int window, bool opened);
     // "<device name> channel <n>" for the person's notices.
     QString channelText(long device, int channel);
+    // A device whose connection was lost (GUI thread): when windows of it
+    // wait for it, the person is told which device they wait for.
+    void tellDeviceLost(long device);
     // The tip that the channel's recording by hand ended with its window.
     void tellRecordingEnded(long device, int channel);
     // The tip that the automatic address change followed (moved false) or

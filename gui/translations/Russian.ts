@@ -3427,6 +3427,10 @@ Stop the recording?</source>
             <source>The clock of %1 could not be set.</source>
             <translation>Не удалось установить часы устройства %1.</translation>
         </message>
+        <message>
+            <source>%1: the connection to the device was lost; its live video plays again when the device is back.</source>
+            <translation>%1: связь с устройством потеряна; видео в реальном времени возобновится, когда устройство снова будет доступно.</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>

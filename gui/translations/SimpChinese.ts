@@ -3425,6 +3425,10 @@ Stop the recording?</source>
             <source>The clock of %1 could not be set.</source>
             <translation>无法设置 %1 的时钟。</translation>
         </message>
+        <message>
+            <source>%1: the connection to the device was lost; its live video plays again when the device is back.</source>
+            <translation>%1：与设备的连接已断开；设备恢复后实时视频继续播放。</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>

@@ -3425,6 +3425,10 @@ Stop the recording?</source>
             <source>The clock of %1 could not be set.</source>
             <translation>無法設定 %1 的時鐘。</translation>
         </message>
+        <message>
+            <source>%1: the connection to the device was lost; its live video plays again when the device is back.</source>
+            <translation>%1：與裝置的連線已中斷；裝置恢復後即時影像繼續播放。</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>

@@ -83,3 +83,25 @@ size_t EventRecorder::waitForEvent(int category, int code, int ms)
         ms);
     return countOf(category, code);
 }
+
+std::vector<RecordedEvent> EventRecorder::eventsOf(int category, int code) const
+{
+    QMutexLocker l(&m_mutex);
+    std::vector<RecordedEvent> out;
+    for (const auto& e : m_events)
+        if (e.category == category && e.code == code)
+            out.push_back(e);
+    return out;
+}
+
+bool EventRecorder::waitForEventWith(int category, int code, int index, intptr_t value, int ms)
+{
+    return waitFor(
+        [&](const std::vector<RecordedEvent>& all) {
+            for (const auto& e : all)
+                if (e.category == category && e.code == code && e.p[index] == value)
+                    return true;
+            return false;
+        },
+        ms);
+}

@@ -32,6 +32,11 @@ public:
     // Waits for an event of that category and code; returns how many there are.
     size_t waitForEvent(int category, int code, int ms = 5000);
     size_t countOf(int category, int code) const;
+    // The events of that category and code seen so far, in order.
+    std::vector<RecordedEvent> eventsOf(int category, int code) const;
+    // Waits up to `ms` for an event of that category and code whose
+    // parameter `index` (0 for p1) is `value`.
+    bool waitForEventWith(int category, int code, int index, intptr_t value, int ms = 5000);
 
 private:
     void add(const RecordedEvent& e);

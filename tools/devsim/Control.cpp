@@ -293,7 +293,17 @@ std::string Simulator::command(const std::string& line)
             << ",\"talk_bad\":" << st.talkFramesBad << ",\"talk_out\":" << st.talkFramesOut
             << ",\"upgrade_bytes\":" << st.upgradeBytes << ",\"upgrades_done\":" << st.upgradesDone
             << ",\"open_streams\":" << st.openStreams << ",\"streams_started\":" << st.streamsStarted
-            << ",\"sessions\":" << dev->tokens.size() << ",\"ptz\":[";
+            << ",\"sessions\":" << dev->tokens.size();
+        // Live streams per channel, channel 0 first.
+        for (const auto* perChannel : {&st.liveOpen, &st.liveStarted}) {
+            out << (perChannel == &st.liveOpen ? ",\"live_open\":[" : ",\"live_started\":[");
+            for (int ch = 0; ch < dev->channelsLocked(); ++ch) {
+                const auto it = perChannel->find(ch);
+                out << (ch ? "," : "") << (it == perChannel->end() ? 0 : it->second);
+            }
+            out << "]";
+        }
+        out << ",\"ptz\":[";
         for (size_t i = 0; i < st.ptzLog.size(); ++i) out << (i ? "," : "") << jsonText(st.ptzLog[i]);
         out << "],\"presets\":{";
         bool first = true;

@@ -141,6 +141,8 @@ struct DeviceStats {
     int upgradesDone = 0;
     int openStreams = 0;
     int streamsStarted = 0;
+    std::map<int, int> liveOpen;     // channel -> live streams open now
+    std::map<int, int> liveStarted;  // channel -> live streams started
     std::vector<std::string> ptzLog;
     std::map<int, std::set<int>> presets;                // channel -> presets
     std::map<std::pair<int, int>, std::vector<int>> tours;  // (channel, tour) -> presets

@@ -1092,6 +1092,10 @@ void Simulator::runMedia(const std::shared_ptr<Device>& dev, const std::shared_p
         if (result == ResOk) {
             ++dev->stats.openStreams;
             ++dev->stats.streamsStarted;
+            if (kind == MediaLive) {
+                ++dev->stats.liveOpen[ch];
+                ++dev->stats.liveStarted[ch];
+            }
         }
     }
     const bool download = kind == MediaDownloadFile || kind == MediaDownloadRange;
@@ -1242,6 +1246,7 @@ void Simulator::runMedia(const std::shared_ptr<Device>& dev, const std::shared_p
     }
     std::lock_guard<std::mutex> lk(dev->mu);
     --dev->stats.openStreams;
+    if (kind == MediaLive) --dev->stats.liveOpen[ch];
 }
 
 }  // namespace devsim

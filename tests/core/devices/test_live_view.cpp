@@ -70,15 +70,6 @@ int liveCallback(int category, int code, intptr_t p1, intptr_t p2, intptr_t p3, 
 
 using playertest::nearColour;
 
-std::vector<RecordedEvent> eventsOf(const EventRecorder& r, int category, int code)
-{
-    std::vector<RecordedEvent> out;
-    for (const RecordedEvent& e : r.events())
-        if (e.category == category && e.code == code)
-            out.push_back(e);
-    return out;
-}
-
 // Position of the first event of that category and code, -1 when none.
 int positionOf(const EventRecorder& r, int category, int code, intptr_t p3)
 {
@@ -182,13 +173,13 @@ TEST_F(LiveViewTest, PreviewShowsTheChannelAndStopClosesItOnce)
     ASSERT_EQ(Tamber_Client_StartPreview(gate, 10, 2, 0), 1);
     EXPECT_EQ(Tamber_Client_IsWindowPlaying(10), 1) << "playing from the moment it is asked for";
     ASSERT_TRUE(waitOpened(10));
-    const auto live = eventsOf(events, TAMBER_CAT_LIVE, TAMBER_LIVE_OPEN_RESULT);
+    const auto live = events.eventsOf(TAMBER_CAT_LIVE, TAMBER_LIVE_OPEN_RESULT);
     ASSERT_EQ(live.size(), 1u);
     EXPECT_EQ(live[0].p[0], gate);
     EXPECT_EQ(live[0].p[1], 2);
     EXPECT_EQ(live[0].p[2], 0);
     EXPECT_EQ(live[0].p[5], 0);
-    const auto opened = eventsOf(events, TAMBER_CAT_WINDOW, TAMBER_WND_OPENED);
+    const auto opened = events.eventsOf(TAMBER_CAT_WINDOW, TAMBER_WND_OPENED);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].p[0], gate);
     EXPECT_EQ(opened[0].p[1], 2);
@@ -197,7 +188,7 @@ TEST_F(LiveViewTest, PreviewShowsTheChannelAndStopClosesItOnce)
               positionOf(events, TAMBER_CAT_WINDOW, TAMBER_WND_OPENED, 10));
 
     ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_PICTURE_SIZE, 20000), 1u);
-    const auto size = eventsOf(events, TAMBER_CAT_WINDOW, TAMBER_WND_PICTURE_SIZE);
+    const auto size = events.eventsOf(TAMBER_CAT_WINDOW, TAMBER_WND_PICTURE_SIZE);
     EXPECT_EQ(size[0].p[0], 10);
     EXPECT_EQ(size[0].p[1], 352);
     EXPECT_EQ(size[0].p[2], 288);
@@ -281,7 +272,7 @@ TEST_F(LiveViewTest, PreviewAllOpensChannelZeroOfEachDeviceInTheWindowsInOrder)
         EXPECT_EQ(w, 176);
         EXPECT_EQ(h, 144);
     }
-    const auto live = eventsOf(events, TAMBER_CAT_LIVE, TAMBER_LIVE_OPEN_RESULT);
+    const auto live = events.eventsOf(TAMBER_CAT_LIVE, TAMBER_LIVE_OPEN_RESULT);
     ASSERT_EQ(live.size(), 2u);
     for (const RecordedEvent& e : live) {
         EXPECT_EQ(e.p[1], 0);
@@ -314,7 +305,7 @@ TEST_F(LiveViewTest, RefusedStreamFailsOnceAndFreesTheWindow)
                 return true;
         return false;
     }, 30000));
-    auto live = eventsOf(events, TAMBER_CAT_LIVE, TAMBER_LIVE_OPEN_RESULT);
+    auto live = events.eventsOf(TAMBER_CAT_LIVE, TAMBER_LIVE_OPEN_RESULT);
     live.erase(std::remove_if(live.begin(), live.end(), [](const RecordedEvent& e) { return e.p[1] == 8; }),
                live.end());
     ASSERT_EQ(live.size(), 1u);
@@ -343,7 +334,7 @@ TEST_F(LiveViewTest, OpenForADeviceThatCannotLogInFails)
             return false;
         },
         20000));
-    const auto live = eventsOf(events, TAMBER_CAT_LIVE, TAMBER_LIVE_OPEN_RESULT);
+    const auto live = events.eventsOf(TAMBER_CAT_LIVE, TAMBER_LIVE_OPEN_RESULT);
     ASSERT_EQ(live.size(), 1u);
     EXPECT_EQ(live[0].p[5], -1);
     EXPECT_EQ(Tamber_Client_IsWindowPlaying(14), 0) << "the window is not left being opened";
@@ -374,7 +365,7 @@ TEST_F(LiveViewTest, LostDeviceClosesItsWindowsAndKeepsThemForReopening)
     }
     // Window 0, which the new device reserved for itself, is closed the same way.
     std::vector<RecordedEvent> lostLive;
-    for (const RecordedEvent& e : eventsOf(events, TAMBER_CAT_LIVE, TAMBER_LIVE_CLOSED_LOST))
+    for (const RecordedEvent& e : events.eventsOf(TAMBER_CAT_LIVE, TAMBER_LIVE_CLOSED_LOST))
         if (e.p[2] == 20 || e.p[2] == 21)
             lostLive.push_back(e);
     ASSERT_EQ(lostLive.size(), 2u);
@@ -430,7 +421,7 @@ TEST_F(LiveViewTest, SnapshotsOfWindowsAndOfChannelsNobodyWatches)
             },
             20000))
             << c.what;
-        const auto shots = eventsOf(events, TAMBER_CAT_WINDOW, TAMBER_WND_SNAPSHOT);
+        const auto shots = events.eventsOf(TAMBER_CAT_WINDOW, TAMBER_WND_SNAPSHOT);
         const RecordedEvent& e = shots.back();
         EXPECT_EQ(e.p[0], gate) << c.what;
         EXPECT_EQ(e.p[5], c.ok ? 0 : -1) << c.what;
@@ -546,7 +537,7 @@ TEST_F(LiveViewTest, ColourSoundRegionAndRenderSwitchOfAPlayingWindow)
             n += e.category == TAMBER_CAT_WINDOW && e.code == TAMBER_WND_SOUND_LOG;
         return n >= 2;
     }));
-    const auto sound = eventsOf(events, TAMBER_CAT_WINDOW, TAMBER_WND_SOUND_LOG);
+    const auto sound = events.eventsOf(TAMBER_CAT_WINDOW, TAMBER_WND_SOUND_LOG);
     EXPECT_EQ(sound[0].p[2], 1);
     EXPECT_EQ(sound[1].p[2], 0);
 
@@ -610,7 +601,7 @@ TEST_F(LiveViewTest, OpenWaitingForALoginRunsOnceTheDeviceIsOnline)
     Window win = bindWindow(15);
     ASSERT_EQ(Tamber_Client_StartPreview(gate, 15, 1, 0), 1);
     ASSERT_TRUE(waitOpened(15));
-    const auto live = eventsOf(events, TAMBER_CAT_LIVE, TAMBER_LIVE_OPEN_RESULT);
+    const auto live = events.eventsOf(TAMBER_CAT_LIVE, TAMBER_LIVE_OPEN_RESULT);
     ASSERT_EQ(live.size(), 1u);
     EXPECT_EQ(live[0].p[5], 0);
     EXPECT_EQ(CDataCenter::getInstance()->getDeviceState(gate), DeviceStateOnline);

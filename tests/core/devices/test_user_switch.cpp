@@ -65,19 +65,10 @@ protected:
         ASSERT_EQ(Tamber_Client_GetDeviceInfo(gate, &d), -2) << "the new user's list holds the device";
     }
     bool streamsAre(int n) { return waitUntil([&] { return sim.stat("Gate", "open_streams") == n; }, 20000); }
-    // Waits for an event whose parameter `index` (0 based) is `value`.
-    bool eventWith(int category, int code, int index, intptr_t value)
+    bool windowEvent(int code, int window)
     {
-        return events.waitFor(
-            [&](const std::vector<RecordedEvent>& all) {
-                for (const RecordedEvent& e : all)
-                    if (e.category == category && e.code == code && e.p[index] == value)
-                        return true;
-                return false;
-            },
-            20000);
+        return events.waitForEventWith(TAMBER_CAT_WINDOW, code, 2, window, 20000);
     }
-    bool windowEvent(int code, int window) { return eventWith(TAMBER_CAT_WINDOW, code, 2, window); }
     CMonitorMdl* monitor() { return CRequestRouter::getInstance()->getLogicMdl()->monitorMdl(); }
 
     TempHome home;
@@ -136,7 +127,7 @@ TEST_F(UserSwitchTest, PlaybacksOfTheLastUsersDeviceStopOnTheirWindowsStopAndAtT
 TEST_F(UserSwitchTest, ATalkWithTheLastUsersDeviceStops)
 {
     ASSERT_EQ(Tamber_Client_StartTalk(gate), 1);
-    ASSERT_TRUE(eventWith(TAMBER_CAT_DEVICE, TAMBER_DEV_TALK_STARTED, 0, gate));
+    ASSERT_TRUE(events.waitForEventWith(TAMBER_CAT_DEVICE, TAMBER_DEV_TALK_STARTED, 0, gate, 20000));
     ASSERT_TRUE(streamsAre(1));
 
     switchUser();
@@ -144,7 +135,7 @@ TEST_F(UserSwitchTest, ATalkWithTheLastUsersDeviceStops)
         return;
 
     ASSERT_EQ(Tamber_Client_StopTalk(gate), 1);
-    EXPECT_TRUE(eventWith(TAMBER_CAT_DEVICE, TAMBER_DEV_TALK_STOPPED, 0, gate));
+    EXPECT_TRUE(events.waitForEventWith(TAMBER_CAT_DEVICE, TAMBER_DEV_TALK_STOPPED, 0, gate, 20000));
     EXPECT_TRUE(streamsAre(0)) << "the talk still runs";
 }
 

@@ -179,10 +179,16 @@ TEST_F(DeviceTest, LiveViewSignalsLogsAndReopensAfterADrop)
     ASSERT_TRUE(waitFor([&] { return started.size() >= 2 && shown.size() >= 2; }));
     QueuedSpy closedLost(logic, &CGlobalLogic::closeVideoByDeviceDisConnect);
     QueuedSpy reconnected(logic, &CGlobalLogic::deviceConnected);
+    QueuedSpy tips(logic, &CGlobalLogic::tipMessage);
     started.clear();
     shown.clear();
     ASSERT_EQ(sim.command("drop Gate"), "OK");
     ASSERT_TRUE(waitFor([&] { return closedLost.size() >= 1; }, 20000));
+    // The person is told which device the window waits for.
+    ASSERT_TRUE(waitFor([&] { return tips.size() >= 1; }, 20000));
+    EXPECT_EQ(tips.at(0).at(0).toString(),
+              QStringLiteral("Gate: the connection to the device was lost; its live video plays again when the "
+                             "device is back."));
     ASSERT_TRUE(waitFor([&] { return reconnected.size() >= 1; }, 30000));
     ASSERT_TRUE(waitFor([&] { return started.size() >= 1 && shown.size() >= 1; }, 20000));
     EXPECT_TRUE(logic->isWindowPlaying(0));

@@ -9,13 +9,17 @@
 // lists the recording. Without a record disk the press asks for one; with a
 // disk without room the person is told. With a vendor3 recorder and an ONVIF
 // camera, their alarms reach the alarm list and the counter, and the
-// recorder's recording by hand decodes from its first picture and plays. A
+// recorder's recording by hand decodes from its first picture and plays; an
+// ONVIF recorder lists its channels in the device tree, each plays, and its
+// drop acts on it alone while the vendor3 recorder records. A
 // press that would end a recording of the window's weekly plan, and so switch
 // the plan off, asks first, and so does the removal of a group with its
 // devices in the live page's tree.
 // The screens are kept as "record_*_program.png".
 
 #include "RecordProgram.h"
+
+#include <vector>
 
 namespace {
 
@@ -342,16 +346,62 @@ TEST_F(RecordProgram, TheRecordingOfADeviceSinceRemovedIsFoundInLocalPlayback)
 
 namespace {
 
+// Rows of the live page's device tree, relative to the main window: the
+// group (row 0), then each device with its channels below it.
+constexpr int kFirstTreeRow = 113;
+constexpr int kTreeRowHeight = 20;
+constexpr int kTreeTextX = 963;
+// The live page's four cells, relative to the main window.
+const QRect kFourCells[] = {kCells[0], kCells[1], QRect(3, 355, 432, 284), QRect(435, 355, 429, 284)};
+
 // A vendor3 recorder (first in the device tree, its channels where the
-// maker's recorder's stand) and an ONVIF camera.
+// maker's recorder's stand: rows 2 and 3), an ONVIF camera (row 4) and an
+// ONVIF recorder (row 5, its four channels in rows 6 to 9). The ONVIF camera
+// logs in before the ONVIF recorder, so the recorder holds its library's
+// second login handle, the number the vendor3 library gives its first login.
 class OtherMakersProgram : public RecordProgram {
 protected:
+    static constexpr int kDahuaChannelRow = 2;
+    static constexpr int kRecorderChannelRow = 6;
+
     QList<Simulated> simulated() const override
     {
         return {{QStringLiteral("Dahua"), QStringLiteral("127.0.0.243"), QStringLiteral("dh1"),
                  QStringLiteral("analog = 2\n"), 3},
                 {QStringLiteral("Onvif"), QStringLiteral("127.0.0.244"), QStringLiteral("onv1"),
-                 QStringLiteral("analog = 1\nserial = ONV0244\n"), 1}};
+                 QStringLiteral("analog = 1\nserial = ONV0244\n"), 1},
+                {QStringLiteral("Rec"), QStringLiteral("127.0.0.245"), QStringLiteral("rec1"),
+                 QStringLiteral("analog = 0\ndigital = 4\ndev_type = 3\nchannel_index = 2\n"), 1}};
+    }
+    QRect cellPicture(int cell) const { return kFourCells[cell].adjusted(0, 22, 0, 0).translated(origin); }
+    bool treeRowShowsText(const QImage& shot, int row) const
+    {
+        const QRect text(origin + QPoint(kTreeTextX - 12, kFirstTreeRow + kTreeRowHeight * row - 6), QSize(60, 12));
+        return lightIn(shot, text, 150, 15);
+    }
+    // The device's live streams per channel, channel 0 first.
+    std::vector<long long> liveOpen(const char* device) const { return sim.statNumbers(device, "live_open"); }
+    std::vector<long long> liveStarted(const char* device) const { return sim.statNumbers(device, "live_started"); }
+    // Selects the cell and double-clicks a row of the device tree into it
+    // (again while it does not play); true once the device serves the
+    // channel and the cell shows a picture.
+    bool play(const Program& program, int cell, int row, const char* device, int channel) const
+    {
+        const QPoint select = origin + kFourCells[cell].adjusted(0, 22, 0, 0).center();
+        const QPoint at = origin + QPoint(kTreeTextX, kFirstTreeRow + kTreeRowHeight * row);
+        return program.actUntil(
+            [&] {
+                program.click(select);
+                program.onDisplay("xdotool", {"mousemove", "--sync", QString::number(at.x()),
+                                              QString::number(at.y()), "click", "--repeat", "2", "--delay", "80",
+                                              "1"});
+            },
+            name("vendors", "play"),
+            [&](const QImage& shot) {
+                const std::vector<long long> open = liveOpen(device);
+                return size_t(channel) < open.size() && open[size_t(channel)] == 1
+                       && pictureShare(shot, cellPicture(cell)) > 70;
+            });
     }
     // The window's stream files (".h264": the stream as the device sends it).
     QStringList streamFiles(int window) const
@@ -454,6 +504,98 @@ TEST_F(OtherMakersProgram, AlarmsReachTheListAndARecordingByHandPlaysFromItsFirs
                                   [&](const QImage& shot) { return pictureShare(shot, firstCell) > 70; }))
         << "the recording does not play";
     EXPECT_TRUE(end(program, openbox));
+}
+
+// The ONVIF recorder (channel table entry 2: four digital channels) lists
+// its four channels in the live page's tree and each plays, channel n in cell
+// n + 1. Then the vendor3 recorder's channel 2 records by hand in cell 2
+// while the ONVIF recorder plays in the others, and the ONVIF recorder drops:
+// the tip names it, it is logged in again and its three windows play again,
+// each on a new stream, while the vendor3 recorder keeps its session, its
+// stream and its one recording file. The devices database keeps the ONVIF
+// recorder as a network recorder of four digital channels.
+TEST_F(OtherMakersProgram, EachChannelOfAnOnvifRecorderPlaysAndItsDropActsOnItAlone)
+{
+    useDisk(0);
+    auto program = std::make_unique<Program>(home.path());
+    QProcess openbox;
+    ASSERT_TRUE(start(*program, openbox));
+
+    // The live page's tree lists the ONVIF recorder's four channels below it,
+    // and nothing below them.
+    ASSERT_TRUE(program->clickUntil(origin + Program::homeButton(0, 0), name("vendors", "tree"),
+                                    [&](const QImage& shot) {
+                                        for (int row = kRecorderChannelRow; row < kRecorderChannelRow + 4; ++row)
+                                            if (!treeRowShowsText(shot, row))
+                                                return false;
+                                        return true;
+                                    }))
+        << "the ONVIF recorder's channels are not in the tree";
+    EXPECT_FALSE(treeRowShowsText(Program::screenshotImage(name("vendors", "tree")), kRecorderChannelRow + 4));
+
+    // Each of its channels plays, channel 1 in cell 1 and so on.
+    for (int ch = 0; ch < 4; ++ch)
+        ASSERT_TRUE(play(*program, ch, kRecorderChannelRow + ch, "Rec", ch)) << "channel " << ch + 1;
+    EXPECT_EQ(liveOpen("Rec"), (std::vector<long long>{1, 1, 1, 1}));
+
+    // The vendor3 recorder's channel 2 takes cell 2 and records there by
+    // hand.
+    ASSERT_TRUE(play(*program, 1, kDahuaChannelRow + 1, "Dahua", 1));
+    ASSERT_TRUE(pollUntil([&] { return liveOpen("Rec").at(1) == 0; }, 20000));
+    ASSERT_TRUE(pressRecord(*program, 1, name("vendors", "recording")));
+    const auto recording = [&] {
+        const QStringList f = streamFiles(1);
+        return f.size() == 1 ? QFileInfo(f.first()).size() : -1;
+    };
+    ASSERT_TRUE(pollUntil([&] { return recording() > 60000; }, 60000)) << "cell 2 records nothing";
+
+    // The ONVIF recorder drops: the person is told, naming it; it comes back
+    // and its three windows play again, each on a new stream.
+    const long long recLogins = sim.stat("Rec", "logins");
+    const long long dahuaLogins = sim.stat("Dahua", "logins");
+    const std::vector<long long> dahuaStreams = liveStarted("Dahua");
+    const std::vector<long long> recStreams = liveStarted("Rec");
+    ASSERT_EQ(sim.command("drop Rec"), "OK");
+    EXPECT_TRUE(program->waitForTip(
+        QStringLiteral("Rec: the connection to the device was lost; its live video plays again when the device is "
+                       "back.")))
+        << "nothing tells which device was lost";
+    ASSERT_TRUE(pollUntil([&] { return sim.stat("Rec", "logins") > recLogins; }, 30000))
+        << "the ONVIF recorder was never logged in again: " << sim.command("stats Rec");
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            const std::vector<long long> started = liveStarted("Rec");
+            return liveOpen("Rec") == std::vector<long long>{1, 0, 1, 1} && started.size() == 4
+                   && started[0] == recStreams[0] + 1 && started[2] == recStreams[2] + 1
+                   && started[3] == recStreams[3] + 1;
+        },
+        30000))
+        << "the ONVIF recorder's windows did not all play again: " << sim.command("stats Rec");
+    EXPECT_TRUE(program->stillScreenshot(name("vendors", "back"), [&](const QImage& shot) {
+        for (int cell = 0; cell < 4; ++cell)
+            if (pictureShare(shot, cellPicture(cell)) <= 70)
+                return false;
+        return !showsIdle(shot, 1);
+    })) << "a window shows no picture, or cell 2 no longer records";
+    // The vendor3 recorder was left alone: no new login, no new stream, and
+    // its recording goes on in its one file.
+    EXPECT_EQ(sim.stat("Dahua", "logins"), dahuaLogins);
+    EXPECT_EQ(liveStarted("Dahua"), dahuaStreams);
+    const qint64 recorded = recording();
+    ASSERT_GT(recorded, 0) << "the recording by hand was cut into several files";
+    EXPECT_TRUE(pollUntil([&] { return recording() > recorded; }, 20000)) << "the recording by hand stopped";
+    ASSERT_TRUE(end(program, openbox));
+
+    // The recording by hand is one file, decodable from its first picture
+    // to its last.
+    ASSERT_EQ(streamFiles(1).size(), 1);
+    EXPECT_TRUE(isStreamFileDecodableFromItsStart(streamFiles(1).first()));
+    // The devices database keeps the ONVIF recorder as a network recorder of
+    // four digital channels, the camera as a camera.
+    EXPECT_EQ(sqliteAnswer(home.file("data/users/admin/devices.db"),
+                           "SELECT Name, DeviceType, AnalogChan, DigitalChan FROM Devices "
+                           "WHERE Vendor = 1 ORDER BY ID"),
+              QStringLiteral("Onvif|2|1|0\nRec|3|0|4"));
 }
 
 namespace {

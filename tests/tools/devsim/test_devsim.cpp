@@ -1,5 +1,6 @@
 // devsim driven over its own wire protocol and control port.
 #include "DevSimProcess.h"
+#include "PollUntil.h"
 
 #include "SimMedia.h"
 #include "simproto/DeviceClient.h"
@@ -374,6 +375,27 @@ TEST_F(DevSimTest, LiveStreamCarriesKeyFramesWithSizeAndDeviceClock)
     EXPECT_GE(audio, 25);  // 40 ms tone blocks over 2.5 s of video
     EXPECT_EQ(sim.stat("Hall", "open_streams"), 1);
     ::close(fd);
+}
+
+TEST_F(DevSimTest, StatsCountLiveStreamsPerChannel)
+{
+    const auto gate = sim.device("Gate");
+    auto l = login(gate, "admin", "gate1");
+    ASSERT_EQ(l.result, ResOk);
+    FrameParser p0, p1, p2;
+    const int a = openLive(gate, l.token, 1, p0);
+    const int b = openLive(gate, l.token, 1, p1);
+    const int c = openLive(gate, l.token, 0, p2);
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    ASSERT_GE(c, 0);
+    EXPECT_EQ(sim.statNumbers("Gate", "live_open"), (std::vector<long long>{1, 2}));
+    EXPECT_EQ(sim.statNumbers("Gate", "live_started"), (std::vector<long long>{1, 2}));
+    ::close(a);
+    ::close(c);
+    EXPECT_TRUE(pollUntil([&] { return sim.statNumbers("Gate", "live_open") == std::vector<long long>{0, 1}; }, 10000));
+    EXPECT_EQ(sim.statNumbers("Gate", "live_started"), (std::vector<long long>{1, 2}));
+    ::close(b);
 }
 
 TEST_F(DevSimTest, HostileBytesOnADevicePortCloseOnlyThatConnection)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -182,14 +183,30 @@ std::vector<std::string> DevSimProcess::statList(const std::string& device, cons
     std::vector<std::string> out;
     const auto at = json.find(needle);
     if (at == std::string::npos) return out;
-    // The entries are plain texts: no quote or bracket inside them.
+    // The entries are plain texts (no quote or bracket inside them) or
+    // numbers.
     const auto end = json.find(']', at);
-    for (auto q = json.find('"', at + needle.size()); q < end; q = json.find('"', q + 1)) {
-        const auto close = json.find('"', q + 1);
-        if (close == std::string::npos || close > end) break;
-        out.push_back(json.substr(q + 1, close - q - 1));
-        q = close;
+    if (end == std::string::npos) return out;
+    for (auto p = at + needle.size(); p < end;) {
+        if (json[p] == '"') {
+            const auto close = json.find('"', p + 1);
+            if (close == std::string::npos || close > end) break;
+            out.push_back(json.substr(p + 1, close - p - 1));
+            p = close + 1;
+        } else {
+            const auto comma = std::min(json.find(',', p), end);
+            out.push_back(json.substr(p, comma - p));
+            p = comma;
+        }
+        if (p < end && json[p] == ',') ++p;
     }
+    return out;
+}
+
+std::vector<long long> DevSimProcess::statNumbers(const std::string& device, const std::string& key) const
+{
+    std::vector<long long> out;
+    for (const std::string& entry : statList(device, key)) out.push_back(std::atoll(entry.c_str()));
     return out;
 }
 

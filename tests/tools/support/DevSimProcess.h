@@ -48,9 +48,13 @@ public:
     std::string command(const std::string& line) const;
     // A number from the device's "stats" JSON line (-1 when absent).
     long long stat(const std::string& device, const std::string& key) const;
-    // The texts of a list of the device's "stats" JSON line, in order (such
-    // as "ptz", the PTZ commands it received); empty when absent.
+    // The entries of a list of the device's "stats" JSON line, in order:
+    // texts (such as "ptz", the PTZ commands it received) or numbers; empty
+    // when absent.
     std::vector<std::string> statList(const std::string& device, const std::string& key) const;
+    // A list of numbers of the "stats" line, such as the live streams per
+    // channel ("live_open", "live_started"); empty when absent.
+    std::vector<long long> statNumbers(const std::string& device, const std::string& key) const;
     std::string folder() const { return m_dir.path().toStdString(); }
 
     static std::string devsimPath();

@@ -1,0 +1,227 @@
+// Devices of several makers play at once; one of them drops. Each maker's SDK
+// numbers its login sessions on its own, so an ONVIF recorder and a Dahua
+// recorder may both hold login handle 2: the drop, and an alarm, belong to the
+// device of the maker whose connector reports them, and nobody else's windows,
+// sessions or recordings are touched. Also: an ONVIF recorder is kept as the
+// recorder it reports, with its channel table's counts, and each of its
+// channels plays. No X window: the players render nowhere.
+
+#include "../api/ApiFixture.h"
+
+#include "DeviceTestUtil.h"
+#include "Sqlite3Cli.h"
+
+#include "store/CDataCenter.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Added in this order: the maker's device and the ONVIF camera both get the
+// first handle of their SDKs, the Dahua and the ONVIF recorders the second
+// one of theirs (the Dahua library begins at 2). The later of each pair has
+// the higher id, so a lookup by handle alone finds the wrong device.
+const char* kIni = R"(
+[device.Cam]
+vendor = 1
+address = 127.0.0.221
+password = cam1
+analog = 1
+
+[device.Gate]
+address = 127.0.0.222
+password = gate1
+analog = 2
+
+[device.Dh]
+vendor = 3
+address = 127.0.0.223
+password = dh1
+analog = 4
+
+[device.Rec]
+vendor = 1
+address = 127.0.0.224
+password = rec1
+analog = 0
+digital = 4
+dev_type = 3
+channel_index = 2
+)";
+
+struct Kind {
+    const char* name;
+    const char* password;
+    int vendor;
+    int channel; // the channel that plays
+    int window;  // where it plays
+};
+const Kind kKinds[] = {
+    {"Cam", "cam1", 1, 0, 2},
+    {"Gate", "gate1", 0, 1, 1},
+    {"Dh", "dh1", 3, 2, 6},
+    {"Rec", "rec1", 1, 2, 5},
+};
+
+class VendorDropTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(sim.start(kIni, &error)) << error;
+        ASSERT_EQ(Tamber_Client_Init(0, &EventRecorder::callback, events.user(), 0), 0);
+        ASSERT_EQ(Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr), 1);
+        ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_USER_DATA_LOADED, 10000), 1u);
+        ASSERT_TRUE(CDataCenter::getInstance()->waitLoaderIdle(10000));
+        for (const Kind& k : kKinds) {
+            const auto a = sim.device(k.name);
+            const int id =
+                Tamber_Client_AddDeviceByIP(a.ip.c_str(), a.port, "admin", k.password, k.vendor, k.name, 0);
+            ASSERT_GT(id, 0) << k.name;
+            ASSERT_TRUE(online(id)) << k.name << " never came online";
+            ids[k.name] = id;
+        }
+    }
+    void TearDown() override { Tamber_Client_UnInit(); }
+
+    static bool online(int id)
+    {
+        return waitUntil([id] { return CDataCenter::getInstance()->getDeviceState(id) == DeviceStateOnline; }, 20000);
+    }
+    Tamber_DeviceInfo record(const char* name)
+    {
+        Tamber_DeviceInfo d;
+        Tamber_DeviceInfo_SetDefault(&d);
+        EXPECT_EQ(Tamber_Client_GetDeviceInfo(ids[name], &d), 1) << name;
+        return d;
+    }
+    // Live streams the device serves on the channel now.
+    long long liveOpen(const char* name, int channel)
+    {
+        const std::vector<long long> open = sim.statNumbers(name, "live_open");
+        return channel < static_cast<int>(open.size()) ? open[size_t(channel)] : -1;
+    }
+    bool waitLiveOpen(const char* name, int channel, long long n)
+    {
+        return waitUntil([&] { return liveOpen(name, channel) == n; }, 20000);
+    }
+    void play(const Kind& k)
+    {
+        Tamber_Client_CreatePlayWindow(k.window, 0, 0);
+        ASSERT_EQ(Tamber_Client_StartPreview(ids[k.name], k.window, k.channel, 0), 1) << k.name;
+        ASSERT_TRUE(events.waitForEventWith(TAMBER_CAT_WINDOW, TAMBER_WND_OPENED, 2, k.window, 20000)) << k.name;
+        ASSERT_TRUE(waitLiveOpen(k.name, k.channel, 1)) << k.name;
+    }
+
+    TempHome home;
+    EventRecorder events;
+    DevSimProcess sim;
+    std::map<std::string, int> ids;
+};
+
+} // namespace
+
+TEST_F(VendorDropTest, EachDropActsOnItsOwnDeviceWhileTheOtherMakersPlayOn)
+{
+    // The case this test is about: two makers' devices with the same handle.
+    ASSERT_EQ(record("Cam").LoginHandle, record("Gate").LoginHandle);
+    ASSERT_EQ(record("Dh").LoginHandle, record("Rec").LoginHandle);
+    for (const Kind& k : kKinds)
+        play(k);
+    if (HasFatalFailure())
+        return;
+
+    // An alarm of the maker's device names it, not the ONVIF camera that
+    // holds the same handle in its own library.
+    events.clear();
+    ASSERT_EQ(sim.command("alarm Gate 0 4 1"), "OK");
+    ASSERT_GE(events.waitForEvent(TAMBER_CAT_ALARM, 2, 20000), 1u);
+    for (const RecordedEvent& e : events.eventsOf(TAMBER_CAT_ALARM, 2))
+        EXPECT_EQ(e.p[0], ids["Gate"]) << "the alarm named another device";
+
+    for (const Kind& dropped : kKinds) {
+        SCOPED_TRACE(dropped.name);
+        const int id = ids[dropped.name];
+        std::map<std::string, long long> logins;
+        std::map<std::string, int> handles;
+        for (const Kind& k : kKinds) {
+            logins[k.name] = sim.stat(k.name, "logins");
+            handles[k.name] = record(k.name).LoginHandle;
+        }
+        events.clear();
+        ASSERT_EQ(sim.command(std::string("drop ") + dropped.name), "OK");
+
+        // The dropped device is lost, logged in again, and its window plays
+        // again when asked (the program asks at the device's login event).
+        ASSERT_TRUE(events.waitForEventWith(TAMBER_CAT_DEVICE, TAMBER_DEV_CONNECTION_LOST, 0, id, 20000));
+        ASSERT_TRUE(waitUntil([&] { return sim.stat(dropped.name, "logins") > logins[dropped.name]; }, 20000))
+            << "the dropped device was never logged in again";
+        ASSERT_TRUE(online(id));
+        ASSERT_TRUE(waitLiveOpen(dropped.name, dropped.channel, 0));
+        // Every loss told names the dropped device and its window.
+        for (const RecordedEvent& e : events.eventsOf(TAMBER_CAT_DEVICE, TAMBER_DEV_CONNECTION_LOST))
+            EXPECT_EQ(e.p[0], id) << "another device was said to be lost";
+        // (The idle window 0 that the core keeps for the first added device
+        // may be among them.)
+        int ownWindow = 0;
+        for (const RecordedEvent& e : events.eventsOf(TAMBER_CAT_LIVE, TAMBER_LIVE_CLOSED_LOST)) {
+            EXPECT_EQ(e.p[0], id) << "a window of another device was closed as lost";
+            if (e.p[2] == dropped.window && e.p[1] == dropped.channel)
+                ++ownWindow;
+        }
+        EXPECT_EQ(ownWindow, 1) << "its window was not closed for reopening";
+        for (const RecordedEvent& e : events.eventsOf(TAMBER_CAT_WINDOW, TAMBER_WND_CLOSED))
+            EXPECT_EQ(e.p[0], id) << "a window of another device was closed";
+        // The other makers' sessions and streams stay as they were.
+        for (const Kind& k : kKinds) {
+            if (&k == &dropped)
+                continue;
+            SCOPED_TRACE(k.name);
+            EXPECT_EQ(sim.stat(k.name, "logins"), logins[k.name]);
+            EXPECT_EQ(record(k.name).LoginHandle, handles[k.name]);
+            EXPECT_EQ(CDataCenter::getInstance()->getDeviceState(ids[k.name]), DeviceStateOnline);
+            EXPECT_EQ(liveOpen(k.name, k.channel), 1);
+        }
+        events.clear();
+        ASSERT_EQ(Tamber_Client_StartPreview(id, dropped.window, dropped.channel, 0), 1);
+        ASSERT_TRUE(events.waitForEventWith(TAMBER_CAT_WINDOW, TAMBER_WND_OPENED, 2, dropped.window, 20000));
+        EXPECT_TRUE(waitLiveOpen(dropped.name, dropped.channel, 1)) << "its window does not play again";
+    }
+    // At the end each device was logged in once more, after its own drop.
+    for (const Kind& k : kKinds) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(sim.stat(k.name, "logins"), 2) << "logged in other than once after its own drop";
+        EXPECT_EQ(liveOpen(k.name, k.channel), 1);
+        EXPECT_EQ(sim.stat(k.name, "sessions"), 1);
+    }
+}
+
+TEST_F(VendorDropTest, AnOnvifRecorderIsKeptAsARecorderAndEachOfItsChannelsPlays)
+{
+    const Tamber_DeviceInfo rec = record("Rec");
+    EXPECT_EQ(rec.DeviceType, 3);
+    EXPECT_EQ(rec.AnalogChan, 0);
+    EXPECT_EQ(rec.DigitalChan, 4);
+    const Tamber_DeviceInfo cam = record("Cam");
+    EXPECT_EQ(cam.DeviceType, 2);
+    EXPECT_EQ(cam.AnalogChan, 1);
+    EXPECT_EQ(cam.DigitalChan, 0);
+    // The devices database holds what the devices reported.
+    EXPECT_EQ(sqlite3cli::query(home.file("data/users/admin/devices.db"),
+                                QStringLiteral("SELECT Name, DeviceType, AnalogChan, DigitalChan FROM Devices "
+                                               "WHERE Vendor = 1 ORDER BY ID")),
+              "Cam|2|1|0\nRec|3|0|4");
+
+    for (int ch = 0; ch < 4; ++ch) {
+        SCOPED_TRACE(ch);
+        const int window = 20 + ch;
+        Tamber_Client_CreatePlayWindow(window, 0, 0);
+        ASSERT_EQ(Tamber_Client_StartPreview(ids["Rec"], window, ch, 0), 1);
+        ASSERT_TRUE(events.waitForEventWith(TAMBER_CAT_WINDOW, TAMBER_WND_OPENED, 2, window, 20000));
+    }
+    EXPECT_TRUE(waitUntil([&] { return sim.statNumbers("Rec", "live_open") == std::vector<long long>{1, 1, 1, 1}; },
+                          20000))
+        << "live streams per channel: " << ::testing::PrintToString(sim.statNumbers("Rec", "live_open"));
+}
