@@ -757,8 +757,9 @@ TEST_F(PlaybackTest, ADownloadIntoAFolderThatTakesNoFileSaysWhy)
     ASSERT_TRUE(waitWith(TAMBER_WND_DOWNLOAD_TIME_ENDED, -3));
     for (const RecordedEvent& e : events.events())
         if (e.category == TAMBER_CAT_WINDOW &&
-            (e.code == TAMBER_WND_DOWNLOAD_FILE_ENDED || e.code == TAMBER_WND_DOWNLOAD_TIME_ENDED))
+            (e.code == TAMBER_WND_DOWNLOAD_FILE_ENDED || e.code == TAMBER_WND_DOWNLOAD_TIME_ENDED)) {
             EXPECT_EQ(e.p[5], TAMBER_ERR_FOLDER) << "event code " << e.code;
+        }
     EXPECT_EQ(events.countOf(TAMBER_CAT_WINDOW, TAMBER_WND_DOWNLOAD_FILE_PROGRESS), 0u);
     EXPECT_EQ(sim.stat("Yard", "open_streams"), 0);
 }

@@ -461,8 +461,9 @@ TEST_F(DeviceTest, TimedSnapshotsGoIntoChannelFoldersSilently)
     const QString same = otherFolder + QLatin1Char('/') + QFileInfo(named).fileName();
     {
         QFile existing(same);
-        if (!existing.exists())
+        if (!existing.exists()) {
             ASSERT_TRUE(existing.open(QIODevice::WriteOnly) && existing.write("BM") == 2);
+        }
     }
     const qint64 sameSize = QFileInfo(same).size();
     const qint64 namedSize = QFileInfo(named).size();

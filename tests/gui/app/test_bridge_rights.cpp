@@ -199,8 +199,9 @@ TEST_F(BridgeRightsTest, EachRightRefusesItsCommandsAndNothingReachesTheDevice)
             ASSERT_EQ(tips.size(), 1) << c.name;
             EXPECT_EQ(tips.first().first().toString(), QStringLiteral("Permission denied.")) << c.name;
         }
-        if (right != RightEmap)
+        if (right != RightEmap) {
             EXPECT_GT(guarded, 0) << "no command of this right";
+        }
     }
 
     // Nothing reached the device: what a worker was sent before these

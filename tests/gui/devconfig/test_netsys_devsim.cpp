@@ -210,8 +210,9 @@ TEST_F(NetSysTest, EveryTabShowsWhatItSavedOnceReadAgain)
         }, 15000));
         ASSERT_TRUE(ready(page));
         EXPECT_EQ(child<QLineEdit>(page, c.edit)->text(), QString::fromLatin1(c.value));
-        if (c.enable)
+        if (c.enable) {
             EXPECT_TRUE(child<QCheckBox>(page, c.enable)->isChecked());
+        }
     }
 }
 

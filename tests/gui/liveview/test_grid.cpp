@@ -242,8 +242,9 @@ TEST_F(GridTest, PanelsOpenOverTheActiveCellAsToolWindowsOfTheGridsWindow)
             EXPECT_EQ(panel->windowHandle()->transientParent(), wnd->windowHandle());
             EXPECT_TRUE(cell.intersects(panel->frameGeometry())) << "not over its cell";
             for (int other : {0, 8}) {
-                if (other != index)
+                if (other != index) {
                     EXPECT_FALSE(cellRect(other).intersects(panel->frameGeometry())) << "over cell " << other;
+                }
             }
         }
         // At the cell's right edge, within the screen.
@@ -895,8 +896,9 @@ TEST(MonitorCellTest, TheProportionMarkStaysWholeAndTheNameGivesWay)
         // Where the bar has room beside its buttons and the mark, the name
         // keeps a few letters and its ellipsis (a narrower cell shows it as
         // the bar's tool tip).
-        if (width >= 240)
+        if (width >= 240) {
             EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(QStringLiteral("YA…")));
+        }
         // Nothing on the bar overlaps or leaves it.
         for (QWidget* w : cell.titleBar()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (!w->isVisible())

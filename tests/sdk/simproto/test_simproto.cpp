@@ -138,7 +138,9 @@ TEST(SimprotoFrame, ReadFrameFromASocketTakesExactlyOneFrame)
         EXPECT_EQ(f.type, MsgData);
         EXPECT_EQ(f.seq, 1u);
         EXPECT_EQ(f.payload, big);
-        if (c.prefed == 0) EXPECT_EQ(f.payload.data(), reused) << "the payload went through another buffer";
+        if (c.prefed == 0) {
+            EXPECT_EQ(f.payload.data(), reused) << "the payload went through another buffer";
+        }
         EXPECT_EQ(p.buffered(), 0u) << "bytes of the next frame were read ahead";
         ASSERT_TRUE(readFrame(fds[0], p, f, 5000));
         EXPECT_EQ(f.type, MsgPosition);

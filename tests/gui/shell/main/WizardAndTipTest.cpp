@@ -356,9 +356,10 @@ TEST_F(WizardTest, AlarmTipStandsBesideTheMainWindowOrInItsTitleBand)
     EXPECT_TRUE(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()).contains(tipRect)) << "not in the title band";
     EXPECT_TRUE(bar->freeBand().contains(tipRect)) << "over a tab or a button of the bar";
     for (QAbstractButton* b : bar->findChildren<QAbstractButton*>()) {
-        if (b->isVisible())
+        if (b->isVisible()) {
             EXPECT_FALSE(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()).intersects(tipRect))
                 << b->objectName().toStdString();
+        }
     }
     // The image keeps clear of the rounded ends.
     EXPECT_GE(tip->movieLabel()->x(), 13);
