@@ -1,8 +1,12 @@
 // Dialogs on a private X server under a window manager (openbox), as a person
 // meets them. A frameless dialog made anew and centred over a window as it
 // shows knows, from its first show on, where the window manager shows it: its
-// drop-down list opens at its box, not in the screen's top-left corner.
+// drop-down list opens at its box, not in the screen's top-left corner. And
+// the screen check finds a list that opens away from its box when Qt's idea
+// of the dialog's place differs from the screen's (it once compared Qt's
+// places only, where list and box agree).
 #include "ChildProcess.h"
+#include "Legibility.h"
 #include "OnDisplay.h"
 #include "ScreenProbe.h"
 
@@ -98,4 +102,32 @@ TEST_F(WindowPlaceTest, AFramelessDialogShownTheFirstTimeOpensItsListAtItsBox)
         dialog.combo->hidePopup();
         dialog.hide();
     }
+}
+
+// The screen check takes the box and its list where the display shows them:
+// with Qt told a false place for the dialog (the screen's corner, as the
+// window manager once left it), the list opens in that corner and the check
+// names the box; with Qt right, it names nothing.
+TEST_F(WindowPlaceTest, TheScreenCheckFindsAListOpenedAwayFromItsBoxOnTheScreen)
+{
+    GroupDialog dialog(&main);
+    dialog.show();
+    ASSERT_TRUE(screenprobe::waitFor([&] { return exposed(&dialog); }, 10000));
+    const QRect shown = shownPlace(&dialog);
+    ASSERT_TRUE(screenprobe::waitFor([&] { return dialog.mapToGlobal(QPoint(0, 0)) == shown.topLeft(); }, 5000));
+    const auto misplaced = [&] {
+        QStringList paths;
+        for (const legibility::Finding& f : legibility::check(&dialog, QStringLiteral("group-dialog")))
+            if (f.kind == legibility::Kind::Misplaced)
+                paths << f.path;
+        return paths;
+    };
+    EXPECT_EQ(misplaced(), QStringList());
+
+    ASSERT_TRUE(announcePlace(dialog.winId(), QRect(QPoint(0, 0), dialog.size())));
+    ASSERT_TRUE(screenprobe::waitFor([&] { return dialog.mapToGlobal(QPoint(0, 0)) == QPoint(0, 0); }, 10000));
+    ASSERT_EQ(shownPlace(&dialog).topLeft(), shown.topLeft()) << "the dialog itself stays where it is shown";
+    const QStringList paths = misplaced();
+    ASSERT_EQ(paths.size(), 1) << paths.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(paths.first().endsWith(QLatin1String("Group"))) << paths.first().toStdString();
 }
