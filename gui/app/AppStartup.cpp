@@ -180,6 +180,9 @@ int startUp(QApplication& app, std::unique_ptr<QLockFile>* lock)
     PlainText::install();
     // Dialogs stay with the main window of their page, wherever it went.
     keepWindowsOwned();
+    // Lists and menus open at their boxes in a dialog the window manager has
+    // just taken, and what is centred over it stands over it.
+    keepWindowPlacesTrue();
     quitOnTerminationSignals();
     QCoreApplication::setApplicationName(applicationNameFromPath(QCoreApplication::applicationFilePath()));
     // The crash report's arguments are prepared now: the handler itself may

@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QRect>
 #include <QWidget>
+#include <QWindow>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -56,6 +58,21 @@ bool windowManagerMaximises(Display* dpy)
     if (data)
         XFree(data);
     return found;
+}
+
+// The window's place and size on the display, from the X server.
+bool geometryOnDisplay(Display* dpy, Window window, QRect* geometry)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(dpy, window, &attributes))
+        return false;
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(dpy, window, DefaultRootWindow(dpy), 0, 0, &x, &y, &child))
+        return false;
+    *geometry = QRect(x, y, attributes.width, attributes.height);
+    return true;
 }
 
 int g_forcedCompositor = -1;
@@ -117,4 +134,45 @@ void cancelWindowManagerMove(QWidget* window)
         XFlush(dpy);
         return true;
     });
+}
+
+bool displayedGeometry(WId window, QRect* geometry)
+{
+    if (!window || !geometry)
+        return false;
+    return askDisplay([&](Display* dpy) { return geometryOnDisplay(dpy, Window(window), geometry); });
+}
+
+bool announcePlace(WId window, const QRect& geometry)
+{
+    if (!window)
+        return false;
+    return askDisplay([&](Display* dpy) {
+        const Window id = Window(window);
+        XEvent event{};
+        event.xconfigure.type = ConfigureNotify;
+        event.xconfigure.event = id;
+        event.xconfigure.window = id;
+        event.xconfigure.x = geometry.x();
+        event.xconfigure.y = geometry.y();
+        event.xconfigure.width = geometry.width();
+        event.xconfigure.height = geometry.height();
+        event.xconfigure.above = 0;
+        event.xconfigure.override_redirect = False;
+        const bool sent = XSendEvent(dpy, id, False, StructureNotifyMask, &event) != 0;
+        XFlush(dpy);
+        return sent;
+    });
+}
+
+bool tellDisplayedPlace(QWindow* window)
+{
+    if (!window || !window->isTopLevel() || !window->isVisible())
+        return false;
+    const WId id = window->winId();
+    // Qt's place of the window in the display's pixels.
+    const qreal ratio = window->devicePixelRatio();
+    const QPoint believed(qRound(window->x() * ratio), qRound(window->y() * ratio));
+    QRect shown;
+    return displayedGeometry(id, &shown) && shown.topLeft() != believed && announcePlace(id, shown);
 }

@@ -1,12 +1,14 @@
 #include "WindowPlacement.h"
 
 #include "COstrelMainWidget.h"
+#include "Compositing.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -38,6 +40,45 @@ protected:
 };
 
 QPointer<OwnershipGuard> s_guard;
+
+// Checks a top-level window's place against the display's when it is first
+// exposed after a show: by then the window manager has taken the window into
+// its frame and placed it (it maps the window only then), and Qt has heard
+// every answer to the moves before the map.
+class PlaceCheck : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWindowType())
+            return false;
+        auto* window = static_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Show) {
+            if (managed(window))
+                window->setProperty(kUnchecked, true);
+        } else if (event->type() == QEvent::Expose && window->isExposed() && window->property(kUnchecked).toBool()) {
+            window->setProperty(kUnchecked, QVariant());
+            tellDisplayedPlace(window);
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* kUnchecked = "ostrelPlaceUnchecked";
+
+    // A window that the window manager takes: lists, menus and tips place
+    // themselves (override-redirect) and stand where Qt put them.
+    static bool managed(const QWindow* window)
+    {
+        const Qt::WindowType type = window->type();
+        return window->isTopLevel() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop
+               && type != Qt::ForeignWindow && !(window->flags() & Qt::X11BypassWindowManagerHint);
+    }
+};
+
+QPointer<PlaceCheck> s_placeCheck;
 
 } // namespace
 
@@ -139,4 +180,12 @@ void keepWindowsOwned()
         return;
     s_guard = new OwnershipGuard(qApp);
     qApp->installEventFilter(s_guard);
+}
+
+void keepWindowPlacesTrue()
+{
+    if (s_placeCheck || !qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    s_placeCheck = new PlaceCheck(qApp);
+    qApp->installEventFilter(s_placeCheck);
 }

@@ -5,6 +5,9 @@
 // area when they have no parent (a null active window is allowed
 // everywhere); a panel over the part of a window it works on.
 //
+// Place: Qt's idea of where a window stands is checked against the display's
+// each time the window maps (keepWindowPlacesTrue).
+//
 // Ownership: every window the program opens beside a main window (a box, a
 // notice, a panel, the alarm counter) is transient for the window it belongs
 // to (WM_TRANSIENT_FOR), so that a window manager keeps it above that window,
@@ -67,3 +70,12 @@ void showOwned(QWidget* widget, QWidget* owner = nullptr);
 // application-wide event filter), also when that parent moved to another
 // main window since the dialog was made. Called once at start-up.
 void keepWindowsOwned();
+
+// From now on each top-level window of the program that the window manager
+// takes (none of the lists, menus and tips that place themselves) is checked
+// once it shows after each show: where the display shows it elsewhere than Qt
+// believes, Qt is told the display's place (tellDisplayedPlace), so that the
+// window's lists, menus and tips open at their boxes and what is centred
+// over it stands over it. An application-wide event filter; called once at
+// start-up. Does nothing off X11.
+void keepWindowPlacesTrue();

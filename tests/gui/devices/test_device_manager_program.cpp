@@ -2,7 +2,8 @@
 // drives it: a device found on the local network gets a new address through
 // the editor of its "IP/Port" cell (keys on the found row open it), and is
 // added under its serial. The screens are kept as "device_manager_*.png";
-// what the program stored is read back with sqlite3.
+// what the program stored is read back with sqlite3. Edit Device, opened the
+// first time, opens its group list at its box.
 #include "DevSimProcess.h"
 #include "GuiResources.h"
 #include "PollUntil.h"
@@ -113,5 +114,39 @@ TEST(DeviceManagerProgram, AFoundDeviceGetsANewAddressAndIsAddedUnderItsSerial)
     program.key(question.window, QStringLiteral("Escape"));
     EXPECT_TRUE(pollUntil([&] { return !program.isShown(question.window); }, 20000));
     EXPECT_EQ(Program::sqlite(devices, "SELECT Name FROM Devices"), "GATE0181");
+
+    // The added table scrolled to its last column, "Edit" on the device's
+    // row opens Edit Device for the first time. Its group list opens at its
+    // box: the dialog's window was moved over the main window just before
+    // openbox took it into a frame, and the program once kept the frame's
+    // first place, the screen's corner, as the dialog's (the list opened
+    // there).
+    Program::Geometry dialog;
+    for (int i = 0; i < 4 && !dialog.window; ++i) {
+        const QList<Program::Geometry> shown = program.windows();
+        program.click(at(1050, 623)); // the scroll bar's right end, twice
+        program.click(at(1050, 623));
+        program.click(at(1034, 136)); // "Edit" in the "Operation" column
+        dialog = program.waitForNewWindow(shown, 15000);
+    }
+    ASSERT_NE(dialog.window, WId(0)) << "Edit opened nothing";
+    ASSERT_EQ(dialog.rect.size(), QSize(430, 391)) << "not Edit Device";
+    EXPECT_TRUE(window.contains(dialog.rect.center())) << "Edit Device stands away from the main window";
+    const QRect groupBox(dialog.rect.topLeft() + QPoint(135, 92), QSize(250, 25));
+    const QList<Program::Geometry> withDialog = program.windows();
+    Program::Geometry list;
+    for (int i = 0; i < 4 && !list.window; ++i) {
+        program.click(groupBox.center());
+        list = program.waitForNewWindow(withDialog, 15000);
+    }
+    ASSERT_NE(list.window, WId(0)) << "the group list never opened";
+    program.stillScreenshot("device_manager_edit_group_list.png");
+    EXPECT_TRUE(list.rect.intersects(groupBox.adjusted(-4, -4, 4, 4)))
+        << "the group list opened at " << list.rect.x() << "," << list.rect.y() << ", its box stands at "
+        << groupBox.x() << "," << groupBox.y();
+    program.onDisplay("xdotool", {"key", "Escape"});
+    EXPECT_TRUE(pollUntil([&] { return !program.isShown(list.window); }, 20000));
+    program.click(dialog.rect.topLeft() + QPoint(283, 352)); // "Cancel"
+    EXPECT_TRUE(pollUntil([&] { return !program.isShown(dialog.window); }, 20000));
     EXPECT_EQ(program.process().state(), QProcess::Running);
 }

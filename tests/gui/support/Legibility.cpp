@@ -1,5 +1,7 @@
 #include "Legibility.h"
 
+#include "shell/Compositing.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -41,6 +43,18 @@
 namespace legibility {
 
 namespace {
+
+// Where the widget stands on the screen: its window's place as the display
+// shows it (the X server's), or as Qt has it where no display answers
+// (offscreen).
+QRect shownOnScreen(QWidget* w)
+{
+    QWidget* window = w->window();
+    QRect shown;
+    if (window->windowHandle() && displayedGeometry(window->winId(), &shown))
+        return QRect(shown.topLeft() + w->mapTo(window, QPoint(0, 0)), w->size());
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
 
 // The linear light of each 8-bit channel value, computed once: a window's
 // check takes it for every pixel it measures.
@@ -691,9 +705,12 @@ private:
                 continue;
             }
             // The list opens at its box: below, above or over it, never away
-            // from it (in a corner of the screen).
-            const QRect box(combo->mapToGlobal(QPoint(0, 0)), combo->size());
-            const QRect opened = popup->frameGeometry();
+            // from it (in a corner of the screen). Both as the display shows
+            // them: Qt places the list by its own idea of where the box's
+            // window stands, which can be wrong (then list and box agree in
+            // Qt's coordinates and stand apart on the screen).
+            const QRect box = shownOnScreen(combo);
+            const QRect opened = shownOnScreen(popup);
             const int apartX = qMax(0, qMax(box.left() - opened.right(), opened.left() - box.right()));
             const int apartY = qMax(0, qMax(box.top() - opened.bottom(), opened.top() - box.bottom()));
             if (qMax(apartX, apartY) > 4)

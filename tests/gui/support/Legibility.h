@@ -23,7 +23,9 @@
 //  - drop-down lists: the list of each combo box (one of each look, and
 //    apart each list whose entries are wider than its box) is opened with
 //    its current entry highlighted and read like the window; a list that
-//    opens away from its box (in a corner of the screen) is misplaced.
+//    opens away from its box (in a corner of the screen) is misplaced, the
+//    box and the list taken where the display shows them (not where Qt
+//    believes their windows stand).
 //
 // GUI thread only; the window must be shown and laid out.
 

@@ -91,6 +91,8 @@
 #include "shell/COstrelMainWidget.h"
 #include "shell/CWaitingWidget.h"
 #include "shell/CWizardDlg.h"
+#include "shell/Compositing.h"
+#include "shell/WindowPlacement.h"
 #include "tour/CTourProjectConfig.h"
 #include "tour/CTourSchemeDlg.h"
 
@@ -117,6 +119,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstring>
@@ -263,6 +266,9 @@ protected:
         // and a blink in between can make the focused field's text read as
         // drawn in its own ground's colour (1.00:1).
         QApplication::setCursorFlashTime(0);
+        // As the program does: Qt learns where the window manager shows a
+        // window it has just taken.
+        keepWindowPlacesTrue();
         QElapsedTimer clock;
         clock.start();
         std::string error;
@@ -374,6 +380,15 @@ protected:
             EXPECT_TRUE(waited(page + QStringLiteral(" to reach its layout's minimum size"), [&] {
                 return window->width() >= window->minimumWidth() && window->height() >= window->minimumHeight();
             }));
+            // The display shows the window where the window manager placed
+            // it, and Qt knows where (the check opens its lists there; a
+            // place Qt never learns shows as lists away from their boxes).
+            EXPECT_TRUE(waited(page + QStringLiteral(" to show on the display"),
+                               [&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
+            waited(page + QStringLiteral(" to be known where the display shows it"), [&] {
+                QRect shown;
+                return !displayedGeometry(window->winId(), &shown) || shown.topLeft() == window->mapToGlobal(QPoint(0, 0));
+            }, 5000);
         }
         spent.settle += clock.restart();
         QImage picture;
