@@ -110,6 +110,27 @@ protected:
         Tamber_Client_GetRecordPlan(window, &plan);
         return plan.Enable;
     }
+    // The camera of a fresh device playing in window 0 of page one, with a
+    // record disk that has room: its cell, the disk in `disk`, the device in
+    // `device`.
+    CMonitorWidget* playFirstCellWithARecordDisk(QString* disk, long* device = nullptr)
+    {
+        const long cam = addOnline("Cam", "cam1");
+        if (device)
+            *device = cam;
+        makePage(FuncMonitorPage1);
+        emit page->deviceTree()->realPlay(cam, 0, 0, 0);
+        if (!waitFor([&] { return channelIn(0) == 0; }, 15000))
+            return nullptr;
+        CVideoWnd* wnd = page->displayArea()->videoWnd();
+        *disk = home.file("disk");
+        Tamber_RecordSettings settings;
+        settings.LeaveSpace = 0;
+        settings.Disks.push_back(disk->toStdString());
+        if (!QDir().mkpath(*disk) || logic->setRecordSettings(settings) != 1)
+            return nullptr;
+        return qobject_cast<CMonitorWidget*>(wnd->cellOfWnd(wnd->getWndHandle(0)));
+    }
     QStringList ptzLog(const char* device)
     {
         const std::string stats = sim.command(std::string("stats ") + device);
@@ -900,19 +921,10 @@ TEST_F(PageTest, RecordButtonWithoutDiskOnlyAsks)
 
 TEST_F(PageTest, RecordButtonRecordsAtOnceAndSaysWhenNoDiskHasRoom)
 {
-    const long cam = addOnline("Cam", "cam1");
-    makePage(FuncMonitorPage1);
-    emit page->deviceTree()->realPlay(cam, 0, 0, 0);
-    ASSERT_TRUE(waitFor([&] { return channelIn(0) == 0; }, 15000));
-    CVideoWnd* wnd = page->displayArea()->videoWnd();
-    auto* cell = qobject_cast<CMonitorWidget*>(wnd->cellOfWnd(wnd->getWndHandle(0)));
     // A record disk with room; the window has no plan (a fresh setup).
-    const QString disk = home.file("disk");
-    ASSERT_TRUE(QDir().mkpath(disk));
-    Tamber_RecordSettings settings;
-    settings.LeaveSpace = 0;
-    settings.Disks.push_back(disk.toStdString());
-    ASSERT_EQ(logic->setRecordSettings(settings), 1);
+    QString disk;
+    CMonitorWidget* cell = playFirstCellWithARecordDisk(&disk);
+    ASSERT_NE(cell, nullptr);
     ASSERT_EQ(recordPlanEnabled(0), 0);
 
     // The press records at once: a file grows on the disk, the button shows it.
@@ -940,8 +952,10 @@ TEST_F(PageTest, RecordButtonRecordsAtOnceAndSaysWhenNoDiskHasRoom)
 
     // A disk without room beyond its reserve: the person is told, and the
     // button shows that nothing records.
-    settings.LeaveSpace = 2000000000;
-    ASSERT_EQ(logic->setRecordSettings(settings), 1);
+    Tamber_RecordSettings full;
+    full.LeaveSpace = 2000000000;
+    full.Disks.push_back(disk.toStdString());
+    ASSERT_EQ(logic->setRecordSettings(full), 1);
     QueuedSpy tips(logic, &CGlobalLogic::tipMessage);
     cell->recordButton()->click();
     EXPECT_TRUE(waitFor([&] {
@@ -961,18 +975,10 @@ TEST_F(PageTest, RecordButtonRecordsAtOnceAndSaysWhenNoDiskHasRoom)
 // plan as they are; "Yes" ends the recording with the plan switched off.
 TEST_F(PageTest, RecordButtonAsksBeforeItSwitchesTheWindowsPlanOff)
 {
-    const long cam = addOnline("Cam", "cam1");
-    makePage(FuncMonitorPage1);
-    emit page->deviceTree()->realPlay(cam, 0, 0, 0);
-    ASSERT_TRUE(waitFor([&] { return channelIn(0) == 0; }, 15000));
-    CVideoWnd* wnd = page->displayArea()->videoWnd();
-    auto* cell = qobject_cast<CMonitorWidget*>(wnd->cellOfWnd(wnd->getWndHandle(0)));
-    const QString disk = home.file("disk");
-    ASSERT_TRUE(QDir().mkpath(disk));
-    Tamber_RecordSettings settings;
-    settings.LeaveSpace = 0;
-    settings.Disks.push_back(disk.toStdString());
-    ASSERT_EQ(logic->setRecordSettings(settings), 1);
+    QString disk;
+    long cam = 0;
+    CMonitorWidget* cell = playFirstCellWithARecordDisk(&disk, &cam);
+    ASSERT_NE(cell, nullptr);
     // Every day, all day.
     RecordPlanInfo plan;
     RecordPlanInfo_SetDefault(&plan);
