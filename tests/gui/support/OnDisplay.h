@@ -70,22 +70,30 @@ inline bool windowCorner(const QString& display, const QString& name, QPoint* co
     return true;
 }
 
-// Starts openbox on the display in wm and waits until it announces itself on
-// the root window; false when it did not start or announce itself in time.
-// The caller's QProcess ends it when it goes.
+// Starts openbox on the display in wm and waits until it has started: it
+// has taken the windows already shown and reads new ones as they come (its
+// start-up command marks the root window with a mark of this start). false
+// when it did not start in time. An openbox that ended before leaves its
+// announcement (_NET_SUPPORTING_WM_CHECK) on the root window, and a new one
+// announces itself before it takes windows: a window mapped then can stay
+// unmapped for good. The caller's QProcess ends it when it goes.
 inline bool startWindowManager(const QString& display, QProcess& wm, int timeoutMs = 10000)
 {
+    static int starts = 0;
+    const QString mark = QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(++starts);
+    const QString property = QStringLiteral("OSTREL_TEST_WM_STARTED");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display);
     wm.setProcessEnvironment(env);
-    wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    wm.start(QStringLiteral("openbox"),
+             {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+              QStringLiteral("xprop -root -f %1 8s -set %1 %2").arg(property, mark)});
     if (!wm.waitForStarted(generousDeadline(5000)))
         return false;
     QByteArray out;
     for (QDeadlineTimer deadline(generousDeadline(timeoutMs)); !deadline.hasExpired(); QThread::msleep(100)) {
-        if (runOnDisplay(display, QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
-                         &out)
-            && out.contains("window id"))
+        if (runOnDisplay(display, QStringLiteral("xprop"), {QStringLiteral("-root"), property}, &out)
+            && out.contains("\"" + mark.toLatin1() + "\""))
             return true;
     }
     return false;
