@@ -260,7 +260,9 @@ inline ::testing::AssertionResult isWholeOneChannelRecording(const QString& path
 
 // What the sqlite3 program prints for a statement on a database file. It
 // waits while the library holds the file's lock (a write of its own) rather
-// than fail at once.
+// than fail at once. When sqlite3 did not start or did not end well, the
+// answer says why ("sqlite3 failed: ..."), so that a comparison that fails
+// shows it.
 inline QString sqliteAnswer(const QString& db, const QString& sql)
 {
     QProcess p;
@@ -269,5 +271,11 @@ inline QString sqliteAnswer(const QString& db, const QString& sql)
         p.kill();
         p.waitForFinished();
     }
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    const QString answer = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    if (p.error() == QProcess::UnknownError && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+        return answer;
+    return QStringLiteral("sqlite3 failed: %1 (exit %2): %3 %4")
+        .arg(p.errorString())
+        .arg(p.exitCode())
+        .arg(QString::fromUtf8(p.readAllStandardError()).trimmed(), answer);
 }

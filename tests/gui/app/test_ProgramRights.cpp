@@ -134,20 +134,26 @@ TEST_P(ProgramRights, EachCommandOfTheRightIsRefusedAndNothingReachesTheDevice)
 
     // A refusal: once no notice shows, the act raises the notice "Permission denied."
     // (seen on the screen), and the tab bar gets no tab.
-    const auto refused = [&](const std::function<void()>& act, const QString& shot) {
+    const auto refused = [&](const std::function<void()>& act, const QString& shot) -> ::testing::AssertionResult {
         for (QDeadlineTimer gone(generousDeadline(20000)); !gone.hasExpired() && program.noticeWindow().window;
              QThread::msleep(100)) {
         }
         if (!program.stillScreenshot(shot))
-            return false;
+            return ::testing::AssertionFailure() << "no still picture before the act";
         const QImage tabsBefore = Program::screenshotImage(shot).copy(tabs);
         if (!program.actUntilNotice(act, shot))
-            return false;
+            return ::testing::AssertionFailure() << "no notice seen";
         // The tip's name read again until it answers: one look over the
         // program's windows can come back empty while a window (a tooltip,
         // a menu) goes during it.
-        const bool noPower = program.waitForTip(QStringLiteral("Permission denied."), 15000);
-        return noPower && program.stillScreenshot(shot) && Program::screenshotImage(shot).copy(tabs) == tabsBefore;
+        if (!program.waitForTip(QStringLiteral("Permission denied."), 15000))
+            return ::testing::AssertionFailure()
+                   << "the notice says " << program.tipTexts().join(QLatin1String(" | ")).toStdString();
+        if (!program.stillScreenshot(shot))
+            return ::testing::AssertionFailure() << "no still picture after the act";
+        if (Program::screenshotImage(shot).copy(tabs) != tabsBefore)
+            return ::testing::AssertionFailure() << "the tab bar changed";
+        return ::testing::AssertionSuccess();
     };
 
     for (const Tile& t : c.tiles) {

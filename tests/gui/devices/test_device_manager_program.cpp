@@ -111,8 +111,7 @@ TEST(DeviceManagerProgram, AFoundDeviceGetsANewAddressAndIsAddedUnderItsSerial)
     }
     ASSERT_NE(question.window, WId(0)) << "Remove asked nothing";
     program.stillScreenshot("device_manager_remove_question.png");
-    program.key(question.window, QStringLiteral("Escape"));
-    EXPECT_TRUE(pollUntil([&] { return !program.isShown(question.window); }, 20000));
+    EXPECT_TRUE(program.keyUntilGone(question.window, QStringLiteral("Escape")));
     EXPECT_EQ(Program::sqlite(devices, "SELECT Name FROM Devices"), "GATE0181");
 
     // The added table scrolled to its last column, "Edit" on the device's

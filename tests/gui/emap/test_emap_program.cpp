@@ -270,8 +270,6 @@ TEST(EMapProgram, ChannelsDraggedFromAllChannelsArePlacedEachTheOnePressed)
 
     Program program(home.path());
     ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
-    QProcess openbox;
-    ASSERT_TRUE(screenprobe::startWindowManager(program.display(), openbox)) << "openbox did not start";
     const auto main = program.startLoggedIn();
     ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
     const QPoint origin = main.rect.topLeft();
@@ -331,6 +329,4 @@ TEST(EMapProgram, ChannelsDraggedFromAllChannelsArePlacedEachTheOnePressed)
         return labels(QRect(600, 330, 120, 30)) > 20 && labels(QRect(450, 230, 120, 30)) > 20;
     })) << "the placed cameras are not shown where they were dropped";
     EXPECT_EQ(program.process().state(), QProcess::Running);
-    openbox.terminate();
-    openbox.waitForFinished(5000);
 }

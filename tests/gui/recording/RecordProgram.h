@@ -120,13 +120,12 @@ protected:
         s.setValue("Record/IsCover", false);
     }
 
-    // Starts the program under openbox; the main window's top left corner.
-    ::testing::AssertionResult start(Program& program, QProcess& openbox)
+    // Starts the program under the display's openbox; the main window's top
+    // left corner.
+    ::testing::AssertionResult start(Program& program)
     {
         if (!program.hasDisplay())
-            return ::testing::AssertionFailure() << "no Xvfb";
-        if (!screenprobe::startWindowManager(program.display(), openbox, generousDeadline(20000)))
-            return ::testing::AssertionFailure() << "openbox did not start";
+            return ::testing::AssertionFailure() << "no Xvfb or no openbox";
         const auto main = program.startLoggedIn();
         origin = main.rect.topLeft();
         if (main.window != 0)
@@ -212,13 +211,11 @@ protected:
                == "1";
     }
     // Ends the program by SIGTERM and its window manager after it.
-    static ::testing::AssertionResult end(std::unique_ptr<Program>& program, QProcess& openbox)
+    static ::testing::AssertionResult end(std::unique_ptr<Program>& program)
     {
         program->process().terminate();
         const bool ended = program->process().waitForFinished(generousDeadline(60000));
         program.reset();
-        openbox.kill();
-        openbox.waitForFinished();
         return ended ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "the program did not end";
     }
     static QString name(const QString& tag, const char* what)

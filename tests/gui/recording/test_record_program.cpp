@@ -33,8 +33,7 @@ TEST_P(RecordProgramExits, RecordedWindowsAreWholeAndIndexedWhateverEndsTheProgr
     const QString tag = exit == Exit::Sigterm ? "sigterm" : exit == Exit::CloseButton ? "close" : "kill";
     useDisk(0);
     auto program = std::make_unique<Program>(home.path());
-    QProcess openbox;
-    ASSERT_TRUE(start(*program, openbox));
+    ASSERT_TRUE(start(*program));
     ASSERT_TRUE(playTwoWindows(*program, tag));
 
     // Each cell's Record button: it shows the recording, and a file grows at
@@ -60,8 +59,6 @@ TEST_P(RecordProgramExits, RecordedWindowsAreWholeAndIndexedWhateverEndsTheProgr
     }
     ASSERT_TRUE(program->process().waitForFinished(generousDeadline(60000))) << "the program did not end";
     program.reset();
-    openbox.kill();
-    openbox.waitForFinished();
 
     const QStringList recorded = files(0) + files(1);
     ASSERT_GE(recorded.size(), 2);
@@ -85,8 +82,7 @@ TEST_P(RecordProgramExits, RecordedWindowsAreWholeAndIndexedWhateverEndsTheProgr
     // The next start takes up what was left open, and local playback's
     // search of the first channel lists its recording.
     auto again = std::make_unique<Program>(home.path());
-    QProcess openbox2;
-    ASSERT_TRUE(start(*again, openbox2));
+    ASSERT_TRUE(start(*again));
     ASSERT_TRUE(again->actUntil([] {}, name(tag, "restarted"), [&](const QImage&) {
         return sqliteAnswer(storageDb(), "SELECT count(*) FROM OpenRecord") == "0";
     })) << "the files left open were not taken up";
@@ -104,8 +100,6 @@ TEST_P(RecordProgramExits, RecordedWindowsAreWholeAndIndexedWhateverEndsTheProgr
     again->process().terminate();
     EXPECT_TRUE(again->process().waitForFinished(generousDeadline(60000)));
     again.reset();
-    openbox2.kill();
-    openbox2.waitForFinished();
 }
 
 INSTANTIATE_TEST_SUITE_P(Exits, RecordProgramExits, ::testing::Values(Exit::Sigterm, Exit::CloseButton, Exit::Kill),
@@ -123,8 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Exits, RecordProgramExits, ::testing::Values(Exit::Sigt
 TEST_F(RecordProgram, WithoutADiskOrRoomThePressRecordsNothingAndThePersonIsTold)
 {
     auto program = std::make_unique<Program>(home.path());
-    QProcess openbox;
-    ASSERT_TRUE(start(*program, openbox));
+    ASSERT_TRUE(start(*program));
     ASSERT_TRUE(playTwoWindows(*program, "told"));
 
     // No record disk: the press asks whether to set one.
@@ -133,7 +126,7 @@ TEST_F(RecordProgram, WithoutADiskOrRoomThePressRecordsNothingAndThePersonIsTold
     const Program::Geometry question = program->waitForNewWindow(before);
     ASSERT_NE(question.window, WId(0)) << "nothing asks for a record disk";
     program->stillScreenshot(name("told", "nodisk"));
-    program->key(question.window, "Escape");
+    ASSERT_TRUE(program->keyUntilGone(question.window, "Escape"));
     ASSERT_TRUE(program->stillScreenshot(name("told", "nodisk_answered"),
                                          [&](const QImage& shot) { return showsIdle(shot, 0); }));
 
@@ -141,11 +134,9 @@ TEST_F(RecordProgram, WithoutADiskOrRoomThePressRecordsNothingAndThePersonIsTold
     program->process().terminate();
     ASSERT_TRUE(program->process().waitForFinished(generousDeadline(60000)));
     program.reset();
-    openbox.kill();
-    openbox.waitForFinished();
     useDisk(2000000000);
     program = std::make_unique<Program>(home.path());
-    ASSERT_TRUE(start(*program, openbox));
+    ASSERT_TRUE(start(*program));
     ASSERT_TRUE(playTwoWindows(*program, "told"));
     // The tip names its window after its text, which stays when the tip has
     // faded: a busy machine's slow grab cannot miss it. Only a tip's window
@@ -172,15 +163,12 @@ TEST_F(RecordProgram, AResumedWindowThatRecordsShowsIt)
                                   "SELECT count(*) FROM Plan"),
               "1");
     auto program = std::make_unique<Program>(home.path());
-    QProcess openbox;
-    ASSERT_TRUE(start(*program, openbox));
+    ASSERT_TRUE(start(*program));
     ASSERT_TRUE(playTwoWindows(*program, "resumed"));
     ASSERT_TRUE(pollUntil([&] { return recordsInto(0); }, generousDeadline(60000))) << "the plan records nothing";
     program->process().terminate();
     ASSERT_TRUE(program->process().waitForFinished(generousDeadline(60000)));
     program.reset();
-    openbox.kill();
-    openbox.waitForFinished();
     const int before = files(0).size();
     EXPECT_TRUE(fileBytes(home.file("data/users/admin/preview.xml")).contains("WndNo=\"0\""))
         << "the end by SIGTERM kept no live view";
@@ -188,7 +176,7 @@ TEST_F(RecordProgram, AResumedWindowThatRecordsShowsIt)
     // The next start: the live page comes back, window 1 reopens and records
     // again, and its button shows it.
     program = std::make_unique<Program>(home.path());
-    ASSERT_TRUE(start(*program, openbox));
+    ASSERT_TRUE(start(*program));
     ASSERT_TRUE(pollUntil([&] { return files(0).size() > before && recordsInto(0); }, generousDeadline(60000)))
         << "the resumed window does not record";
     ASSERT_TRUE(program->stillScreenshot(name("resumed", "again"), [&](const QImage& shot) {
@@ -203,8 +191,7 @@ TEST_F(RecordProgram, ARecordingByHandGoesOnWhenItsDeviceComesBackAndTheLogHasEa
     useDisk(0);
     ASSERT_TRUE(planAllDay(1));
     auto program = std::make_unique<Program>(home.path());
-    QProcess openbox;
-    ASSERT_TRUE(start(*program, openbox));
+    ASSERT_TRUE(start(*program));
     ASSERT_TRUE(playTwoWindows(*program, "drop"));
     ASSERT_TRUE(pressRecord(*program, 0, name("drop", "recording")));
     ASSERT_TRUE(pollUntil([&] { return recordsInto(0) && recordsInto(1); }, generousDeadline(60000)))
@@ -225,7 +212,7 @@ TEST_F(RecordProgram, ARecordingByHandGoesOnWhenItsDeviceComesBackAndTheLogHasEa
         return pictureShare(shot, kCells[0].adjusted(0, 22, 0, 0).translated(origin)) > 70 && !showsIdle(shot, 0);
     })) << "the window shows no picture or an idle button";
 
-    ASSERT_TRUE(end(program, openbox));
+    ASSERT_TRUE(end(program));
 
     // Every file is whole and indexed with its kind.
     for (int window = 0; window < 2; ++window) {
@@ -255,12 +242,11 @@ TEST_F(RecordProgram, TheRecordingOfADeviceSinceRemovedIsFoundInLocalPlayback)
 {
     useDisk(0);
     auto program = std::make_unique<Program>(home.path());
-    QProcess openbox;
-    ASSERT_TRUE(start(*program, openbox));
+    ASSERT_TRUE(start(*program));
     ASSERT_TRUE(playTwoWindows(*program, "removed"));
     ASSERT_TRUE(pressRecord(*program, 0, name("removed", "recording")));
     ASSERT_TRUE(pollUntil([&] { return recordsInto(0); }, generousDeadline(60000))) << "the window records nothing";
-    ASSERT_TRUE(end(program, openbox));
+    ASSERT_TRUE(end(program));
     ASSERT_EQ(sqliteAnswer(storageDb(), QString("SELECT count(*) FROM ManualRecord WHERE DevID=%1").arg(device)), "1");
 
     // The device is removed while it plays in a window, and added again (a
@@ -304,7 +290,7 @@ TEST_F(RecordProgram, TheRecordingOfADeviceSinceRemovedIsFoundInLocalPlayback)
     // to its end, the client log has one start and one stop of it, naming
     // the device and channel that recorded it.
     program = std::make_unique<Program>(home.path());
-    ASSERT_TRUE(start(*program, openbox));
+    ASSERT_TRUE(start(*program));
     ASSERT_TRUE(program->clickUntilChanged(origin + Program::homeButton(0, 2), QRect(origin, Program::mainWindowSize())));
     ASSERT_TRUE(program->actUntil([&] { program->click(origin + kLocalFirstChannel); }, name("removed", "tree"),
                                   [&](const QImage& shot) {
@@ -341,7 +327,7 @@ TEST_F(RecordProgram, TheRecordingOfADeviceSinceRemovedIsFoundInLocalPlayback)
     EXPECT_TRUE(program->clickUntil(origin + kLocalSearch, name("removed", "found"), [&](const QImage& shot) {
         return lightIn(shot, kFirstListRow.translated(origin), 160, 100);
     })) << "the search lists no recording";
-    EXPECT_TRUE(end(program, openbox));
+    EXPECT_TRUE(end(program));
 }
 
 namespace {
@@ -443,8 +429,7 @@ TEST_F(OtherMakersProgram, AlarmsReachTheListAndARecordingByHandPlaysFromItsFirs
         s.setValue("AlarmGlobal/IOAlarm", true);
     }
     auto program = std::make_unique<Program>(home.path());
-    QProcess openbox;
-    ASSERT_TRUE(start(*program, openbox));
+    ASSERT_TRUE(start(*program));
     const QRect main(origin, Program::mainWindowSize());
     ASSERT_TRUE(playTwoWindows(*program, "makers"));
     ASSERT_TRUE(pressRecord(*program, 0, name("makers", "recording")));
@@ -480,7 +465,7 @@ TEST_F(OtherMakersProgram, AlarmsReachTheListAndARecordingByHandPlaysFromItsFirs
                    return c.red() > 150 && c.green() < 90 && c.blue() < 90;
                }) > 50;
     })) << "the counter counts nothing";
-    ASSERT_TRUE(end(program, openbox));
+    ASSERT_TRUE(end(program));
     // The input alarm is in the client log, with its device, channel and state.
     EXPECT_EQ(sqliteAnswer(home.file("data/users/admin/logs.db"),
                            "SELECT DeviceID || ' ' || ChannelID || ' ' || Status FROM alarmLogInfo WHERE SubLogType=1"),
@@ -492,7 +477,7 @@ TEST_F(OtherMakersProgram, AlarmsReachTheListAndARecordingByHandPlaysFromItsFirs
 
     // Local playback lists the recording and plays it in its first cell.
     program = std::make_unique<Program>(home.path());
-    ASSERT_TRUE(start(*program, openbox));
+    ASSERT_TRUE(start(*program));
     ASSERT_TRUE(program->clickUntilChanged(origin + Program::homeButton(0, 2), main)) << "no playback page";
     program->click(origin + kLocalFirstChannel);
     ASSERT_TRUE(program->clickUntil(origin + kLocalSearch, name("makers", "found"), [&](const QImage& shot) {
@@ -503,7 +488,7 @@ TEST_F(OtherMakersProgram, AlarmsReachTheListAndARecordingByHandPlaysFromItsFirs
                                   name("makers", "playing"),
                                   [&](const QImage& shot) { return pictureShare(shot, firstCell) > 70; }))
         << "the recording does not play";
-    EXPECT_TRUE(end(program, openbox));
+    EXPECT_TRUE(end(program));
 }
 
 // The ONVIF recorder (channel table entry 2: four digital channels) lists
@@ -518,8 +503,7 @@ TEST_F(OtherMakersProgram, EachChannelOfAnOnvifRecorderPlaysAndItsDropActsOnItAl
 {
     useDisk(0);
     auto program = std::make_unique<Program>(home.path());
-    QProcess openbox;
-    ASSERT_TRUE(start(*program, openbox));
+    ASSERT_TRUE(start(*program));
 
     // The live page's tree lists the ONVIF recorder's four channels below it,
     // and nothing below them.
@@ -584,7 +568,7 @@ TEST_F(OtherMakersProgram, EachChannelOfAnOnvifRecorderPlaysAndItsDropActsOnItAl
     const qint64 recorded = recording();
     ASSERT_GT(recorded, 0) << "the recording by hand was cut into several files";
     EXPECT_TRUE(pollUntil([&] { return recording() > recorded; }, 20000)) << "the recording by hand stopped";
-    ASSERT_TRUE(end(program, openbox));
+    ASSERT_TRUE(end(program));
 
     // The recording by hand is one file, decodable from its first picture
     // to its last.
@@ -634,8 +618,7 @@ TEST_F(RecordProgramQuestions, APlanSwitchedOffAndARemovedGroupAreAskedFirst)
                                         "SELECT count(*) FROM Devices WHERE GroupID > 0"),
               "2");
     auto program = std::make_unique<Program>(home.path());
-    QProcess openbox;
-    ASSERT_TRUE(start(*program, openbox));
+    ASSERT_TRUE(start(*program));
     const auto shot = [](const char* what) { return name(QStringLiteral("questions"), what); };
     // The tree: "Default Group", then "Lobby" with "Gate" and its channels.
     const QPoint groupRow = origin + QPoint(935, 133);
@@ -674,8 +657,7 @@ TEST_F(RecordProgramQuestions, APlanSwitchedOffAndARemovedGroupAreAskedFirst)
             .trimmed();
     };
     const auto answer = [&](const Program::Geometry& box, const char* key) {
-        program->key(box.window, QLatin1String(key));
-        return pollUntil([&] { return !program->isShown(box.window); }, 20000);
+        return program->keyUntilGone(box.window, QLatin1String(key));
     };
     const auto pressRecordButton = [&] { program->click(recordButton(0)); };
 
@@ -726,5 +708,5 @@ TEST_F(RecordProgramQuestions, APlanSwitchedOffAndARemovedGroupAreAskedFirst)
     EXPECT_EQ(sqliteAnswer(devicesDb(), "SELECT count(*) FROM Groups WHERE ID > 0"), "0");
     program->stillScreenshot(shot("removed"));
     EXPECT_EQ(program->process().state(), QProcess::Running);
-    EXPECT_TRUE(end(program, openbox));
+    EXPECT_TRUE(end(program));
 }

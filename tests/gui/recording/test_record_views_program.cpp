@@ -162,13 +162,11 @@ protected:
         ASSERT_TRUE(f.commit());
     }
     // Ends the program by SIGTERM, as a logout or shutdown ends it.
-    static void end(std::unique_ptr<Program>& program, QProcess& openbox)
+    static void end(std::unique_ptr<Program>& program)
     {
         program->process().terminate();
         EXPECT_TRUE(program->process().waitForFinished(generousDeadline(60000))) << "the program did not end";
         program.reset();
-        openbox.kill();
-        openbox.waitForFinished();
     }
 };
 
@@ -181,8 +179,7 @@ TEST_F(RecordViewsProgram, ALoadedViewKeepsTheWindowsThatShowWhatItHoldsAndEndsT
     // The view puts Hall's first channel in window 1 and Gate's in window 4.
     ASSERT_TRUE(saveView(1, QStringLiteral("Moves"), 4, {{0, hall(), 0}, {3, gate(), 0}}));
     auto program = std::make_unique<Program>(home.path());
-    QProcess openbox;
-    ASSERT_TRUE(start(*program, openbox));
+    ASSERT_TRUE(start(*program));
     ASSERT_TRUE(openLivePage(*program, "view"));
 
     // Window 1 plays Hall's channel and records by its plan; window 2 plays
@@ -217,7 +214,7 @@ TEST_F(RecordViewsProgram, ALoadedViewKeepsTheWindowsThatShowWhatItHoldsAndEndsT
         << "window 1's planned file grows no more";
     EXPECT_EQ(files(0), QStringList{planFile}) << "the view cut window 1's planned recording";
 
-    end(program, openbox);
+    end(program);
     EXPECT_TRUE(isWholeOneChannelRecording(planFile, kHallWidth, kHallHeight));
     EXPECT_TRUE(indexed(planFile));
     EXPECT_EQ(sqliteAnswer(storageDb(), "SELECT count(*) FROM OpenRecord"), "0");
@@ -247,8 +244,7 @@ TEST_F(RecordViewsProgram, ATourEndsTheRecordingByHandWholeAndEveryFileAndSnapsh
     QProcessEnvironment env = program->environment();
     env.insert(QStringLiteral("OSTREL_TOUR_CLOCK"), tourClock);
     env.insert(QStringLiteral("OSTREL_CAPTURE_CLOCK"), captureClock);
-    QProcess openbox;
-    ASSERT_TRUE(screenprobe::startWindowManager(program->display(), openbox, generousDeadline(20000)));
+    ASSERT_TRUE(program->hasDisplay()) << "no Xvfb or no openbox";
     ASSERT_TRUE(program->start(env));
     const auto main = program->waitForWindow(Program::mainWindowSize());
     ASSERT_NE(main.window, WId(0));
@@ -303,7 +299,7 @@ TEST_F(RecordViewsProgram, ATourEndsTheRecordingByHandWholeAndEveryFileAndSnapsh
             << "window 1's plan does not record the project of step " << step;
     }
     // Ended while touring, as a logout ends it.
-    end(program, openbox);
+    end(program);
 
     // The recording by hand holds Hall's pictures alone and grew no more.
     EXPECT_EQ(QFileInfo(manualFile).size(), manualSize);
@@ -336,8 +332,7 @@ TEST_F(RecordViewsProgram, ADoubleClickOnAChannelThatPlaysElsewhereMovesItIntoTh
 {
     useDisk(0);
     auto program = std::make_unique<Program>(home.path());
-    QProcess openbox;
-    ASSERT_TRUE(start(*program, openbox));
+    ASSERT_TRUE(start(*program));
     ASSERT_TRUE(openLivePage(*program, "move"));
     // Window 1 plays Gate's first channel and records it by hand.
     ASSERT_TRUE(playInto(*program, 0, kGateCam1, "move"));
@@ -373,5 +368,5 @@ TEST_F(RecordViewsProgram, ADoubleClickOnAChannelThatPlaysElsewhereMovesItIntoTh
     EXPECT_TRUE(program->stillScreenshot(shot("move", "again"), [&](const QImage& s) {
         return empty(s, 0) && plays(s, 2);
     }));
-    end(program, openbox);
+    end(program);
 }

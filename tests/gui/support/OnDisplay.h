@@ -76,7 +76,9 @@ inline bool windowCorner(const QString& display, const QString& name, QPoint* co
 // when it did not start in time. An openbox that ended before leaves its
 // announcement (_NET_SUPPORTING_WM_CHECK) on the root window, and a new one
 // announces itself before it takes windows: a window mapped then can stay
-// unmapped for good. The caller's QProcess ends it when it goes.
+// unmapped for good. A display that has a window manager already
+// (ProgramUnderXvfb starts one) takes no second one: it would never start.
+// The caller's QProcess ends it when it goes.
 inline bool startWindowManager(const QString& display, QProcess& wm, int timeoutMs = 10000)
 {
     static int starts = 0;

@@ -428,6 +428,19 @@ public:
     {
         onDisplay("xdotool", {"windowfocus", "--sync", QString::number(window), "key", keys});
     }
+    // Presses the keys in the window until it is no longer shown (a box that
+    // the keys answer); a press that a busy machine lost is made again, never
+    // one after the window went. True when it went.
+    bool keyUntilGone(WId window, const QString& keys, int tries = 4) const
+    {
+        for (int i = 0; i < tries && isShown(window); ++i) {
+            key(window, keys);
+            for (QDeadlineTimer deadline(generousDeadline(5000)); !deadline.hasExpired() && isShown(window);
+                 QThread::msleep(100)) {
+            }
+        }
+        return !isShown(window);
+    }
     void type(const QString& text) const { onDisplay("xdotool", {"type", "--delay", "30", text}); }
     void click(const QPoint& p) const
     {

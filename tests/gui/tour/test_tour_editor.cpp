@@ -46,6 +46,12 @@ protected:
         EXPECT_TRUE(editor && editor->isVisible());
         return editor;
     }
+    // Waits until the device's channel names, read after its login, name
+    // the channel in the tree; a cell names its channel the same way.
+    bool namedAs(long device, int channel, const char* title)
+    {
+        return waitFor([&] { return CModelManager::instance()->channelTitle(int(device), channel) == QLatin1String(title); });
+    }
     // A view saved from live windows first .. first + count - 1, window 0
     // playing channel 1 of the device.
     int viewOf(long device, int count, const char* name)
@@ -76,8 +82,9 @@ TEST_F(TourEditorTest, NewProjectBindsChannelsIntoConsecutiveCells)
     // A double click on channel 3 in the tree binds its main stream.
     const QModelIndex channel3 = channelRow(gate, 3);
     ASSERT_TRUE(channel3.isValid());
+    ASSERT_TRUE(namedAs(gate, 3, "Gate - CAM4"));
     editor->deviceTree()->tree()->onDoubleClicked(channel3);
-    EXPECT_EQ(editor->cellText(0), QStringLiteral("Gate - Channel 4 - Main Stream"));
+    EXPECT_EQ(editor->cellText(0), QStringLiteral("Gate - CAM4 - Main Stream"));
     EXPECT_EQ(editor->cellGrid()->getActiveIndex(), 1);
 
     // The same channel on the sub stream elsewhere is refused.
@@ -88,7 +95,7 @@ TEST_F(TourEditorTest, NewProjectBindsChannelsIntoConsecutiveCells)
 
     // Into its own cell it replaces the stream.
     EXPECT_TRUE(editor->bindChannel(0, gate, 3, 1));
-    EXPECT_EQ(editor->cellText(0), QStringLiteral("Gate - Channel 4 - Sub Stream"));
+    EXPECT_EQ(editor->cellText(0), QStringLiteral("Gate - CAM4 - Sub Stream"));
     EXPECT_EQ(editor->project().Tour.Windows[0].Stream, 1);
 
     // An unknown device binds nothing and says nothing.
@@ -110,7 +117,7 @@ TEST_F(TourEditorTest, NewProjectBindsChannelsIntoConsecutiveCells)
         emit editor->deviceTree()->realPlay(gate, channel, 0, 0);
     for (int cell = 0; cell < 4; ++cell)
         EXPECT_EQ(editor->project().Tour.Windows[cell].Channel, (cell + 3) % 4) << cell;
-    EXPECT_EQ(editor->cellText(0), QStringLiteral("Gate - Channel 4 - Main Stream"));
+    EXPECT_EQ(editor->cellText(0), QStringLiteral("Gate - CAM4 - Main Stream"));
     EXPECT_EQ(editor->cellGrid()->getActiveIndex(), 1);
 }
 
@@ -162,9 +169,10 @@ TEST_F(TourEditorTest, SaveChecksAndViews)
     logic->stopPreviewByWnd(0);
     ASSERT_TRUE(waitFor([&] { return channelIn(0) < 0; }));
     const int nine = viewOf(cam, 9, "nine");
+    ASSERT_TRUE(namedAs(cam, 1, "Cam - CAM2"));
     emit editor->deviceTree()->doubleClickedView(nine);
     EXPECT_EQ(editor->cellGrid()->shownCellCount(0), 9);
-    EXPECT_EQ(editor->cellText(0), QStringLiteral("Cam - Channel 2 - Main Stream"));
+    EXPECT_EQ(editor->cellText(0), QStringLiteral("Cam - CAM2 - Main Stream"));
     EXPECT_EQ(editor->cellText(1), kUnbound);
     EXPECT_FALSE(editor->project().Tour.Windows[1].isValid);
 
@@ -253,10 +261,11 @@ TEST_F(TourEditorTest, WindowOfARemovedDeviceLoadsUnbound)
     p.Tour.Windows[1] = {1, {}, 4242, 0, 0};
     ASSERT_EQ(Tamber_Client_AppendTourProject(&p), 1);
 
+    ASSERT_TRUE(namedAs(gate, 2, "Gate - CAM3"));
     CTourConfigWidget page;
     page.onEditProject(p.Tour.TourIndex);
     CTourProjectConfig* editor = page.editor();
-    EXPECT_EQ(editor->cellText(0), QStringLiteral("Gate - Channel 3 - Main Stream"));
+    EXPECT_EQ(editor->cellText(0), QStringLiteral("Gate - CAM3 - Main Stream"));
     EXPECT_EQ(editor->cellText(1), kUnbound);
     EXPECT_FALSE(editor->project().Tour.Windows[1].isValid);
     // The stored project changes only on a save.
