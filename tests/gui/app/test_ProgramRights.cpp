@@ -33,7 +33,10 @@ using Program = ProgramUnderXvfb;
 constexpr int kEveryRight = 0x3ff;
 
 // Places relative to the 1080 x 720 main window.
-const QRect kTabs(262, 6, 560, 58);           // the tab bar right of "Home"
+// The tab bar right of "Home", where the next two tabs would stand; not
+// the update button further right, which shows whenever the program's
+// version check answers that a newer version is offered.
+const QRect kTabs(262, 6, 200, 58);
 // The live page's device tree: "Default Group", then "Lobby" with "Gate" and
 // its channels.
 const QPoint kGroupRow(935, 133);             // "Lobby"
