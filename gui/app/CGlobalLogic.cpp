@@ -352,11 +352,28 @@ void CGlobalLogic::onRecordingLostWithConnection(long device, int channel, int w
 {
     // The window waits for its device (it reopens when the device is back):
     // its recording goes on then, in a new file.
+    const QString goesOn = tr("%1: the connection to the device was lost; the recording goes on when the device is "
+                              "back.")
+                               .arg(channelText(device, channel));
     if (CGlobalData::instance()->markReconnectRecording(static_cast<int>(device), channel, window)) {
-        emit tipMessage(tr("%1: the connection to the device was lost; the recording goes on when the device is "
-                           "back.")
-                            .arg(channelText(device, channel)));
+        emit tipMessage(goesOn);
         return;
+    }
+    // On a busy machine the device can be back, and the window opened again,
+    // before this end of its recording arrives: the recording starts again
+    // now, or once the window plays.
+    const long videoId = packWindow(device, channel);
+    if (m_reopenedWindows.value(window, 0) == videoId) {
+        m_reopenedWindows.remove(window);
+        if (!isWindowPlaying(window)) {
+            m_resumeRecording.insert(window, videoId);
+            emit tipMessage(goesOn);
+            return;
+        }
+        if (startManualRecord(window, QString()) > 0) {
+            emit tipMessage(goesOn);
+            return;
+        }
     }
     emit tipMessage(
         tr("%1: the connection to the device was lost; the recording stopped.").arg(channelText(device, channel)));
@@ -1033,6 +1050,7 @@ int CGlobalLogic::startPreview(long device, int channel, int window, int stream)
 {
     if (!permits(RightMonitorProj))
         return TAMBER_ERR_NO_RIGHT;
+    m_reopenedWindows.remove(window);
     CGlobalData* data = CGlobalData::instance();
     data->removePreviewWindow(window);
     data->addPreviewWindow(static_cast<int>(device), channel, window, stream, false, false);
@@ -1041,6 +1059,7 @@ int CGlobalLogic::startPreview(long device, int channel, int window, int stream)
 
 int CGlobalLogic::stopPreviewByWnd(int window)
 {
+    m_reopenedWindows.remove(window);
     CGlobalData::instance()->removePreviewWindow(window);
     return Tamber_Client_StopPreviewByWnd(window);
 }
@@ -1131,6 +1150,7 @@ void CGlobalLogic::reconnectPreview(long device)
             qDebug() << "window playing " << window;
         } else {
             startPreview(device, i, window, stream);
+            m_reopenedWindows.insert(window, packWindow(device, i));
             qDebug() << "start real play window no = " << window;
             // Its recording by hand, ended with the connection, starts again
             // once the window plays.

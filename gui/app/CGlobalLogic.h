@@ -478,6 +478,11 @@ private:
     // Windows reopened after their device came back whose recording by hand
     // starts again once they play: window -> device | channel << 24 (GUI thread).
     QHash<int, long> m_resumeRecording;
+    // Windows that the return of their device opened again, with the channel
+    // they play (window -> device | channel << 24, GUI thread): the end of
+    // their recording by hand with the lost connection can reach the program
+    // after the reopen, and the recording then starts again from here.
+    QHash<int, long> m_reopenedWindows;
     // Channels whose live video started and has not stopped since, device
     // << 32 | channel: each stop is logged once, and only of a channel that
     // played (GUI thread).

@@ -204,6 +204,60 @@ TEST_F(DeviceTest, LiveViewSignalsLogsAndReopensAfterADrop)
     EXPECT_FALSE(CGlobalData::instance()->findReconnectWindow(static_cast<int>(id), 0, &window, nullptr));
 }
 
+// On a busy machine the end of a recording by hand with a lost connection
+// can reach the program after the device is back and its window plays again
+// (the window no longer waits for the device then). The recording starts
+// again in that window and the person is told it goes on; a window that the
+// device's return did not open again is told the recording stopped.
+TEST_F(DeviceTest, ARecordingEndReportedAfterTheWindowReopenedStartsAgain)
+{
+    const long id = addGateOnline();
+    const QString disk = home.file("disk");
+    ASSERT_TRUE(QDir().mkpath(disk));
+    Tamber_RecordSettings settings;
+    settings.LeaveSpace = 0;
+    settings.Disks.push_back(disk.toStdString());
+    ASSERT_EQ(logic->setRecordSettings(settings), 1);
+    playAndWait(id, 0, 0);
+    QueuedSpy reconnected(logic, &CGlobalLogic::deviceConnected);
+    QueuedSpy started(logic, &CGlobalLogic::realPlayStarted);
+    ASSERT_EQ(sim.command("drop Gate"), "OK");
+    ASSERT_TRUE(waitFor([&] { return reconnected.size() >= 1 && started.size() >= 1; }, 30000));
+    ASSERT_TRUE(waitFor([&] { return logic->isWindowPlaying(0); }, 20000));
+
+    QueuedSpy tips(logic, &CGlobalLogic::tipMessage);
+    QueuedSpy recording(logic, &CGlobalLogic::updateRecordStatus);
+    const auto lateEnd = [&](int channel, int window) {
+        CGlobalLogic::clientEventCallback(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_STOPPED, id, channel, window, 1,
+                                          TAMBER_RECORD_CONNECTION_LOST, 0, reinterpret_cast<intptr_t>(logic));
+    };
+    const auto told = [&](const QString& text) {
+        return waitFor([&] {
+            for (const auto& args : tips)
+                if (args.at(0).toString() == text)
+                    return true;
+            return false;
+        });
+    };
+    lateEnd(0, 0);
+    EXPECT_TRUE(told(QStringLiteral(
+        "Gate channel 1: the connection to the device was lost; the recording goes on when the device is back.")));
+    EXPECT_TRUE(waitFor([&] {
+        for (const auto& args : recording)
+            if (args.at(2).toInt() == 0 && args.at(3).toBool())
+                return true;
+        return false;
+    }, 20000)) << "window 1 does not record again";
+    EXPECT_TRUE(waitFor([&] { return !QDir(disk).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name).isEmpty()
+                                      || !QDir(disk).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty(); }))
+        << "nothing is written to the record disk";
+
+    // Window 2 was not opened again by the device's return.
+    lateEnd(1, 1);
+    EXPECT_TRUE(told(QStringLiteral("Gate channel 2: the connection to the device was lost; the recording stopped.")));
+    EXPECT_EQ(logic->stopManualRecord(0), 1);
+}
+
 // The client log as sqlite3 reads it: a talk started and stopped leaves one
 // "Start Talk" (12) and one "Stop Talk" (13) row; removing devices, which
 // asks the core to end any talk, adds no "Stop Talk" for talks that never ran.

@@ -203,7 +203,8 @@ TEST_F(RecordProgram, ARecordingByHandGoesOnWhenItsDeviceComesBackAndTheLogHasEa
     ASSERT_EQ(sim.command("drop Gate"), "OK");
     EXPECT_TRUE(program->waitForTip(QStringLiteral(
         "Gate channel 1: the connection to the device was lost; the recording goes on when the device is back.")))
-        << "nothing tells what became of the recording";
+        << "nothing tells what became of the recording; the tip says "
+        << program->tipTexts().join(QLatin1String(" | ")).toStdString();
     ASSERT_TRUE(pollUntil([&] { return files(0).size() == 2 && recordsInto(0); }, generousDeadline(60000)))
         << "the recording by hand did not go on";
     ASSERT_TRUE(pollUntil([&] { return files(1).size() >= 2 && recordsInto(1); }, generousDeadline(60000)))
