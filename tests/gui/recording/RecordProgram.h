@@ -202,13 +202,17 @@ protected:
 
     QString storageDb() const { return home.file("data/users/admin/storage.db"); }
     // The window's record plan records all day (written before the start).
-    bool planAllDay(int window) const
+    ::testing::AssertionResult planAllDay(int window) const
     {
-        return sqliteAnswer(storageDb(), QString("INSERT OR REPLACE INTO Plan (Wnd,Enable,DaysOfWeek,Begin,End,"
-                                                 "bDaysWeek,bMon,bTue,bWedn,bThur,bFri,bSat,bSun) VALUES "
-                                                 "(%1,1,1,0,0,1,0,0,0,0,0,0,0); SELECT count(*) FROM Plan WHERE Wnd=%1")
-                                             .arg(window))
-               == "1";
+        const QString answer =
+            sqliteAnswer(storageDb(), QString("INSERT OR REPLACE INTO Plan (Wnd,Enable,DaysOfWeek,Begin,End,"
+                                              "bDaysWeek,bMon,bTue,bWedn,bThur,bFri,bSat,bSun) VALUES "
+                                              "(%1,1,1,0,0,1,0,0,0,0,0,0,0); SELECT count(*) FROM Plan WHERE Wnd=%1")
+                                          .arg(window));
+        if (answer == QLatin1String("1"))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the plan of window " << window + 1 << " was not stored: "
+                                             << answer.toStdString();
     }
     // Ends the program by SIGTERM and its window manager after it.
     static ::testing::AssertionResult end(std::unique_ptr<Program>& program)
