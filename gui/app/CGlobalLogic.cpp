@@ -361,19 +361,14 @@ void CGlobalLogic::onRecordingLostWithConnection(long device, int channel, int w
     }
     // On a busy machine the device can be back, and the window opened again,
     // before this end of its recording arrives: the recording starts again
-    // now, or once the window plays.
+    // as after any reopen, at once when the window plays already.
     const long videoId = packWindow(device, channel);
-    if (m_reopenedWindows.value(window, 0) == videoId) {
-        m_reopenedWindows.remove(window);
-        if (!isWindowPlaying(window)) {
-            m_resumeRecording.insert(window, videoId);
-            emit tipMessage(goesOn);
-            return;
-        }
-        if (startManualRecord(window, QString()) > 0) {
-            emit tipMessage(goesOn);
-            return;
-        }
+    if (m_reopenedWindows.take(window) == videoId) {
+        m_resumeRecording.insert(window, videoId);
+        if (isWindowPlaying(window))
+            resumeLostRecording(device, channel, window, true);
+        emit tipMessage(goesOn);
+        return;
     }
     emit tipMessage(
         tr("%1: the connection to the device was lost; the recording stopped.").arg(channelText(device, channel)));

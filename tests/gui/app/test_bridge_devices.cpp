@@ -10,6 +10,7 @@
 #include "app/FixedText.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -248,9 +249,12 @@ TEST_F(DeviceTest, ARecordingEndReportedAfterTheWindowReopenedStartsAgain)
                 return true;
         return false;
     }, 20000)) << "window 1 does not record again";
-    EXPECT_TRUE(waitFor([&] { return !QDir(disk).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name).isEmpty()
-                                      || !QDir(disk).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty(); }))
-        << "nothing is written to the record disk";
+    EXPECT_TRUE(waitFor([&] {
+        for (QDirIterator it(disk, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            if (QFileInfo(it.next()).size() > 0)
+                return true;
+        return false;
+    }, 20000)) << "nothing is written to the record disk";
 
     // Window 2 was not opened again by the device's return.
     lateEnd(1, 1);

@@ -48,16 +48,6 @@ protected:
     long hall() const { return ids.value(1); }
     QString userFile(const char* name) const { return home.file(QStringLiteral("data/users/admin/") + name); }
 
-    // The window's plan records all day.
-    ::testing::AssertionResult planAllDay(int window) const
-    {
-        const QString answer = sqliteAnswer(
-            storageDb(), QString("INSERT OR REPLACE INTO Plan (Wnd,Enable,DaysOfWeek,Begin,End,bDaysWeek,bMon,bTue,"
-                                 "bWedn,bThur,bFri,bSat,bSun) VALUES (%1,1,1,0,0,1,0,0,0,0,0,0,0); "
-                                 "SELECT count(*) FROM Plan WHERE Wnd=%1")
-                             .arg(window));
-        return answer == "1" ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << answer.toStdString();
-    }
     struct Entry {
         int window;
         long device;
