@@ -704,7 +704,10 @@ void encodeChoices(const DeviceConf& conf, int channels, std::vector<uint8_t>& b
 bool configDefaultBlock(const DeviceConf& conf, int channels, uint32_t command, int32_t channel, std::time_t now,
                         std::vector<uint8_t>& b)
 {
-    if (command >= kCmdNetService) return netServiceBlock(conf, int(command) - int(kCmdNetService), b);
+    // Network service codes follow kCmdNetService; a command word far past
+    // them names no service.
+    if (command >= kCmdNetService)
+        return command - kCmdNetService <= uint32_t(INT32_MAX) && netServiceBlock(conf, int(command - kCmdNetService), b);
     switch (command) {
     case 32:
         diskBlock(conf, now, b);

@@ -307,6 +307,26 @@ TEST(DevSimBlocks, WifiSearchListsTheConfiguredAccessPoints)
     EXPECT_STREQ(reinterpret_cast<const char*>(b.data() + 4), "Attic");
 }
 
+// A configuration command word far past the network service codes (its
+// offset from them overflowed a signed int) names no block; the device
+// answers and goes on serving.
+TEST(DevSimBlocks, ACommandFarPastTheServiceCodesIsAnsweredAndTheDeviceGoesOn)
+{
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Gate]\naddress = 127.0.0.38\npassword = p\n", &error)) << error;
+    auto l = login(sim.device("Gate"), "admin", "p");
+    ASSERT_EQ(l.result, ResOk);
+    for (uint32_t command : {0x80000001u, 0xffffffffu}) {
+        Frame reply;
+        EXPECT_TRUE(l.client->request(MsgGetConfig, Writer().u32(command).i32(-1).u32(64).take(), reply, 5000))
+            << command;
+    }
+    Frame reply;
+    ASSERT_TRUE(l.client->request(MsgGetConfig, Writer().u32(20).i32(-1).u32(4484).take(), reply, 5000));
+    EXPECT_EQ(Reader(reply.payload).i32(), ResOk);
+}
+
 TEST_F(DevSimTest, FindFilesHonoursTheMaximumAndTheRange)
 {
     auto l = login(sim.device("Gate"), "admin", "gate1");
