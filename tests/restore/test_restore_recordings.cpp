@@ -8,13 +8,9 @@
 #include "DataBackup.h"
 #include "DataRestore.h"
 
-#include "DevSimProcess.h"
-#include "EventRecorder.h"
-#include "PollUntil.h"
-#include "TempHome.h"
+#include "../core/api/ApiFixture.h"
 
-#include "TamberClient.h"
-#include "store/CDataCenter.h"
+#include "DevSimProcess.h"
 #include "store/CDeviceInfoManager.h"
 #include "store/CStorageManager.h"
 
@@ -38,26 +34,16 @@ password = yard1
 analog = 2
 )";
 
-class RecoveryRecordingsTest : public ::testing::Test {
+class RecoveryRecordingsTest : public ApiTest {
 protected:
     void SetUp() override
     {
         std::string error;
         ASSERT_TRUE(sim.start(kIni, &error)) << error;
-        start();
+        ApiTest::SetUp();
+        loginAdmin();
     }
-    void TearDown() override { Tamber_Client_UnInit(); }
 
-    // The library started and the administrator logged in, as at a start of
-    // the program.
-    void start()
-    {
-        events.clear();
-        ASSERT_EQ(Tamber_Client_Init(0, &EventRecorder::callback, events.user(), 0), 0);
-        ASSERT_EQ(Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr), 1);
-        ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_USER_DATA_LOADED, 30000), 1u);
-        ASSERT_TRUE(CDataCenter::getInstance()->waitLoaderIdle(30000));
-    }
     // The library ended as the program's process ends: its stores go too,
     // so that the next start opens the user's files afresh (a store kept
     // from before would go on reading the file the recovery set aside).
@@ -99,10 +85,8 @@ protected:
         return found;
     }
 
-    TempHome home;
     const QString user = home.file(QStringLiteral("data/users/admin"));
     const QString saved = home.file(QStringLiteral("saved"));
-    EventRecorder events;
     DevSimProcess sim;
 };
 
@@ -111,9 +95,8 @@ protected:
 TEST_F(RecoveryRecordingsTest, ARecordingMadeSinceTheBackupIsFoundAndPlaysAfterTheRecovery)
 {
     const auto a = sim.device("Yard");
-    const int yard = Tamber_Client_AddDeviceByIP(a.ip.c_str(), a.port, "admin", "yard1", 0, "Yard", 0);
+    const int yard = addDeviceOnline(a.ip, a.port, "Yard", "yard1");
     ASSERT_GT(yard, 0);
-    ASSERT_TRUE(pollUntil([&] { return CDataCenter::getInstance()->getDeviceState(yard) == DeviceStateOnline; }, 20000));
     RecordPlanInfo before = plan(3600);
     ASSERT_EQ(Tamber_Client_SetRecordPlan(&before), 1);
     backUp();
@@ -136,7 +119,9 @@ TEST_F(RecoveryRecordingsTest, ARecordingMadeSinceTheBackupIsFoundAndPlaysAfterT
     endProgram();
     const DataRestore::Result result = DataRestore::restore(saved, user, home.path());
     ASSERT_EQ(result.outcome, DataRestore::Outcome::Restored) << DataRestore::describe(result).toStdString();
-    start();
+    events.clear();
+    ASSERT_EQ(Tamber_Client_Init(0, &EventRecorder::callback, events.user(), 0), 0);
+    loginAdmin();
 
     RecordPlanInfo now;
     ASSERT_EQ(Tamber_Client_GetRecordPlan(40, &now), 1);

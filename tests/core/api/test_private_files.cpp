@@ -9,14 +9,13 @@
 #include "ApiFixture.h"
 
 #include "DevSimProcess.h"
+#include "PrivateFiles.h"
 #include "store/CDataCenter.h"
-#include "store/CRecordSettingCache.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -34,24 +33,6 @@ record_minutes = 1
 download_seconds = 4
 )";
 
-// Everything below the folder (links left out) that gives the group or
-// others any right, as "path mode".
-QStringList openToOthers(const QString& folder)
-{
-    QStringList open;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        struct stat st {};
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISLNK(st.st_mode))
-            continue;
-        if ((st.st_mode & 077) != 0)
-            open << QStringLiteral("%1 %2").arg(path).arg(st.st_mode & 07777, 4, 8, QLatin1Char('0'));
-    }
-    return open;
-}
-
 // The files below the folder whose names match, by path relative to it.
 QStringList filesBelow(const QString& folder, const QStringList& patterns)
 {
@@ -61,12 +42,6 @@ QStringList filesBelow(const QString& folder, const QStringList& patterns)
         found << QDir(folder).relativeFilePath(it.next());
     found.sort();
     return found;
-}
-
-mode_t modeOf(const QString& path)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
 // The host's mask for the test's life: 022, as a usual program has it.
@@ -89,30 +64,25 @@ private:
 // A host with the usual mask, a data root the library makes itself and a
 // record disk the person chose outside it; the simulator; the library
 // started and the administrator logged in.
-class PrivateFilesTest : public ::testing::Test {
+class PrivateFilesTest : public ApiTest {
 protected:
+    PrivateFilesTest() { qputenv("OSTREL_HOME", QFile::encodeName(root)); }
     void SetUp() override
     {
-        qputenv("OSTREL_HOME", QFile::encodeName(root));
         ASSERT_TRUE(chosen.isValid());
         ASSERT_TRUE(QDir().mkpath(disk));
         std::string error;
         ASSERT_TRUE(sim.start(kIni, &error)) << error;
-        ASSERT_EQ(Tamber_Client_Init(0, &EventRecorder::callback, events.user(), 0), 0);
-        ASSERT_EQ(Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr), 1);
-        ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_USER_DATA_LOADED, 10000), 1u);
-        ASSERT_TRUE(CDataCenter::getInstance()->waitLoaderIdle(10000));
+        ApiTest::SetUp();
+        loginAdmin();
     }
-    void TearDown() override { Tamber_Client_UnInit(); }
 
     HostMask mask;
-    TempHome home;
     const QString root = home.file(QStringLiteral("root"));
     const QString user = root + QStringLiteral("/data/users/admin");
     QTemporaryDir chosen;
     const QString disk = chosen.filePath(QStringLiteral("disk"));
     DevSimProcess sim;
-    EventRecorder events;
 };
 
 } // namespace
@@ -184,9 +154,8 @@ TEST_F(PrivateFilesTest, EverythingTheLibraryMakesIsItsOwnersAloneUnderTheHostsM
     EXPECT_EQ(filesBelow(root, {QStringLiteral("Ostrel_Error_Log_*.txt")}).size(), 1);
     EXPECT_EQ(filesBelow(user + QStringLiteral("/pictures"), {QStringLiteral("*.bmp")}).size(), 1);
     EXPECT_EQ(filesBelow(records, {QStringLiteral("*.avi")}).size(), 1);
-    // ... and its owner's alone, the data root itself among them.
-    EXPECT_EQ(modeOf(root), mode_t(0700));
-    EXPECT_EQ(openToOthers(root).join(QLatin1Char('\n')).toStdString(), "");
-    EXPECT_EQ(modeOf(records), mode_t(0700));
-    EXPECT_EQ(openToOthers(disk).join(QLatin1Char('\n')).toStdString(), "");
+    // ... and its owner's alone, the data root and the record folder
+    // themselves among them.
+    EXPECT_EQ(privatefiles::openToOthers(root).join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_EQ(privatefiles::openToOthers(records).join(QLatin1Char('\n')).toStdString(), "");
 }
