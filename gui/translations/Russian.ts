@@ -829,20 +829,20 @@ It does not hold the local users, the remembered login, or the recordings, snaps
 В неё не входят локальные пользователи, сохранённый вход, а также записи, снимки и загрузки.</translation>
         </message>
         <message>
-            <source>Recovery puts back this user's devices, settings, logs, views, tours and maps from %1.
-The local users, the remembered login and the recordings are not in a backup and stay as they are.
+            <source>Recovery puts back this user's devices, settings, record plans, views, tours and maps from %1.
+The client log, the local recordings (those made since the backup too), the local users and the remembered login stay as they are.
 Restoring the data restarts the program. Restart it now?</source>
-            <translation>Восстановление вернёт устройства, настройки, журналы, виды, туры и карты этого пользователя из %1.
-Локальные пользователи, сохранённый вход и записи не входят в резервную копию и останутся как есть.
+            <translation>Восстановление вернёт устройства, настройки, планы записи, виды, туры и карты этого пользователя из %1.
+Журнал клиента, локальные записи (в том числе сделанные после резервного копирования), локальные пользователи и сохранённый вход останутся как есть.
 Для восстановления данных нужно перезапустить программу. Перезапустить сейчас?</translation>
         </message>
         <message>
-            <source>Data recovered from %1; the local users and the remembered login stay as they were</source>
-            <translation>Данные восстановлены из %1; локальные пользователи и сохранённый вход не изменены</translation>
+            <source>Data recovered from %1; the client log, the local recordings, the local users and the remembered login stay as they were</source>
+            <translation>Данные восстановлены из %1; журнал клиента, локальные записи, локальные пользователи и сохранённый вход не изменены</translation>
         </message>
         <message>
-            <source>Data recovered from %1; the client settings (the backup holds none), the local users and the remembered login stay as they were</source>
-            <translation>Данные восстановлены из %1; настройки клиента (в копии их нет), локальные пользователи и сохранённый вход не изменены</translation>
+            <source>Data recovered from %1; the client settings (the backup holds none), the client log, the local recordings, the local users and the remembered login stay as they were</source>
+            <translation>Данные восстановлены из %1; настройки клиента (в копии их нет), журнал клиента, локальные записи, локальные пользователи и сохранённый вход не изменены</translation>
         </message>
     </context>
     <context>

@@ -829,20 +829,20 @@ It does not hold the local users, the remembered login, or the recordings, snaps
 备份不包含本地用户和记住的登录信息，也不包含录像、图片和下载的文件。</translation>
         </message>
         <message>
-            <source>Recovery puts back this user's devices, settings, logs, views, tours and maps from %1.
-The local users, the remembered login and the recordings are not in a backup and stay as they are.
+            <source>Recovery puts back this user's devices, settings, record plans, views, tours and maps from %1.
+The client log, the local recordings (those made since the backup too), the local users and the remembered login stay as they are.
 Restoring the data restarts the program. Restart it now?</source>
-            <translation>恢复会从 %1 取回此用户的设备、设置、日志、视图、轮巡和地图。
-本地用户、记住的登录信息和录像不在备份中，将保持不变。
+            <translation>恢复会从 %1 取回此用户的设备、设置、录像计划、视图、轮巡和地图。
+客户端日志、本地录像（包括备份之后录制的）、本地用户和记住的登录信息保持不变。
 恢复数据需要重启程序。是否立即重启？</translation>
         </message>
         <message>
-            <source>Data recovered from %1; the local users and the remembered login stay as they were</source>
-            <translation>已从 %1 恢复数据；本地用户和记住的登录信息保持不变</translation>
+            <source>Data recovered from %1; the client log, the local recordings, the local users and the remembered login stay as they were</source>
+            <translation>已从 %1 恢复数据；客户端日志、本地录像、本地用户和记住的登录信息保持不变</translation>
         </message>
         <message>
-            <source>Data recovered from %1; the client settings (the backup holds none), the local users and the remembered login stay as they were</source>
-            <translation>已从 %1 恢复数据；客户端设置（备份中没有客户端设置）、本地用户和记住的登录信息保持不变</translation>
+            <source>Data recovered from %1; the client settings (the backup holds none), the client log, the local recordings, the local users and the remembered login stay as they were</source>
+            <translation>已从 %1 恢复数据；客户端设置（备份中没有客户端设置）、客户端日志、本地录像、本地用户和记住的登录信息保持不变</translation>
         </message>
     </context>
     <context>

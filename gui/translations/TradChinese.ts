@@ -829,20 +829,20 @@ It does not hold the local users, the remembered login, or the recordings, snaps
 備份不包含本機使用者和記住的登入資訊，也不包含錄影、快照和下載的檔案。</translation>
         </message>
         <message>
-            <source>Recovery puts back this user's devices, settings, logs, views, tours and maps from %1.
-The local users, the remembered login and the recordings are not in a backup and stay as they are.
+            <source>Recovery puts back this user's devices, settings, record plans, views, tours and maps from %1.
+The client log, the local recordings (those made since the backup too), the local users and the remembered login stay as they are.
 Restoring the data restarts the program. Restart it now?</source>
-            <translation>還原會從 %1 取回此使用者的裝置、設定、日誌、檢視、輪巡和地圖。
-本機使用者、記住的登入資訊和錄影不在備份中，將維持不變。
+            <translation>還原會從 %1 取回此使用者的裝置、設定、錄影排程、檢視、輪巡和地圖。
+用戶端日誌、本機錄影（包括備份之後錄製的）、本機使用者和記住的登入資訊維持不變。
 還原資料需要重新啟動程式。是否立即重新啟動？</translation>
         </message>
         <message>
-            <source>Data recovered from %1; the local users and the remembered login stay as they were</source>
-            <translation>已從 %1 恢復資料；本機使用者和記住的登入資訊維持不變</translation>
+            <source>Data recovered from %1; the client log, the local recordings, the local users and the remembered login stay as they were</source>
+            <translation>已從 %1 恢復資料；用戶端日誌、本機錄影、本機使用者和記住的登入資訊維持不變</translation>
         </message>
         <message>
-            <source>Data recovered from %1; the client settings (the backup holds none), the local users and the remembered login stay as they were</source>
-            <translation>已從 %1 恢復資料；用戶端設定（備份中沒有用戶端設定）、本機使用者和記住的登入資訊維持不變</translation>
+            <source>Data recovered from %1; the client settings (the backup holds none), the client log, the local recordings, the local users and the remembered login stay as they were</source>
+            <translation>已從 %1 恢復資料；用戶端設定（備份中沒有用戶端設定）、用戶端日誌、本機錄影、本機使用者和記住的登入資訊維持不變</translation>
         </message>
     </context>
     <context>
