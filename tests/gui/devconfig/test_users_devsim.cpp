@@ -93,6 +93,12 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(block);
     }
+    // The device's accounts as the device holds them now.
+    QByteArray deviceAccounts()
+    {
+        return QByteArray::fromHex(
+            QByteArray::fromStdString(sim.command("answer Box 50 -1 " + std::to_string(kBlockSize))));
+    }
     // The last block the device received for a command.
     QByteArray received(int command, int channel = -1)
     {
@@ -374,39 +380,114 @@ TEST_F(UsersTest, GroupDialogAddsAndChanges)
     EXPECT_EQ(c.text(kModifyGroupRecordAt + GroupAt::Rights, 32), "Monitor_01");
 }
 
-TEST_F(UsersTest, DeletedGroupLeavesTheListInStep)
+TEST_F(UsersTest, DeletedGroupLeavesTheListInStepAndTheDeviceKeepsAGroupThatHasUsers)
 {
     const QStringList all = {"Account", "Monitor_01"};
     replaceAccounts(accountBlock(all, {{"admin", all, ""}, {"empty", {}, ""}, {"ops", {"Account"}, ""}},
                                  {{"admin", "admin", all, 1, 0}}));
     CUserManagerConfig* page = openPage(box, -1);
-    QStringList before, after;
-    QString firstTip, secondTip;
+    QStringList before, afterRefusal, afterDelete;
+    QStringList tips;
     auto shown = whenShown<CUserManagerDeleteGroup>([&](CUserManagerDeleteGroup* d) {
         auto* combo = d->findChild<QComboBox*>("comboBoxGroup");
         auto* ok = d->findChild<QToolButton*>("CommonToolButton");
+        const auto deleteShown = [&] {
+            clearTip();
+            ok->click();
+            waitFor([] { return !tip().isEmpty(); }, 15000);
+            tips << tip();
+        };
         for (int i = 0; i < combo->count(); ++i)
             before << combo->itemText(i);
-        clearTip();
-        ok->click();
-        waitFor([] { return !tip().isEmpty(); }, 15000);
-        firstTip = tip();
+        // "admin" holds the device's admin account: the device keeps it.
+        deleteShown();
         for (int i = 0; i < combo->count(); ++i)
-            after << combo->itemText(i);
+            afterRefusal << combo->itemText(i);
         combo->setCurrentIndex(1);
-        clearTip();
-        ok->click();
-        waitFor([] { return !tip().isEmpty(); }, 15000);
-        secondTip = tip();
+        deleteShown();
+        for (int i = 0; i < combo->count(); ++i)
+            afterDelete << combo->itemText(i);
         d->reject();
     });
     press(page, "Delete Group");
     EXPECT_TRUE(shown->seen);
     EXPECT_EQ(before, QStringList({"admin", "empty", "ops"}));
-    EXPECT_EQ(firstTip, "Group deleted.");
-    EXPECT_EQ(after, QStringList({"empty", "ops"}));
-    EXPECT_EQ(secondTip, "Group deleted.");
-    EXPECT_EQ(QString::fromUtf8(received(DeleteGroup).constData()), "ops");
+    EXPECT_EQ(tips, QStringList({"This group still has users.", "Group deleted."}));
+    EXPECT_EQ(afterRefusal, before);
+    EXPECT_EQ(afterDelete, QStringList({"admin", "ops"}));
+    // The device holds what it said: "admin" with its user, "empty" gone.
+    const QByteArray held = deviceAccounts();
+    const CUserAccountBlock device(held);
+    QStringList groups;
+    for (int g = 0; g < device.groupCount(); ++g)
+        groups << device.groupName(g);
+    EXPECT_EQ(groups, QStringList({"admin", "ops"}));
+    ASSERT_EQ(device.userCount(), 1);
+    EXPECT_EQ(device.userGroup(0), "admin");
+}
+
+// A name the device has, or a wrong old password: the device refuses, the
+// dialog says why and stays open, and the device's accounts stay as they were.
+TEST_F(UsersTest, RefusalsOfTheDeviceAreSaidAndChangeNothing)
+{
+    CUserManagerConfig* page = openPage(box, -1);
+    const QByteArray start = deviceAccounts();
+    ASSERT_EQ(start.size(), kBlockSize);
+    struct Outcome {
+        QString tip;
+        bool open = false;
+    };
+    const auto pressOk = [](QDialog* d, Outcome* out) {
+        clearTip();
+        d->findChild<QToolButton*>("CommonToolButton")->click();
+        waitFor([] { return !tip().isEmpty(); }, 15000);
+        out->tip = tip();
+        out->open = d->isVisible();
+    };
+
+    const struct {
+        const char* button;
+        const char* field;
+        const char* name;
+        const char* tip;
+    } taken[] = {
+        {"Add User", "lineEditUserName", "guest", "The user already exists."},
+        {"Add Group", "lineEditGroup", "user", "The group already exists."},
+    };
+    for (const auto& t : taken) {
+        Outcome out;
+        auto shown = whenShown<CAccountDialog>([&](CAccountDialog* d) {
+            edit(d, t.field)->setText(t.name);
+            pressOk(d, &out);
+            d->reject();
+        });
+        press(page, t.button);
+        EXPECT_TRUE(shown->seen) << t.button;
+        EXPECT_EQ(out.tip, t.tip);
+        EXPECT_TRUE(out.open) << t.button;
+        EXPECT_EQ(deviceAccounts(), start) << t.button;
+    }
+
+    Outcome wrong, right;
+    auto password = whenShown<CUserManagerModifyPassword>([&](CUserManagerModifyPassword* d) {
+        d->findChild<QComboBox*>("comboBoxUserName")->setCurrentIndex(1); // guest
+        edit(d, "lineEditOldPassword")->setText("wrong");
+        edit(d, "lineEditNewPassword")->setText("new1");
+        edit(d, "lineEditConfirmPassword")->setText("new1");
+        pressOk(d, &wrong);
+        edit(d, "lineEditOldPassword")->setText("secret");
+        pressOk(d, &right);
+    });
+    press(page, "Change Password");
+    EXPECT_TRUE(password->seen);
+    EXPECT_EQ(wrong.tip, "Wrong password.");
+    EXPECT_TRUE(wrong.open);
+    EXPECT_EQ(right.tip, "Password changed.");
+    EXPECT_FALSE(right.open);
+    const QByteArray held = deviceAccounts();
+    const CUserAccountBlock device(held);
+    ASSERT_EQ(device.findUser("guest"), 1);
+    EXPECT_EQ(CBlockView::reader(device.userRecord(1)).text(UserAt::Password, kNameSize), "new1");
 }
 
 TEST_F(UsersTest, CountsAreClampedAndLimitsRefuseTheDialogs)
