@@ -8879,6 +8879,22 @@ Stop the recording?</source>
             <source>Group Name</source>
             <translation>Имя группы</translation>
         </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>Delete the group "%1"?</source>
+            <translation>Удалить группу «%1»?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerModifyPassword</name>

@@ -8877,6 +8877,22 @@ Stop the recording?</source>
             <source>Group Name</source>
             <translation>组名</translation>
         </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>Delete the group "%1"?</source>
+            <translation>删除分组“%1”？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerModifyPassword</name>

@@ -380,31 +380,44 @@ TEST_F(UsersTest, GroupDialogAddsAndChanges)
     EXPECT_EQ(c.text(kModifyGroupRecordAt + GroupAt::Rights, 32), "Monitor_01");
 }
 
-TEST_F(UsersTest, DeletedGroupLeavesTheListInStepAndTheDeviceKeepsAGroupThatHasUsers)
+TEST_F(UsersTest, DeleteGroupAsksFirstAndTheDeviceKeepsAGroupThatHasUsers)
 {
     const QStringList all = {"Account", "Monitor_01"};
     replaceAccounts(accountBlock(all, {{"admin", all, ""}, {"empty", {}, ""}, {"ops", {"Account"}, ""}},
                                  {{"admin", "admin", all, 1, 0}}));
     CUserManagerConfig* page = openPage(box, -1);
     QStringList before, afterRefusal, afterDelete;
-    QStringList tips;
+    QStringList questions, tips;
+    bool sentAfterNo = true;
     auto shown = whenShown<CUserManagerDeleteGroup>([&](CUserManagerDeleteGroup* d) {
         auto* combo = d->findChild<QComboBox*>("comboBoxGroup");
         auto* ok = d->findChild<QToolButton*>("CommonToolButton");
-        const auto deleteShown = [&] {
+        const auto answer = [&](const char* button) {
+            return whenShown<CMessageBox>([&questions, button](CMessageBox* b) {
+                questions << b->text();
+                buttonWithText(b, button)->click();
+            });
+        };
+        const auto deleteShown = [&](const char* button) {
+            auto question = answer(button);
             clearTip();
             ok->click();
-            waitFor([] { return !tip().isEmpty(); }, 15000);
+            EXPECT_TRUE(question->seen) << button;
+            if (QLatin1String(button) == QLatin1String("Yes"))
+                waitFor([] { return !tip().isEmpty(); }, 15000);
             tips << tip();
         };
         for (int i = 0; i < combo->count(); ++i)
             before << combo->itemText(i);
         // "admin" holds the device's admin account: the device keeps it.
-        deleteShown();
+        deleteShown("Yes");
         for (int i = 0; i < combo->count(); ++i)
             afterRefusal << combo->itemText(i);
         combo->setCurrentIndex(1);
-        deleteShown();
+        const QByteArray refusedRecord = received(DeleteGroup);
+        deleteShown("No");
+        sentAfterNo = d->isPending() || received(DeleteGroup) != refusedRecord;
+        deleteShown("Yes");
         for (int i = 0; i < combo->count(); ++i)
             afterDelete << combo->itemText(i);
         d->reject();
@@ -412,8 +425,11 @@ TEST_F(UsersTest, DeletedGroupLeavesTheListInStepAndTheDeviceKeepsAGroupThatHasU
     press(page, "Delete Group");
     EXPECT_TRUE(shown->seen);
     EXPECT_EQ(before, QStringList({"admin", "empty", "ops"}));
-    EXPECT_EQ(tips, QStringList({"This group still has users.", "Group deleted."}));
+    EXPECT_EQ(questions, QStringList({"Delete the group \"admin\"?", "Delete the group \"empty\"?",
+                                      "Delete the group \"empty\"?"}));
+    EXPECT_EQ(tips, QStringList({"This group still has users.", "", "Group deleted."}));
     EXPECT_EQ(afterRefusal, before);
+    EXPECT_FALSE(sentAfterNo) << "No sends nothing";
     EXPECT_EQ(afterDelete, QStringList({"admin", "ops"}));
     // The device holds what it said: "admin" with its user, "empty" gone.
     const QByteArray held = deviceAccounts();
