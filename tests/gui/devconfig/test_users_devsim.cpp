@@ -574,6 +574,42 @@ TEST_F(UsersTest, FailedReadLeavesTheCommandsDisabled)
     EXPECT_EQ(writes("Mute"), 0);
 }
 
+// The device drops while its user page is shown: the window shows the
+// maintenance window again, and each page that asks then hears at once that
+// the device is offline and says so, rather than waiting under its busy
+// overlay for an answer that cannot come.
+TEST_F(UsersTest, ADroppedDeviceEndsThePagesWait)
+{
+    CUserManagerConfig* page = openPage(box, -1);
+    clearTip();
+    sim.command("offline Box 60");
+    sim.command("drop Box");
+    ASSERT_TRUE(waitFor([&] { return window->currentDevice() == 0; }, 20000));
+    const QList<CConfigPageBase*> pages = tabs->findChildren<CConfigPageBase*>();
+    ASSERT_EQ(pages.size(), 3);
+    const auto waiting = [&pages] {
+        QStringList out;
+        for (const CConfigPageBase* p : pages) {
+            if (p->readPending() || !p->isEnabled())
+                out << p->metaObject()->className();
+        }
+        return out;
+    };
+    EXPECT_TRUE(waitFor([&] { return waiting().isEmpty(); }, 15000)) << waiting().join(' ').toStdString();
+    EXPECT_EQ(page->state(), CConfigPageBase::State::Failed);
+    EXPECT_TRUE(tip().endsWith(": Offline")) << tip().toStdString();
+    for (const char* text : {"Add User", "Add Group", "Edit User", "Edit Group", "Change Password", "Delete User",
+                             "Delete Group"})
+        EXPECT_FALSE(buttonWithText(page, text)->isEnabled()) << text;
+    // The page shown again says so too.
+    tabs->tabWidget()->setCurrentIndex(1);
+    clearTip();
+    page->hide();
+    page->show();
+    EXPECT_TRUE(waitFor([&] { return page->state() == CConfigPageBase::State::Failed && page->isEnabled(); }, 15000));
+    EXPECT_EQ(tip(), "Could not read the User Manager settings: Offline");
+}
+
 TEST_F(UsersTest, TextFieldsTakeAtMostThirtyOneBytes)
 {
     CUserManagerConfig* page = openPage(box, -1);
