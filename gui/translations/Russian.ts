@@ -7595,6 +7595,18 @@ Stop the recording?</source>
             <source>Could not change the device's IP address.</source>
             <translation>Не удалось изменить IP-адрес устройства.</translation>
         </message>
+        <message>
+            <source>Device subnet mask changed.</source>
+            <translation>Маска подсети устройства изменена.</translation>
+        </message>
+        <message>
+            <source>Device default gateway changed.</source>
+            <translation>Основной шлюз устройства изменён.</translation>
+        </message>
+        <message>
+            <source>Device network settings changed.</source>
+            <translation>Сетевые настройки устройства изменены.</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteNetSetDlg</name>
@@ -7637,6 +7649,10 @@ Stop the recording?</source>
         <message>
             <source>Invalid subnet mask</source>
             <translation>Неверная маска подсети</translation>
+        </message>
+        <message>
+            <source>The network settings are unchanged.</source>
+            <translation>Сетевые настройки не изменены.</translation>
         </message>
     </context>
     <context>
@@ -8878,6 +8894,22 @@ Stop the recording?</source>
         <message>
             <source>Group Name</source>
             <translation>Имя группы</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>Delete the group "%1"?</source>
+            <translation>Удалить группу «%1»?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
         </message>
     </context>
     <context>

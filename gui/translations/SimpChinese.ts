@@ -7593,6 +7593,18 @@ Stop the recording?</source>
             <source>Could not change the device's IP address.</source>
             <translation>无法修改设备IP地址。</translation>
         </message>
+        <message>
+            <source>Device subnet mask changed.</source>
+            <translation>设备子网掩码已修改。</translation>
+        </message>
+        <message>
+            <source>Device default gateway changed.</source>
+            <translation>设备默认网关已修改。</translation>
+        </message>
+        <message>
+            <source>Device network settings changed.</source>
+            <translation>设备网络设置已修改。</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteNetSetDlg</name>
@@ -7635,6 +7647,10 @@ Stop the recording?</source>
         <message>
             <source>Invalid subnet mask</source>
             <translation>子网掩码无效</translation>
+        </message>
+        <message>
+            <source>The network settings are unchanged.</source>
+            <translation>网络设置未改变。</translation>
         </message>
     </context>
     <context>
@@ -8876,6 +8892,22 @@ Stop the recording?</source>
         <message>
             <source>Group Name</source>
             <translation>组名</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>Delete the group "%1"?</source>
+            <translation>删除分组“%1”？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
         </message>
     </context>
     <context>

@@ -7593,6 +7593,18 @@ Stop the recording?</source>
             <source>Could not change the device's IP address.</source>
             <translation>無法變更裝置 IP 位址。</translation>
         </message>
+        <message>
+            <source>Device subnet mask changed.</source>
+            <translation>裝置子網路遮罩已變更。</translation>
+        </message>
+        <message>
+            <source>Device default gateway changed.</source>
+            <translation>裝置預設閘道已變更。</translation>
+        </message>
+        <message>
+            <source>Device network settings changed.</source>
+            <translation>裝置網路設定已變更。</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteNetSetDlg</name>
@@ -7635,6 +7647,10 @@ Stop the recording?</source>
         <message>
             <source>Invalid subnet mask</source>
             <translation>子網路遮罩無效</translation>
+        </message>
+        <message>
+            <source>The network settings are unchanged.</source>
+            <translation>網路設定未變更。</translation>
         </message>
     </context>
     <context>
@@ -8876,6 +8892,22 @@ Stop the recording?</source>
         <message>
             <source>Group Name</source>
             <translation>群組名稱</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>Delete the group "%1"?</source>
+            <translation>刪除群組「%1」？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
         </message>
     </context>
     <context>

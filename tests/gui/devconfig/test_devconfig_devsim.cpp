@@ -382,6 +382,9 @@ TEST_F(DevConfigTest, TargetGoingOfflineBindsNoDevice)
     sim.command("drop Box");
     ASSERT_TRUE(waitFor([&] { return window->currentDevice() == 0; }, 20000));
     EXPECT_FALSE(window->panel()->group(CDeviceConfigPanel::GeneralGroup)->isEnabled());
+    // The page, asked again, is told at once that its device is offline.
+    EXPECT_TRUE(waitFor([&] { return page->state() == CConfigPageBase::State::Failed && page->isEnabled(); }, 15000));
+    EXPECT_EQ(tip(), "Could not read the Exception settings: Offline");
     // Without a device the window sends nothing for the page.
     QueuedSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
     press(page, "Apply");
