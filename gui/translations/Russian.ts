@@ -1895,10 +1895,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Неверный формат серийного номера!</translation>
         </message>
         <message>
-            <source>The port must be 1 to 65535!</source>
-            <translation>Порт должен быть от 1 до 65535!</translation>
-        </message>
-        <message>
             <source>User Name:</source>
             <translation>Пользователь:</translation>
         </message>
@@ -1937,6 +1933,10 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Could not read the device information.</source>
             <translation>Не удалось прочитать сведения об устройстве.</translation>
+        </message>
+        <message>
+            <source>The port must be from 1 to 65535.</source>
+            <translation>Порт должен быть от 1 до 65535.</translation>
         </message>
     </context>
     <context>
@@ -3112,20 +3112,12 @@ Stop the recording?</source>
             <translation>Канал %1 (вкл.)</translation>
         </message>
         <message>
-            <source>The alarm output delay must be more than 10.</source>
-            <translation>Задержка тревожного выхода должна быть больше 10.</translation>
+            <source>The alarm output delay must be from %1 to %2 seconds.</source>
+            <translation>Задержка тревожного выхода должна быть от %1 до %2 с.</translation>
         </message>
         <message>
-            <source>The alarm output delay must be less than 3000.</source>
-            <translation>Задержка тревожного выхода должна быть меньше 3000.</translation>
-        </message>
-        <message>
-            <source>The record delay must be more than 10.</source>
-            <translation>Задержка записи должна быть больше 10.</translation>
-        </message>
-        <message>
-            <source>The record delay must be less than 300.</source>
-            <translation>Задержка записи должна быть меньше 300.</translation>
+            <source>The record delay must be from %1 to %2 seconds.</source>
+            <translation>Задержка записи должна быть от %1 до %2 с.</translation>
         </message>
     </context>
     <context>
@@ -4619,10 +4611,6 @@ Stop the recording?</source>
             <translation>ОК</translation>
         </message>
         <message>
-            <source>The port must be 1 to 65535!</source>
-            <translation>Порт должен быть от 1 до 65535!</translation>
-        </message>
-        <message>
             <source>User Name</source>
             <translation>Пользователь</translation>
         </message>
@@ -4633,6 +4621,10 @@ Stop the recording?</source>
         <message>
             <source>The device now has the address %1:%2.</source>
             <translation>Новый адрес устройства: %1:%2.</translation>
+        </message>
+        <message>
+            <source>The port must be from 1 to 65535.</source>
+            <translation>Порт должен быть от 1 до 65535.</translation>
         </message>
     </context>
     <context>
@@ -6646,10 +6638,6 @@ Stop the recording?</source>
             <translation>Очистить</translation>
         </message>
         <message>
-            <source>Stay time must be more than 5 seconds</source>
-            <translation>Время показа должно быть больше 5 секунд</translation>
-        </message>
-        <message>
             <source>Cruise</source>
             <translation>Патрулирование</translation>
         </message>
@@ -6664,6 +6652,10 @@ Stop the recording?</source>
         <message>
             <source>Cruise %1 cleared. Its presets are kept.</source>
             <translation>Патрулирование %1 очищено. Его предустановки сохранены.</translation>
+        </message>
+        <message>
+            <source>The stay time must be from %1 to %2 seconds.</source>
+            <translation>Время показа должно быть от %1 до %2 с.</translation>
         </message>
     </context>
     <context>
@@ -6814,10 +6806,6 @@ Stop the recording?</source>
             <translation>Укажите длительность записи</translation>
         </message>
         <message>
-            <source>The record length cannot be zero</source>
-            <translation>Длительность записи не может быть равна нулю</translation>
-        </message>
-        <message>
             <source>minutes</source>
             <translation>мин</translation>
         </message>
@@ -6828,6 +6816,10 @@ Stop the recording?</source>
         <message>
             <source>The begin time must be earlier than the end time.</source>
             <translation>Время начала должно быть раньше времени окончания.</translation>
+        </message>
+        <message>
+            <source>The record length must be from %1 to %2 minutes.</source>
+            <translation>Длительность записи должна быть от %1 до %2 мин.</translation>
         </message>
     </context>
     <context>
@@ -7882,10 +7874,6 @@ Stop the recording?</source>
             <translation>Слишком длинный путь загрузки, задайте другую папку</translation>
         </message>
         <message>
-            <source>Auto capture time interval must be more than 30 seconds</source>
-            <translation>Интервал автоснимка должен быть больше 30 секунд</translation>
-        </message>
-        <message>
             <source>The autostart entry %1 could not be saved: %2</source>
             <translation>Не удалось сохранить запись автозапуска %1: %2</translation>
         </message>
@@ -7936,6 +7924,10 @@ Stop the recording?</source>
         <message>
             <source>Show Startup Wizard</source>
             <translation>Показывать мастер запуска</translation>
+        </message>
+        <message>
+            <source>The auto capture interval must be from %1 to %2 seconds.</source>
+            <translation>Интервал автоснимка должен быть от %1 до %2 с.</translation>
         </message>
     </context>
     <context>
@@ -8373,12 +8365,12 @@ Stop the recording?</source>
             <translation>Не более %1 окон</translation>
         </message>
         <message>
-            <source>The stay time must be more than 5 seconds.</source>
-            <translation>Время показа должно быть больше 5 секунд</translation>
-        </message>
-        <message>
             <source>A name cannot contain single quotes (').</source>
             <translation>Имя не может содержать одинарные кавычки (').</translation>
+        </message>
+        <message>
+            <source>The stay time must be from %1 to %2 seconds.</source>
+            <translation>Время показа должно быть от %1 до %2 с.</translation>
         </message>
     </context>
     <context>

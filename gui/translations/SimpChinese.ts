@@ -1895,10 +1895,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>序列号格式错误！</translation>
         </message>
         <message>
-            <source>The port must be 1 to 65535!</source>
-            <translation>端口必须为1到65535！</translation>
-        </message>
-        <message>
             <source>User Name:</source>
             <translation>用户名：</translation>
         </message>
@@ -1937,6 +1933,10 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Could not read the device information.</source>
             <translation>无法读取设备信息。</translation>
+        </message>
+        <message>
+            <source>The port must be from 1 to 65535.</source>
+            <translation>端口必须为1到65535。</translation>
         </message>
     </context>
     <context>
@@ -3112,20 +3112,12 @@ Stop the recording?</source>
             <translation>通道%1（启用）</translation>
         </message>
         <message>
-            <source>The alarm output delay must be more than 10.</source>
-            <translation>报警输出延时必须大于10。</translation>
+            <source>The alarm output delay must be from %1 to %2 seconds.</source>
+            <translation>报警输出延时必须为%1到%2秒。</translation>
         </message>
         <message>
-            <source>The alarm output delay must be less than 3000.</source>
-            <translation>报警输出延时必须小于3000。</translation>
-        </message>
-        <message>
-            <source>The record delay must be more than 10.</source>
-            <translation>录像延时必须大于10。</translation>
-        </message>
-        <message>
-            <source>The record delay must be less than 300.</source>
-            <translation>录像延时必须小于300。</translation>
+            <source>The record delay must be from %1 to %2 seconds.</source>
+            <translation>录像延时必须为%1到%2秒。</translation>
         </message>
     </context>
     <context>
@@ -4617,10 +4609,6 @@ Stop the recording?</source>
             <translation>确定</translation>
         </message>
         <message>
-            <source>The port must be 1 to 65535!</source>
-            <translation>端口必须为1到65535！</translation>
-        </message>
-        <message>
             <source>User Name</source>
             <translation>用户名</translation>
         </message>
@@ -4631,6 +4619,10 @@ Stop the recording?</source>
         <message>
             <source>The device now has the address %1:%2.</source>
             <translation>设备的地址现在是 %1，端口为 %2。</translation>
+        </message>
+        <message>
+            <source>The port must be from 1 to 65535.</source>
+            <translation>端口必须为1到65535。</translation>
         </message>
     </context>
     <context>
@@ -6644,10 +6636,6 @@ Stop the recording?</source>
             <translation>清除</translation>
         </message>
         <message>
-            <source>Stay time must be more than 5 seconds</source>
-            <translation>停留时间必须大于5秒</translation>
-        </message>
-        <message>
             <source>Cruise</source>
             <translation>巡航</translation>
         </message>
@@ -6662,6 +6650,10 @@ Stop the recording?</source>
         <message>
             <source>Cruise %1 cleared. Its presets are kept.</source>
             <translation>已清空巡航%1，其中的预置点仍保留。</translation>
+        </message>
+        <message>
+            <source>The stay time must be from %1 to %2 seconds.</source>
+            <translation>停留时间必须为%1到%2秒。</translation>
         </message>
     </context>
     <context>
@@ -6812,10 +6804,6 @@ Stop the recording?</source>
             <translation>请输入录像长度</translation>
         </message>
         <message>
-            <source>The record length cannot be zero</source>
-            <translation>录像长度不能为零</translation>
-        </message>
-        <message>
             <source>minutes</source>
             <translation>分钟</translation>
         </message>
@@ -6826,6 +6814,10 @@ Stop the recording?</source>
         <message>
             <source>The begin time must be earlier than the end time.</source>
             <translation>开始时间必须早于结束时间。</translation>
+        </message>
+        <message>
+            <source>The record length must be from %1 to %2 minutes.</source>
+            <translation>录像长度必须为%1到%2分钟。</translation>
         </message>
     </context>
     <context>
@@ -7880,10 +7872,6 @@ Stop the recording?</source>
             <translation>下载路径过长，请重新设置下载路径</translation>
         </message>
         <message>
-            <source>Auto capture time interval must be more than 30 seconds</source>
-            <translation>自动抓图时间间隔必须大于30秒</translation>
-        </message>
-        <message>
             <source>The autostart entry %1 could not be saved: %2</source>
             <translation>无法保存自动启动项 %1：%2</translation>
         </message>
@@ -7934,6 +7922,10 @@ Stop the recording?</source>
         <message>
             <source>Show Startup Wizard</source>
             <translation>显示开机向导</translation>
+        </message>
+        <message>
+            <source>The auto capture interval must be from %1 to %2 seconds.</source>
+            <translation>自动抓图时间间隔必须为%1到%2秒。</translation>
         </message>
     </context>
     <context>
@@ -8371,12 +8363,12 @@ Stop the recording?</source>
             <translation>窗口数最多为%1</translation>
         </message>
         <message>
-            <source>The stay time must be more than 5 seconds.</source>
-            <translation>停留时间必须大于5秒</translation>
-        </message>
-        <message>
             <source>A name cannot contain single quotes (').</source>
             <translation>名称不能包含单引号（'）。</translation>
+        </message>
+        <message>
+            <source>The stay time must be from %1 to %2 seconds.</source>
+            <translation>停留时间必须为%1到%2秒。</translation>
         </message>
     </context>
     <context>

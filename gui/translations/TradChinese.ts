@@ -1895,10 +1895,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>序號格式錯誤！</translation>
         </message>
         <message>
-            <source>The port must be 1 to 65535!</source>
-            <translation>連接埠必須為 1 到 65535！</translation>
-        </message>
-        <message>
             <source>User Name:</source>
             <translation>使用者名稱：</translation>
         </message>
@@ -1937,6 +1933,10 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Could not read the device information.</source>
             <translation>無法讀取裝置資訊。</translation>
+        </message>
+        <message>
+            <source>The port must be from 1 to 65535.</source>
+            <translation>連接埠必須為 1 到 65535。</translation>
         </message>
     </context>
     <context>
@@ -3112,20 +3112,12 @@ Stop the recording?</source>
             <translation>通道 %1（啟用）</translation>
         </message>
         <message>
-            <source>The alarm output delay must be more than 10.</source>
-            <translation>警報輸出延遲必須大於 10。</translation>
+            <source>The alarm output delay must be from %1 to %2 seconds.</source>
+            <translation>警報輸出延遲必須為 %1 到 %2 秒。</translation>
         </message>
         <message>
-            <source>The alarm output delay must be less than 3000.</source>
-            <translation>警報輸出延遲必須小於 3000。</translation>
-        </message>
-        <message>
-            <source>The record delay must be more than 10.</source>
-            <translation>錄影延遲必須大於 10。</translation>
-        </message>
-        <message>
-            <source>The record delay must be less than 300.</source>
-            <translation>錄影延遲必須小於 300。</translation>
+            <source>The record delay must be from %1 to %2 seconds.</source>
+            <translation>錄影延遲必須為 %1 到 %2 秒。</translation>
         </message>
     </context>
     <context>
@@ -4617,10 +4609,6 @@ Stop the recording?</source>
             <translation>確定</translation>
         </message>
         <message>
-            <source>The port must be 1 to 65535!</source>
-            <translation>連接埠必須為 1 到 65535！</translation>
-        </message>
-        <message>
             <source>User Name</source>
             <translation>使用者名稱</translation>
         </message>
@@ -4631,6 +4619,10 @@ Stop the recording?</source>
         <message>
             <source>The device now has the address %1:%2.</source>
             <translation>裝置的位址現在是 %1，連接埠為 %2。</translation>
+        </message>
+        <message>
+            <source>The port must be from 1 to 65535.</source>
+            <translation>連接埠必須為 1 到 65535。</translation>
         </message>
     </context>
     <context>
@@ -6644,10 +6636,6 @@ Stop the recording?</source>
             <translation>清除</translation>
         </message>
         <message>
-            <source>Stay time must be more than 5 seconds</source>
-            <translation>停留時間必須大於 5 秒</translation>
-        </message>
-        <message>
             <source>Cruise</source>
             <translation>巡航</translation>
         </message>
@@ -6662,6 +6650,10 @@ Stop the recording?</source>
         <message>
             <source>Cruise %1 cleared. Its presets are kept.</source>
             <translation>已清除巡航 %1，其中的預設點仍保留。</translation>
+        </message>
+        <message>
+            <source>The stay time must be from %1 to %2 seconds.</source>
+            <translation>停留時間必須為 %1 到 %2 秒。</translation>
         </message>
     </context>
     <context>
@@ -6812,10 +6804,6 @@ Stop the recording?</source>
             <translation>請輸入錄影長度</translation>
         </message>
         <message>
-            <source>The record length cannot be zero</source>
-            <translation>錄影長度不能為零</translation>
-        </message>
-        <message>
             <source>minutes</source>
             <translation>分鐘</translation>
         </message>
@@ -6826,6 +6814,10 @@ Stop the recording?</source>
         <message>
             <source>The begin time must be earlier than the end time.</source>
             <translation>開始時間必須早於結束時間。</translation>
+        </message>
+        <message>
+            <source>The record length must be from %1 to %2 minutes.</source>
+            <translation>錄影長度必須為 %1 到 %2 分鐘。</translation>
         </message>
     </context>
     <context>
@@ -7880,10 +7872,6 @@ Stop the recording?</source>
             <translation>下載路徑過長，請重新設定下載路徑</translation>
         </message>
         <message>
-            <source>Auto capture time interval must be more than 30 seconds</source>
-            <translation>自動快照的間隔必須大於 30 秒</translation>
-        </message>
-        <message>
             <source>The autostart entry %1 could not be saved: %2</source>
             <translation>無法儲存自動啟動項目 %1：%2</translation>
         </message>
@@ -7934,6 +7922,10 @@ Stop the recording?</source>
         <message>
             <source>Show Startup Wizard</source>
             <translation>顯示開機精靈</translation>
+        </message>
+        <message>
+            <source>The auto capture interval must be from %1 to %2 seconds.</source>
+            <translation>自動快照的間隔必須為 %1 到 %2 秒。</translation>
         </message>
     </context>
     <context>
@@ -8371,12 +8363,12 @@ Stop the recording?</source>
             <translation>視窗數最多為 %1</translation>
         </message>
         <message>
-            <source>The stay time must be more than 5 seconds.</source>
-            <translation>停留時間必須大於 5 秒</translation>
-        </message>
-        <message>
             <source>A name cannot contain single quotes (').</source>
             <translation>名稱不能包含單引號（'）。</translation>
+        </message>
+        <message>
+            <source>The stay time must be from %1 to %2 seconds.</source>
+            <translation>停留時間必須為 %1 到 %2 秒。</translation>
         </message>
     </context>
     <context>

@@ -146,16 +146,24 @@ TEST_F(SystemConfigTest, AStoredNameWithoutTranslationShowsTheLanguageInUseAndAp
     EXPECT_EQ(tab->comboBoxLanguage->currentData().toString(), QStringLiteral("SimpChinese"));
 }
 
-TEST_F(SystemConfigTest, AnIntervalBelowThirtyStoresNothing)
+TEST_F(SystemConfigTest, AnIntervalOutsideItsRangeStoresNothing)
 {
     const QString settingsBefore = programSettings().value(QStringLiteral("GUI/AutoCaptureTime")).toString();
-    for (const char* text : {"29", ""}) {
+    // Four digits can be typed: 6001 comes as far as Apply.
+    for (const char* text : {"29", "", "6001", "9999"}) {
         tab->lineEditAutoCapture->setText(QString::fromLatin1(text));
         tab->comboBoxLogRetentionTime->setCurrentIndex(2);
         tab->toolButtonApply->click();
-        EXPECT_EQ(tip(), QStringLiteral("Auto capture time interval must be more than 30 seconds")) << text;
+        EXPECT_EQ(tip(), QStringLiteral("The auto capture interval must be from 30 to 6000 seconds.")) << text;
         EXPECT_FALSE(userSettings().contains(QStringLiteral("System/LogSavingdays"))) << text;
         EXPECT_EQ(programSettings().value(QStringLiteral("GUI/AutoCaptureTime")).toString(), settingsBefore);
+    }
+    // Both ends of the range are taken.
+    for (const int seconds : {30, 6000}) {
+        tab->lineEditAutoCapture->setText(QString::number(seconds));
+        tab->toolButtonApply->click();
+        EXPECT_EQ(tip(), QStringLiteral("Saved.")) << seconds;
+        EXPECT_EQ(programSettings().value(QStringLiteral("GUI/AutoCaptureTime")).toInt(), seconds);
     }
 }
 

@@ -425,7 +425,7 @@ TEST_F(AlarmInputTest, LinkageChecksAndSavesTheShownEntry)
     l->recordDelay()->setText("5");
     clearTip();
     press(page, "Apply");
-    EXPECT_EQ(tip(), "The record delay must be more than 10.");
+    EXPECT_EQ(tip(), "The record delay must be from 10 to 300 seconds.");
     QCoreApplication::processEvents();
     EXPECT_EQ(writes(), before);
 
@@ -660,7 +660,7 @@ TEST_F(VideoDetectTest, TabsByAbilityApplySavesTheCurrentTabOnly)
     masking->linkage()->alarmOutDelay()->setText("5");
     clearTip();
     container->onApply();
-    EXPECT_EQ(tip(), "The alarm output delay must be more than 10.");
+    EXPECT_EQ(tip(), "The alarm output delay must be from 10 to 3000 seconds.");
     masking->linkage()->alarmOutDelay()->setText("3000");
 
     QueuedSpy saved(logic, &CGlobalLogic::deviceConfigSaved);

@@ -170,7 +170,12 @@ TEST_F(StorageTest, RecordChecksBeforeASave)
         const char* length;
         const char* tip;
     };
-    for (const Case& c : {Case{"0", "The record length cannot be zero"}, Case{"", "Enter the record length"}}) {
+    // A length outside the range the page takes is refused with that range;
+    // three digits can be typed into the field.
+    for (const Case& c : {Case{"0", "The record length must be from 1 to 120 minutes."},
+                          Case{"121", "The record length must be from 1 to 120 minutes."},
+                          Case{"999", "The record length must be from 1 to 120 minutes."},
+                          Case{"", "Enter the record length"}}) {
         page->recordLength()->setText(QString::fromLatin1(c.length));
         clearTip();
         press(page, "Apply");
