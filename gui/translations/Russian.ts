@@ -2519,10 +2519,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Все записи на накопителе будут удалены. Продолжить?</translation>
         </message>
         <message>
-            <source>Continue?</source>
-            <translation>Продолжить?</translation>
-        </message>
-        <message>
             <source>A read-only disk cannot be partitioned.</source>
             <translation>Диск только для чтения нельзя разбить на разделы.</translation>
         </message>
@@ -2542,20 +2538,24 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Formatting finished.</source>
             <translation>Форматирование завершено.</translation>
         </message>
+        <message>
+            <source>This clears the error state of the storage device, which is then used again. Continue?</source>
+            <translation>Состояние ошибки накопителя будет сброшено, и он снова будет использоваться. Продолжить?</translation>
+        </message>
+        <message>
+            <source>The disk is split into a record partition of %1 MB and a snapshot partition of %2 MB. Everything stored on it is erased. Continue?</source>
+            <translation>Диск будет разбит на раздел записей %1 МБ и раздел снимков %2 МБ. Всё, что на нём хранится, будет удалено. Продолжить?</translation>
+        </message>
+        <message>
+            <source>The disk becomes one record partition of %1 MB. Everything stored on it is erased. Continue?</source>
+            <translation>Диск станет одним разделом записей %1 МБ. Всё, что на нём хранится, будет удалено. Продолжить?</translation>
+        </message>
     </context>
     <context>
         <name>CDiskPartitionWidget</name>
         <message>
             <source>Record Partition</source>
             <translation>Раздел записей</translation>
-        </message>
-        <message>
-            <source>Picture Partition</source>
-            <translation>Раздел снимков</translation>
-        </message>
-        <message>
-            <source>M</source>
-            <translation>МБ</translation>
         </message>
         <message>
             <source>OK</source>
@@ -2570,12 +2570,20 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Разбиение на разделы</translation>
         </message>
         <message>
-            <source>The record partition cannot be smaller than 1 GB.</source>
-            <translation>Раздел записей не может быть меньше 1 ГБ.</translation>
+            <source>Snapshot Partition</source>
+            <translation>Раздел снимков</translation>
         </message>
         <message>
-            <source>The snapshot partition cannot be smaller than 1 GB.</source>
-            <translation>Раздел снимков не может быть меньше 1 ГБ.</translation>
+            <source>MB</source>
+            <translation>МБ</translation>
+        </message>
+        <message>
+            <source>The record partition must be at least %1 MB.</source>
+            <translation>Раздел записей должен быть не меньше %1 МБ.</translation>
+        </message>
+        <message>
+            <source>The snapshot partition must be 0 MB (none) or at least %1 MB.</source>
+            <translation>Раздел снимков должен быть 0 МБ (без него) или не меньше %1 МБ.</translation>
         </message>
     </context>
     <context>

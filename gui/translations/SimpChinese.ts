@@ -2519,10 +2519,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>此操作将清除存储设备中的所有录像。是否继续？</translation>
         </message>
         <message>
-            <source>Continue?</source>
-            <translation>是否继续？</translation>
-        </message>
-        <message>
             <source>A read-only disk cannot be partitioned.</source>
             <translation>只读盘不能分区。</translation>
         </message>
@@ -2542,20 +2538,24 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Formatting finished.</source>
             <translation>格式化完成。</translation>
         </message>
+        <message>
+            <source>This clears the error state of the storage device, which is then used again. Continue?</source>
+            <translation>这将清除存储设备的错误状态，之后该设备将重新被使用。是否继续？</translation>
+        </message>
+        <message>
+            <source>The disk is split into a record partition of %1 MB and a snapshot partition of %2 MB. Everything stored on it is erased. Continue?</source>
+            <translation>磁盘将分为%1 MB的录像分区和%2 MB的抓图分区，其上存储的所有内容都将被清除。是否继续？</translation>
+        </message>
+        <message>
+            <source>The disk becomes one record partition of %1 MB. Everything stored on it is erased. Continue?</source>
+            <translation>磁盘将成为一个%1 MB的录像分区，其上存储的所有内容都将被清除。是否继续？</translation>
+        </message>
     </context>
     <context>
         <name>CDiskPartitionWidget</name>
         <message>
             <source>Record Partition</source>
             <translation>录像分区</translation>
-        </message>
-        <message>
-            <source>Picture Partition</source>
-            <translation>图片分区</translation>
-        </message>
-        <message>
-            <source>M</source>
-            <translation>M</translation>
         </message>
         <message>
             <source>OK</source>
@@ -2570,12 +2570,20 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>分区</translation>
         </message>
         <message>
-            <source>The record partition cannot be smaller than 1 GB.</source>
-            <translation>录像分区不能小于1 GB。</translation>
+            <source>Snapshot Partition</source>
+            <translation>抓图分区</translation>
         </message>
         <message>
-            <source>The snapshot partition cannot be smaller than 1 GB.</source>
-            <translation>抓图分区不能小于1 GB。</translation>
+            <source>MB</source>
+            <translation>MB</translation>
+        </message>
+        <message>
+            <source>The record partition must be at least %1 MB.</source>
+            <translation>录像分区不能小于%1 MB。</translation>
+        </message>
+        <message>
+            <source>The snapshot partition must be 0 MB (none) or at least %1 MB.</source>
+            <translation>抓图分区必须为0 MB（不设）或不小于%1 MB。</translation>
         </message>
     </context>
     <context>

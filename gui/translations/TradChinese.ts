@@ -2519,10 +2519,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>此操作將清除儲存裝置中的所有錄影。是否繼續？</translation>
         </message>
         <message>
-            <source>Continue?</source>
-            <translation>是否繼續？</translation>
-        </message>
-        <message>
             <source>A read-only disk cannot be partitioned.</source>
             <translation>唯讀磁碟無法分割。</translation>
         </message>
@@ -2542,20 +2538,24 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Formatting finished.</source>
             <translation>格式化完成。</translation>
         </message>
+        <message>
+            <source>This clears the error state of the storage device, which is then used again. Continue?</source>
+            <translation>這會清除儲存裝置的錯誤狀態，之後該裝置會重新被使用。是否繼續？</translation>
+        </message>
+        <message>
+            <source>The disk is split into a record partition of %1 MB and a snapshot partition of %2 MB. Everything stored on it is erased. Continue?</source>
+            <translation>磁碟將分為 %1 MB 的錄影分割區和 %2 MB 的快照分割區，其上儲存的所有內容都將被清除。是否繼續？</translation>
+        </message>
+        <message>
+            <source>The disk becomes one record partition of %1 MB. Everything stored on it is erased. Continue?</source>
+            <translation>磁碟將成為一個 %1 MB 的錄影分割區，其上儲存的所有內容都將被清除。是否繼續？</translation>
+        </message>
     </context>
     <context>
         <name>CDiskPartitionWidget</name>
         <message>
             <source>Record Partition</source>
             <translation>錄影分割區</translation>
-        </message>
-        <message>
-            <source>Picture Partition</source>
-            <translation>圖片分割區</translation>
-        </message>
-        <message>
-            <source>M</source>
-            <translation>MB</translation>
         </message>
         <message>
             <source>OK</source>
@@ -2570,12 +2570,20 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>分割</translation>
         </message>
         <message>
-            <source>The record partition cannot be smaller than 1 GB.</source>
-            <translation>錄影分割區不能小於 1 GB。</translation>
+            <source>Snapshot Partition</source>
+            <translation>快照分割區</translation>
         </message>
         <message>
-            <source>The snapshot partition cannot be smaller than 1 GB.</source>
-            <translation>快照分割區不能小於 1 GB。</translation>
+            <source>MB</source>
+            <translation>MB</translation>
+        </message>
+        <message>
+            <source>The record partition must be at least %1 MB.</source>
+            <translation>錄影分割區不能小於 %1 MB。</translation>
+        </message>
+        <message>
+            <source>The snapshot partition must be 0 MB (none) or at least %1 MB.</source>
+            <translation>快照分割區必須為 0 MB（不設）或不小於 %1 MB。</translation>
         </message>
     </context>
     <context>
