@@ -484,16 +484,16 @@
             <translation>Вручную</translation>
         </message>
         <message>
-            <source>Closed</source>
-            <translation>Выключен</translation>
-        </message>
-        <message>
             <source>Status</source>
             <translation>Состояние</translation>
         </message>
         <message>
             <source>Alarm Mode</source>
             <translation>Режим тревоги</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Выкл.</translation>
         </message>
     </context>
     <context>

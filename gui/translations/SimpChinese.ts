@@ -484,16 +484,16 @@
             <translation>手动</translation>
         </message>
         <message>
-            <source>Closed</source>
-            <translation>关闭</translation>
-        </message>
-        <message>
             <source>Status</source>
             <translation>状态</translation>
         </message>
         <message>
             <source>Alarm Mode</source>
             <translation>报警模式</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>关闭</translation>
         </message>
     </context>
     <context>

@@ -484,16 +484,16 @@
             <translation>手動</translation>
         </message>
         <message>
-            <source>Closed</source>
-            <translation>關閉</translation>
-        </message>
-        <message>
             <source>Status</source>
             <translation>狀態</translation>
         </message>
         <message>
             <source>Alarm Mode</source>
             <translation>警報模式</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>關閉</translation>
         </message>
     </context>
     <context>
