@@ -703,16 +703,8 @@
             <translation>Копия записей</translation>
         </message>
         <message>
-            <source>H264 Record file:</source>
-            <translation>Файл записи H264:</translation>
-        </message>
-        <message>
             <source>Look up File</source>
             <translation>Найти файл</translation>
-        </message>
-        <message>
-            <source>H264 Record File</source>
-            <translation>Файл записи H264</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -843,6 +835,14 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Data recovered from %1; the client settings (the backup holds none), the local users and the remembered login stay as they were</source>
             <translation>Данные восстановлены из %1; настройки клиента (в копии их нет), локальные пользователи и сохранённый вход не изменены</translation>
+        </message>
+        <message>
+            <source>H.264 recording file:</source>
+            <translation>Файл записи H.264:</translation>
+        </message>
+        <message>
+            <source>H.264 Recordings</source>
+            <translation>Записи H.264</translation>
         </message>
     </context>
     <context>
@@ -2073,10 +2073,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Открыть все (основной поток)</translation>
         </message>
         <message>
-            <source>Open All by Sub Stream</source>
-            <translation>Открыть все (доп. поток)</translation>
-        </message>
-        <message>
             <source>Close All Channels</source>
             <translation>Закрыть все каналы</translation>
         </message>
@@ -2087,6 +2083,10 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Sync System Time</source>
             <translation>Синхронизировать время</translation>
+        </message>
+        <message>
+            <source>Open All by Extra Stream</source>
+            <translation>Открыть все (доп. поток)</translation>
         </message>
     </context>
     <context>
@@ -2698,10 +2698,6 @@ Stop the recording?</source>
             <translation>Форма</translation>
         </message>
         <message>
-            <source>Channel has been placed!</source>
-            <translation>Канал уже размещён!</translation>
-        </message>
-        <message>
             <source>Remove</source>
             <translation>Удалить</translation>
         </message>
@@ -2732,6 +2728,10 @@ Stop the recording?</source>
         <message>
             <source>Leave Edit Mode</source>
             <translation>Выйти из правки</translation>
+        </message>
+        <message>
+            <source>This channel is already on a map.</source>
+            <translation>Этот канал уже есть на карте.</translation>
         </message>
     </context>
     <context>
@@ -3388,10 +3388,6 @@ Stop the recording?</source>
             <translation>Неверный драйвер Wi-Fi</translation>
         </message>
         <message>
-            <source>The device has restarted.</source>
-            <translation>Устройство перезагружено.</translation>
-        </message>
-        <message>
             <source>Restart failed: %1</source>
             <translation>Ошибка перезагрузки: %1</translation>
         </message>
@@ -3430,6 +3426,10 @@ Stop the recording?</source>
         <message>
             <source>%1: the connection to the device was lost; its live video plays again when the device is back.</source>
             <translation>%1: связь с устройством потеряна; видео в реальном времени возобновится, когда устройство снова будет доступно.</translation>
+        </message>
+        <message>
+            <source>The device is restarting.</source>
+            <translation>Устройство перезагружается.</translation>
         </message>
     </context>
     <context>
@@ -6880,10 +6880,6 @@ Stop the recording?</source>
             <translation>Нет</translation>
         </message>
         <message>
-            <source>Please select device.</source>
-            <translation>Выберите устройство.</translation>
-        </message>
-        <message>
             <source>Save config failed!</source>
             <translation>Не удалось сохранить настройки!</translation>
         </message>
@@ -6942,6 +6938,10 @@ Stop the recording?</source>
         <message>
             <source>Select a record plan channel.</source>
             <translation>Выберите канал плана записи.</translation>
+        </message>
+        <message>
+            <source>Tick the rows to remove.</source>
+            <translation>Отметьте строки, которые нужно удалить.</translation>
         </message>
     </context>
     <context>

@@ -703,16 +703,8 @@
             <translation>录像备份</translation>
         </message>
         <message>
-            <source>H264 Record file:</source>
-            <translation>H264录像文件：</translation>
-        </message>
-        <message>
             <source>Look up File</source>
             <translation>查找文件</translation>
-        </message>
-        <message>
-            <source>H264 Record File</source>
-            <translation>H264录像文件</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -843,6 +835,14 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Data recovered from %1; the client settings (the backup holds none), the local users and the remembered login stay as they were</source>
             <translation>已从 %1 恢复数据；客户端设置（备份中没有客户端设置）、本地用户和记住的登录信息保持不变</translation>
+        </message>
+        <message>
+            <source>H.264 recording file:</source>
+            <translation>H.264录像文件：</translation>
+        </message>
+        <message>
+            <source>H.264 Recordings</source>
+            <translation>H.264录像文件</translation>
         </message>
     </context>
     <context>
@@ -2073,10 +2073,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>全部以主码流打开</translation>
         </message>
         <message>
-            <source>Open All by Sub Stream</source>
-            <translation>全部以子码流打开</translation>
-        </message>
-        <message>
             <source>Close All Channels</source>
             <translation>关闭所有通道</translation>
         </message>
@@ -2087,6 +2083,10 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Sync System Time</source>
             <translation>同步系统时间</translation>
+        </message>
+        <message>
+            <source>Open All by Extra Stream</source>
+            <translation>全部以辅码流打开</translation>
         </message>
     </context>
     <context>
@@ -2698,10 +2698,6 @@ Stop the recording?</source>
             <translation>窗体</translation>
         </message>
         <message>
-            <source>Channel has been placed!</source>
-            <translation>通道已放置！</translation>
-        </message>
-        <message>
             <source>Remove</source>
             <translation>删除</translation>
         </message>
@@ -2732,6 +2728,10 @@ Stop the recording?</source>
         <message>
             <source>Leave Edit Mode</source>
             <translation>退出编辑模式</translation>
+        </message>
+        <message>
+            <source>This channel is already on a map.</source>
+            <translation>该通道已在地图上。</translation>
         </message>
     </context>
     <context>
@@ -3386,10 +3386,6 @@ Stop the recording?</source>
             <translation>Wi-Fi驱动无效</translation>
         </message>
         <message>
-            <source>The device has restarted.</source>
-            <translation>设备已重启。</translation>
-        </message>
-        <message>
             <source>Restart failed: %1</source>
             <translation>重启失败：%1</translation>
         </message>
@@ -3428,6 +3424,10 @@ Stop the recording?</source>
         <message>
             <source>%1: the connection to the device was lost; its live video plays again when the device is back.</source>
             <translation>%1：与设备的连接已断开；设备恢复后实时视频继续播放。</translation>
+        </message>
+        <message>
+            <source>The device is restarting.</source>
+            <translation>设备正在重启。</translation>
         </message>
     </context>
     <context>
@@ -6878,10 +6878,6 @@ Stop the recording?</source>
             <translation>否</translation>
         </message>
         <message>
-            <source>Please select device.</source>
-            <translation>请选择设备。</translation>
-        </message>
-        <message>
             <source>Save config failed!</source>
             <translation>保存配置失败！</translation>
         </message>
@@ -6940,6 +6936,10 @@ Stop the recording?</source>
         <message>
             <source>Select a record plan channel.</source>
             <translation>请选择一个录像计划通道。</translation>
+        </message>
+        <message>
+            <source>Tick the rows to remove.</source>
+            <translation>请勾选要删除的行。</translation>
         </message>
     </context>
     <context>

@@ -703,16 +703,8 @@
             <translation>錄影備份</translation>
         </message>
         <message>
-            <source>H264 Record file:</source>
-            <translation>H264 錄影檔：</translation>
-        </message>
-        <message>
             <source>Look up File</source>
             <translation>尋找檔案</translation>
-        </message>
-        <message>
-            <source>H264 Record File</source>
-            <translation>H264 錄影檔</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -843,6 +835,14 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Data recovered from %1; the client settings (the backup holds none), the local users and the remembered login stay as they were</source>
             <translation>已從 %1 恢復資料；用戶端設定（備份中沒有用戶端設定）、本機使用者和記住的登入資訊維持不變</translation>
+        </message>
+        <message>
+            <source>H.264 recording file:</source>
+            <translation>H.264 錄影檔：</translation>
+        </message>
+        <message>
+            <source>H.264 Recordings</source>
+            <translation>H.264 錄影檔</translation>
         </message>
     </context>
     <context>
@@ -2073,10 +2073,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>全部以主串流開啟</translation>
         </message>
         <message>
-            <source>Open All by Sub Stream</source>
-            <translation>全部以子串流開啟</translation>
-        </message>
-        <message>
             <source>Close All Channels</source>
             <translation>關閉所有通道</translation>
         </message>
@@ -2087,6 +2083,10 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Sync System Time</source>
             <translation>同步系統時間</translation>
+        </message>
+        <message>
+            <source>Open All by Extra Stream</source>
+            <translation>全部以輔串流開啟</translation>
         </message>
     </context>
     <context>
@@ -2698,10 +2698,6 @@ Stop the recording?</source>
             <translation>表單</translation>
         </message>
         <message>
-            <source>Channel has been placed!</source>
-            <translation>此通道已放置！</translation>
-        </message>
-        <message>
             <source>Remove</source>
             <translation>移除</translation>
         </message>
@@ -2732,6 +2728,10 @@ Stop the recording?</source>
         <message>
             <source>Leave Edit Mode</source>
             <translation>結束編輯模式</translation>
+        </message>
+        <message>
+            <source>This channel is already on a map.</source>
+            <translation>此通道已在地圖上。</translation>
         </message>
     </context>
     <context>
@@ -3386,10 +3386,6 @@ Stop the recording?</source>
             <translation>Wi-Fi 驅動程式無效</translation>
         </message>
         <message>
-            <source>The device has restarted.</source>
-            <translation>裝置已重新啟動。</translation>
-        </message>
-        <message>
             <source>Restart failed: %1</source>
             <translation>重新啟動失敗：%1</translation>
         </message>
@@ -3428,6 +3424,10 @@ Stop the recording?</source>
         <message>
             <source>%1: the connection to the device was lost; its live video plays again when the device is back.</source>
             <translation>%1：與裝置的連線已中斷；裝置恢復後即時影像繼續播放。</translation>
+        </message>
+        <message>
+            <source>The device is restarting.</source>
+            <translation>裝置正在重新啟動。</translation>
         </message>
     </context>
     <context>
@@ -6878,10 +6878,6 @@ Stop the recording?</source>
             <translation>否</translation>
         </message>
         <message>
-            <source>Please select device.</source>
-            <translation>請選擇裝置。</translation>
-        </message>
-        <message>
             <source>Save config failed!</source>
             <translation>儲存設定失敗！</translation>
         </message>
@@ -6940,6 +6936,10 @@ Stop the recording?</source>
         <message>
             <source>Select a record plan channel.</source>
             <translation>請選擇一個錄影排程通道。</translation>
+        </message>
+        <message>
+            <source>Tick the rows to remove.</source>
+            <translation>請勾選要移除的列。</translation>
         </message>
     </context>
     <context>

@@ -722,7 +722,7 @@ protected:
         // The fading notices, held where they are fully shown.
         window->activateWindow();
         const QList<QPair<const char*, const char*>> notices = {
-            {"CGlobalLogic", "The device has restarted."},
+            {"CGlobalLogic", "The device is restarting."},
             {"COstrelMainWidget", "Permission denied."},
             {"CDiskConfig", "Saved"},
             {"CBackupWidget", "The backup folder cannot be the user data folder."},
