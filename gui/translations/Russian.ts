@@ -1375,10 +1375,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Последовательный порт</translation>
         </message>
         <message>
-            <source>Config</source>
-            <translation>Настройки</translation>
-        </message>
-        <message>
             <source>PPPoE</source>
             <translation>PPPoE</translation>
         </message>
@@ -1404,7 +1400,7 @@ Restoring the data restarts the program. Restart it now?</source>
         </message>
         <message>
             <source>Recording</source>
-            <translation>Настройка записи</translation>
+            <translation>Запись</translation>
         </message>
         <message>
             <source>Auto Maintenance</source>

@@ -1375,10 +1375,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>串口</translation>
         </message>
         <message>
-            <source>Config</source>
-            <translation>配置</translation>
-        </message>
-        <message>
             <source>PPPoE</source>
             <translation>PPPoE</translation>
         </message>
@@ -1404,7 +1400,7 @@ Restoring the data restarts the program. Restart it now?</source>
         </message>
         <message>
             <source>Recording</source>
-            <translation>录像配置</translation>
+            <translation>录像</translation>
         </message>
         <message>
             <source>Auto Maintenance</source>

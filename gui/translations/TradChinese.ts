@@ -1375,10 +1375,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>序列埠</translation>
         </message>
         <message>
-            <source>Config</source>
-            <translation>設定</translation>
-        </message>
-        <message>
             <source>PPPoE</source>
             <translation>PPPoE</translation>
         </message>
@@ -1404,7 +1400,7 @@ Restoring the data restarts the program. Restart it now?</source>
         </message>
         <message>
             <source>Recording</source>
-            <translation>錄影設定</translation>
+            <translation>錄影</translation>
         </message>
         <message>
             <source>Auto Maintenance</source>

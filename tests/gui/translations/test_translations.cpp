@@ -15,6 +15,8 @@
 #include "app/CFuncWidgetManager.h"
 #include "app/FunctionId.h"
 #include "app/ProgramTranslator.h"
+#include "devconfig/frame/CConfigPageBase.h"
+#include "devconfig/frame/ConfigTypes.h"
 #include "shell/CHomeWidget.h"
 #include "shell/CLoginDlg.h"
 #include "shell/FancyMessageBox.h"
@@ -209,6 +211,38 @@ TEST(Translations, EachTextReadsAsItStands)
             EXPECT_EQ(QCoreApplication::translate("CVToolBtnPanel", "%n Split", nullptr, 9), QStringLiteral("9 окон"));
         }
     }
+}
+
+// The tips of a configuration page's read and save name the page's settings
+// once: the name of the settings is no second "settings" (English
+// "Could not read the Config settings", Chinese 保存录像配置配置).
+TEST(Translations, ConfigTipsNameTheirSettingsOnce)
+{
+    struct Word {
+        const char* language; // empty: English
+        const char* settings; // the word for settings in the tips
+    };
+    const Word words[] = {{"", "settings"}, {"SimpChinese", "配置"}, {"TradChinese", "設定"}, {"Russian", "настро"}};
+    for (const Word& w : words) {
+        SCOPED_TRACE(*w.language ? w.language : "English");
+        std::unique_ptr<InstalledLanguage> language;
+        if (*w.language) {
+            language = std::make_unique<InstalledLanguage>(QString::fromLatin1(w.language));
+            ASSERT_TRUE(language->ok());
+        }
+        int named = 0;
+        for (int type = 0; type <= 93; ++type) {
+            const DeviceConfig::ConfigTypeInfo& info = DeviceConfig::configTypeInfo(type);
+            if (!info.readName && !info.saveName)
+                continue;
+            ++named;
+            for (const QString& tip : {CConfigPageBase::readTip(type, -4), CConfigPageBase::saveTip(type, -4)})
+                EXPECT_EQ(tip.count(QString::fromUtf8(w.settings), Qt::CaseInsensitive), 1)
+                    << type << ": " << tip.toStdString();
+        }
+        EXPECT_GE(named, 20);
+    }
+    EXPECT_EQ(CConfigPageBase::readTip(64, -4).left(46), QStringLiteral("Could not read the Auto Maintenance settings: "));
 }
 
 // The client log keeps its remarks in English; the log page shows them in
