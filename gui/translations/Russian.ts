@@ -336,6 +336,14 @@
             <source>Saved.</source>
             <translation>Сохранено.</translation>
         </message>
+        <message>
+            <source>No sound device (%1): the alarm sound cannot be heard.</source>
+            <translation>Нет звукового устройства (%1): звук тревоги не будет слышен.</translation>
+        </message>
+        <message>
+            <source>The sound file %1 cannot be played.</source>
+            <translation>Не удалось воспроизвести звуковой файл %1.</translation>
+        </message>
     </context>
     <context>
         <name>CAlarmIOConfig</name>

@@ -336,6 +336,14 @@
             <source>Saved.</source>
             <translation>已保存。</translation>
         </message>
+        <message>
+            <source>No sound device (%1): the alarm sound cannot be heard.</source>
+            <translation>没有声音设备（%1）：无法听到报警声音。</translation>
+        </message>
+        <message>
+            <source>The sound file %1 cannot be played.</source>
+            <translation>无法播放声音文件%1。</translation>
+        </message>
     </context>
     <context>
         <name>CAlarmIOConfig</name>

@@ -336,6 +336,14 @@
             <source>Saved.</source>
             <translation>已儲存。</translation>
         </message>
+        <message>
+            <source>No sound device (%1): the alarm sound cannot be heard.</source>
+            <translation>沒有音訊裝置（%1）：無法聽到警報聲音。</translation>
+        </message>
+        <message>
+            <source>The sound file %1 cannot be played.</source>
+            <translation>無法播放音效檔 %1。</translation>
+        </message>
     </context>
     <context>
         <name>CAlarmIOConfig</name>
