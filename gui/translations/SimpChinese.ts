@@ -4630,7 +4630,7 @@ Stop the recording?</source>
         </message>
         <message>
             <source>The device now has the address %1:%2.</source>
-            <translation>设备的地址现在是 %1，端口为 %2。</translation>
+            <translation>设备的地址现在是 %1:%2。</translation>
         </message>
         <message>
             <source>The port must be from 1 to 65535.</source>

@@ -4630,7 +4630,7 @@ Stop the recording?</source>
         </message>
         <message>
             <source>The device now has the address %1:%2.</source>
-            <translation>裝置的位址現在是 %1，連接埠為 %2。</translation>
+            <translation>裝置的位址現在是 %1:%2。</translation>
         </message>
         <message>
             <source>The port must be from 1 to 65535.</source>
