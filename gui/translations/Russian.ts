@@ -8455,7 +8455,7 @@ Stop the recording?</source>
         </message>
         <message>
             <source>Live View</source>
-            <translation>Виды наблюдения</translation>
+            <translation>Просмотр</translation>
         </message>
         <message>
             <source>Device Settings</source>
@@ -8670,7 +8670,7 @@ Stop the recording?</source>
         </message>
         <message>
             <source>Edit User</source>
-            <translation>Изменение пользователя</translation>
+            <translation>Изменить пользователя</translation>
         </message>
         <message>
             <source>Edit Group</source>
@@ -8678,15 +8678,15 @@ Stop the recording?</source>
         </message>
         <message>
             <source>Change Password</source>
-            <translation>Смена пароля</translation>
+            <translation>Сменить пароль</translation>
         </message>
         <message>
             <source>Add User</source>
-            <translation>Добавление пользователя</translation>
+            <translation>Добавить пользователя</translation>
         </message>
         <message>
             <source>Add Group</source>
-            <translation>Добавление группы</translation>
+            <translation>Добавить группу</translation>
         </message>
         <message>
             <source>Delete User</source>
@@ -8694,7 +8694,7 @@ Stop the recording?</source>
         </message>
         <message>
             <source>Delete Group</source>
-            <translation>Удаление группы</translation>
+            <translation>Удалить группу</translation>
         </message>
         <message>
             <source>There can be at most 60 users.</source>

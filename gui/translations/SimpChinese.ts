@@ -8453,7 +8453,7 @@ Stop the recording?</source>
         </message>
         <message>
             <source>Live View</source>
-            <translation>监视方案</translation>
+            <translation>预览</translation>
         </message>
         <message>
             <source>Device Settings</source>

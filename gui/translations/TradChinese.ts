@@ -8453,7 +8453,7 @@ Stop the recording?</source>
         </message>
         <message>
             <source>Live View</source>
-            <translation>即時監看方案</translation>
+            <translation>即時監看</translation>
         </message>
         <message>
             <source>Device Settings</source>

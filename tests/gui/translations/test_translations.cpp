@@ -196,6 +196,16 @@ TEST(Translations, EachTextReadsAsItStands)
         {"CDiskConfig", "Normal", {"正常", "正常", "Исправен"}},
         {"CModelManager", "%1: ended", {"%1 结束", "%1 結束", "%1: конец"}},
         {"CPlaybackToolBtnPanel", "Stop", {"停止", "停止", "Стоп"}},
+        // The client right that gates all live video and tours, not the
+        // saved views.
+        {"CUserAuthorityWidget", "Live View", {"预览", "即時監看", "Просмотр"}},
+        // The device account page's buttons are commands, as their
+        // neighbours «Удалить пользователя», «Изменить группу».
+        {"CUserManagerConfig", "Add User", {"添加用户", "新增使用者", "Добавить пользователя"}},
+        {"CUserManagerConfig", "Add Group", {"添加分组", "新增群組", "Добавить группу"}},
+        {"CUserManagerConfig", "Edit User", {"修改用户", "修改使用者", "Изменить пользователя"}},
+        {"CUserManagerConfig", "Delete Group", {"删除分组", "刪除群組", "Удалить группу"}},
+        {"CUserManagerConfig", "Change Password", {"修改密码", "修改密碼", "Сменить пароль"}},
     };
     for (int l = 0; l < 3; ++l) {
         SCOPED_TRACE(kLanguages[l].name);
