@@ -480,9 +480,17 @@ void CSysBaseConfig::onSettingDefault()
     QDir().mkpath(downloads);
     lineEditPicturePath->setText(pictures);
     lineEditDownloadPath->setText(downloads);
-    const int chinese = comboBoxLanguage->findData(QStringLiteral("SimpChinese"));
-    comboBoxLanguage->setCurrentIndex(chinese >= 0 ? chinese : 0);
-    for (QCheckBox* c : {checkBoxAutoStartApp, checkBoxResumeLastPreviewStatus, checkBoxAutoSelectStream,
-                         checkBoxShowWizard, checkBoxAutoLogin, checkBoxRememberPassword})
+    // What a first start has: the system's language (English where the
+    // program has no translation of that name), the wizard offered, no
+    // remembered or automatic login.
+    const CLocalSettings::FirstStart first = CLocalSettings::firstStart();
+    int language = comboBoxLanguage->findData(first.language);
+    if (language < 0)
+        language = comboBoxLanguage->findData(QStringLiteral("English"));
+    comboBoxLanguage->setCurrentIndex(language);
+    for (QCheckBox* c : {checkBoxAutoStartApp, checkBoxResumeLastPreviewStatus, checkBoxAutoSelectStream})
         c->setChecked(false);
+    checkBoxShowWizard->setChecked(first.showWizard);
+    checkBoxAutoLogin->setChecked(first.autoLogin);
+    checkBoxRememberPassword->setChecked(first.savePassword);
 }

@@ -1,8 +1,9 @@
 // The translations beside the program: each shipped language loads with Qt's
 // own texts, the language list of the system settings offers them (and
-// "Default" picks Simplified Chinese), and the program's pages, built in each
-// language, show no text left in English and ask for no text that has no
-// translation, helpers that translate in their caller's context included.
+// "Default" picks the language of a first start), and the program's pages,
+// built in each language, show no text left in English and ask for no text
+// that has no translation, helpers that translate in their caller's context
+// included.
 
 #include "BridgeFixture.h"
 #include "GuiResources.h"
@@ -323,7 +324,7 @@ protected:
     }
 };
 
-TEST_F(TranslatedPagesTest, TheLanguageListNamesEachLanguageInItsOwnAndDefaultPicksSimplifiedChinese)
+TEST_F(TranslatedPagesTest, TheLanguageListNamesEachLanguageInItsOwnAndDefaultPicksTheFirstStartsLanguage)
 {
     // Each language under its own name, whatever the language of the page,
     // English (no translation file) included (the order of the entries is
@@ -342,8 +343,11 @@ TEST_F(TranslatedPagesTest, TheLanguageListNamesEachLanguageInItsOwnAndDefaultPi
         EXPECT_EQ(texts, QStringList({"Русский", "简体中文", "繁體中文", "English"}));
         EXPECT_EQ(tab->comboBoxLanguage->currentData().toString(), QStringLiteral("English"));
 
+        // "Default" picks the language of a first start, whatever the page's
+        // language: this system's locale has no translation, so English.
+        tab->comboBoxLanguage->setCurrentIndex(tab->comboBoxLanguage->findData(QStringLiteral("SimpChinese")));
         QMetaObject::invokeMethod(tab, "onSettingDefault");
-        EXPECT_EQ(tab->comboBoxLanguage->currentData().toString(), QStringLiteral("SimpChinese"));
+        EXPECT_EQ(tab->comboBoxLanguage->currentData().toString(), QStringLiteral("English"));
     }
 }
 
