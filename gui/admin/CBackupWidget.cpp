@@ -86,7 +86,7 @@ CBackupWidget::CBackupWidget(QWidget* parent)
            {QT_TR_NOOP("Recovery data path:"), &recoveryPath, &CBackupWidget::onDevicesImportPathBtnClicked,
             QT_TR_NOOP("Recovery"), &CBackupWidget::onDevicesImportClicked}});
     group(tr("Record Backup"), 780,
-          {{QT_TR_NOOP("H264 Record file:"), &h264File, &CBackupWidget::onbtnH264BackClicked, nullptr, nullptr},
+          {{QT_TR_NOOP("H.264 recording file:"), &h264File, &CBackupWidget::onbtnH264BackClicked, nullptr, nullptr},
            {QT_TR_NOOP("AVI file folder:"), &aviPath, &CBackupWidget::onbtnAviBrowseClicked,
             QT_TR_NOOP("Convert H.264 to AVI"), &CBackupWidget::onbtnConvertClicked}});
     aviPath->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -132,7 +132,7 @@ void CBackupWidget::onbtnH264BackClicked()
     const QString current =
         h264File->text().isEmpty() ? CGlobalLogic::instance()->getDownloadPath() : h264File->text();
     const QString file = CFileChooser::openFile(this, tr("Look up File"), current,
-                                                tr("H264 Record File") + QStringLiteral("(*.h264)"));
+                                                tr("H.264 Recordings") + QStringLiteral(" (*.h264)"));
     if (!refuseQuote(file))
         h264File->setText(file);
 }

@@ -119,8 +119,8 @@ CRemoteChannelDlg::CRemoteChannelDlg(QWidget* parent)
     m_netConfig = new QToolButton(this);
     m_netConfig->setObjectName(QStringLiteral("toolButtonNetCommonConfig"));
     m_netConfig->setText(tr("Network Settings"));
+    // As wide as its text needs in every language and skin.
     m_netConfig->setMinimumSize(75, 25);
-    m_netConfig->setMaximumWidth(100);
     form->addWidget(m_netConfig, 3, 2, 1, 2);
     m_portLabel = label("labelPortNum", tr("Port"));
     form->addWidget(m_portLabel, 4, 0);

@@ -166,7 +166,7 @@ TEST_F(BackupPageTest, BrowseFillsEachFieldAndRefusesAQuote)
     const Case cases[] = {
         {page->backupPath, CFileChooser::Kind::ExistingFolder, "Choose Folder", ""},
         {page->recoveryPath, CFileChooser::Kind::ExistingFolder, "Choose Folder", ""},
-        {page->h264File, CFileChooser::Kind::OpenFile, "Look up File", "H264 Record File(*.h264)"},
+        {page->h264File, CFileChooser::Kind::OpenFile, "Look up File", "H.264 Recordings (*.h264)"},
         {page->aviPath, CFileChooser::Kind::ExistingFolder, "Choose Folder", ""},
     };
     QList<QLineEdit*> fields;

@@ -5,6 +5,7 @@
 // back).
 
 #include "DevConfigFixture.h"
+#include "Legibility.h"
 
 #include "QueuedSpy.h"
 #include "devconfig/frame/CBlockView.h"
@@ -449,6 +450,23 @@ protected:
 
     CRemoteChannelDlg* dlg = nullptr;
 };
+
+// A recorder that changes a found device's address offers "Network
+// Settings": the button shows its whole text, not cut at both ends.
+TEST_F(RemoteDialogTest, TheNetworkSettingsButtonShowsItsWholeText)
+{
+    open(nullptr, 0, info("SIMNVR", 1, 1, 1, 0, 1, 0));
+    QCoreApplication::processEvents();
+    auto* button = child<QToolButton>(dlg, "toolButtonNetCommonConfig");
+    ASSERT_TRUE(button->isVisible());
+    EXPECT_EQ(button->text(), "Network Settings");
+    EXPECT_GE(button->width(), button->sizeHint().width());
+    // (Its colours are the skin's, which the screen walk reads in both.)
+    for (const legibility::Finding& f : legibility::check(dlg, QStringLiteral("remote-channel"))) {
+        if (f.kind == legibility::Kind::Cut && f.path.endsWith(QLatin1String("toolButtonNetCommonConfig")))
+            ADD_FAILURE() << legibility::describe(f).toStdString();
+    }
+}
 
 TEST_F(RemoteDialogTest, ProtocolChoicesFromTheRecorder)
 {
