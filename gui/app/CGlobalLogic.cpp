@@ -9,6 +9,7 @@
 #include "DataRoot.h"
 #include "FixedText.h"
 #include "FunctionId.h"
+#include "shell/FancyMessageBox.h"
 #include "shell/FolderCheck.h"
 
 #include <QDebug>
@@ -314,8 +315,19 @@ void CGlobalLogic::reportCaptureFailure(const QString& path)
 void CGlobalLogic::tellRecordingEnded(long device, int channel)
 {
     QMetaObject::invokeMethod(this, [this, device, channel] {
-        emit tipMessage(tr("%1: the recording ended with its window, which closed or shows another channel.")
-                            .arg(channelText(device, channel)));
+        // While the tip of an earlier end shows, this end joins it.
+        if (!m_endedTold.isValid() || m_endedTold.hasExpired(FancyMessageBox::kFadeMs))
+            m_endedRecordings.clear();
+        m_endedTold.start();
+        const QString ended = channelText(device, channel);
+        if (!m_endedRecordings.contains(ended))
+            m_endedRecordings.append(ended);
+        if (m_endedRecordings.size() == 1)
+            emit tipMessage(tr("%1: the recording ended with its window, which closed or shows another channel.")
+                                .arg(ended));
+        else
+            emit tipMessage(tr("%1: the recordings ended with their windows, which closed or show other channels.")
+                                .arg(m_endedRecordings.join(QLatin1String(", "))));
     });
 }
 

@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMetaType>
 #include <QMutex>
@@ -456,6 +457,9 @@ private:
     // wait for it, the person is told which device they wait for.
     void tellDeviceLost(long device);
     // The tip that the channel's recording by hand ended with its window.
+    // Ends that come while the tip of an earlier one shows (a tour's start
+    // or a view ends several) are named together in one tip, as each tip
+    // takes the place of the one before.
     void tellRecordingEnded(long device, int channel);
     // The tip that the automatic address change followed (moved false) or
     // moved a device to another address.
@@ -475,6 +479,10 @@ private:
     void recordCall(const QString& call);
 
     std::atomic<QObject*> m_tourOwner{nullptr};
+    // The channels of the recordings whose end the last tip names, and when
+    // that tip was raised (GUI thread).
+    QStringList m_endedRecordings;
+    QElapsedTimer m_endedTold;
     // Windows reopened after their device came back whose recording by hand
     // starts again once they play: window -> device | channel << 24 (GUI thread).
     QHash<int, long> m_resumeRecording;

@@ -3431,6 +3431,10 @@ Stop the recording?</source>
             <source>%1: the connection to the device was lost; its live video plays again when the device is back.</source>
             <translation>%1: связь с устройством потеряна; видео в реальном времени возобновится, когда устройство снова будет доступно.</translation>
         </message>
+        <message>
+            <source>%1: the recordings ended with their windows, which closed or show other channels.</source>
+            <translation>%1: записи остановлены вместе с окнами — они закрыты или показывают другие каналы.</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>

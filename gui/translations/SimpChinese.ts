@@ -3429,6 +3429,10 @@ Stop the recording?</source>
             <source>%1: the connection to the device was lost; its live video plays again when the device is back.</source>
             <translation>%1：与设备的连接已断开；设备恢复后实时视频继续播放。</translation>
         </message>
+        <message>
+            <source>%1: the recordings ended with their windows, which closed or show other channels.</source>
+            <translation>%1：录像已随窗口结束，这些窗口已关闭或改为显示其他通道。</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>

@@ -3429,6 +3429,10 @@ Stop the recording?</source>
             <source>%1: the connection to the device was lost; its live video plays again when the device is back.</source>
             <translation>%1：與裝置的連線已中斷；裝置恢復後即時影像繼續播放。</translation>
         </message>
+        <message>
+            <source>%1: the recordings ended with their windows, which closed or show other channels.</source>
+            <translation>%1：錄影已隨視窗結束，這些視窗已關閉或改為顯示其他通道。</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>
