@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QFileInfo>
+#include <QMap>
 #include <QUrl>
 #include <QVector>
 
@@ -117,6 +118,8 @@ CGlobalLogic::CGlobalLogic(QObject* parent)
 
 CGlobalLogic::~CGlobalLogic()
 {
+    // What plays now ends with the core, which tells no one of it then.
+    logRunningVideoStops();
     // No callback arrives after the core has stopped; then the client log goes.
     Tamber_Client_UnInit();
     CSqlLogManager::destroy();
@@ -584,7 +587,7 @@ void CGlobalLogic::dispatchWindow(int code, intptr_t p1, intptr_t p2, intptr_t p
         emit emitChangedPausedStyle(p3 == 0);
         if (p4 != 0)
             emit playbackStartFailed(static_cast<int>(p5), static_cast<int>(p4));
-        writePlaybackLog(p1, static_cast<int>(p2), static_cast<int>(p3), static_cast<int>(p6));
+        writePlaybackLog(p1, static_cast<int>(p2), static_cast<int>(p3), static_cast<int>(p6), static_cast<int>(p5));
         break;
     case TAMBER_WND_PLAY_SPEED:
         emit playbackFastedSpeed(static_cast<int>(p3));
@@ -882,20 +885,51 @@ void CGlobalLogic::writeRecordLog(long device, int channel, int subType, int kin
     writeOperateLog(subType, device, channel, info);
 }
 
-void CGlobalLogic::writePlaybackLog(long device, int channel, int kind, int source)
+namespace {
+
+// The log keeps the English remark of a playback's source; the log page
+// shows it in the language of the moment (CLogInfoClient::remarkText).
+QString playbackRemark(int source)
+{
+    if (source == 0)
+        return QStringLiteral("Local Playback");
+    if (source == 1)
+        return QStringLiteral("Device Playback");
+    return QStringLiteral("Unknow");
+}
+
+} // namespace
+
+void CGlobalLogic::writePlaybackLog(long device, int channel, int kind, int source, int window)
 {
     if (device <= 0)
         return;
-    // The log keeps the English remark; the log page shows it in the
-    // language of the moment (CLogInfoClient::remarkText).
-    QString info;
-    if (source == 0)
-        info = QStringLiteral("Local Playback");
-    else if (source == 1)
-        info = QStringLiteral("Device Playback");
-    else
-        info = QStringLiteral("Unknow");
-    writeOperateLog(kind == 0 ? 7 : 8, device, channel, info);
+    {
+        QMutexLocker lock(&m_playbackLogMutex);
+        if (kind == 0)
+            m_loggedPlaybacks.insert(window, {device, channel, source});
+        else if (!m_loggedPlaybacks.remove(window))
+            return; // its stop was logged as the program ended, or it never started
+    }
+    writeOperateLog(kind == 0 ? 7 : 8, device, channel, playbackRemark(source));
+}
+
+void CGlobalLogic::logRunningVideoStops()
+{
+    QList<quint64> live = m_liveChannels.values();
+    m_liveChannels.clear();
+    std::sort(live.begin(), live.end());
+    for (quint64 key : qAsConst(live))
+        writeOperateLog(4, static_cast<qint32>(key >> 32), static_cast<qint32>(key & 0xffffffffu));
+    QMap<int, LoggedPlayback> playing;
+    {
+        QMutexLocker lock(&m_playbackLogMutex);
+        for (auto it = m_loggedPlaybacks.cbegin(); it != m_loggedPlaybacks.cend(); ++it)
+            playing.insert(it.key(), it.value());
+        m_loggedPlaybacks.clear();
+    }
+    for (const LoggedPlayback& p : qAsConst(playing))
+        writeOperateLog(8, p.device, p.channel, playbackRemark(p.source));
 }
 
 void CGlobalLogic::writePtzLog(long device, int channel, int, int)

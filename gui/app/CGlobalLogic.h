@@ -294,7 +294,13 @@ public:
     // ---- Client log writers (any thread) ------------------------------------
     // kind: the recording's TAMBER_LOCAL_RECORD_ code, written as the remark.
     void writeRecordLog(long device, int channel, int subType, int kind);
-    void writePlaybackLog(long device, int channel, int kind, int source);
+    // A playback's start (kind 0) or stop in a window: the stop is logged
+    // once, and only of a playback whose start was.
+    void writePlaybackLog(long device, int channel, int kind, int source, int window);
+    // The "Stop Preview" and "Stop Playback" rows of the live videos and
+    // playbacks that run as the program ends (GUI thread): their windows
+    // close with the library, which tells no one by then.
+    void logRunningVideoStops();
     void writePtzLog(long device, int channel, int unused1, int unused2);
     void writeSoundLog(long device, int channel, int state, int unused);
     void writeVideoColorLog(long device, int channel, int unused);
@@ -495,6 +501,14 @@ private:
     // << 32 | channel: each stop is logged once, and only of a channel that
     // played (GUI thread).
     QSet<quint64> m_liveChannels;
+    // Playbacks whose start was logged and whose stop was not, by window.
+    struct LoggedPlayback {
+        long device = 0;
+        int channel = 0;
+        int source = 0;
+    };
+    QMutex m_playbackLogMutex;
+    QHash<int, LoggedPlayback> m_loggedPlaybacks;
     // The names of the devices this program removed, by id: rows written
     // after a removal (its live video's stop) still name the device.
     QMutex m_removedNamesMutex;
