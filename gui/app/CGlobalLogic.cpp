@@ -1175,7 +1175,9 @@ void CGlobalLogic::reconnectPreview(long device)
     for (int i = 0; i < channels; ++i) {
         int window = -1;
         int stream = -1;
-        if (data->resumePreview() && data->takeSavedWindow(static_cast<int>(device), i, &window, &stream)) {
+        // A window of the last run (its views resumed, or it records by its
+        // plan) gets its channel back.
+        if (data->takeSavedWindow(static_cast<int>(device), i, &window, &stream)) {
             if (!isWindowBusy(window))
                 startPreview(device, i, window, stream);
             continue;
