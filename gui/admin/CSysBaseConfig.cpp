@@ -447,15 +447,8 @@ void CSysBaseConfig::restartForLanguage()
 {
     // The open live-view pages with their split counts, for the next start.
     CMainTabBar::recordOpenMonitorPages();
-    const QString folder = DataRoot::currentUserFolder();
-    bool resume = false;
-    {
-        QSettings settings(userSettingsFile(), QSettings::IniFormat);
-        resume = settings.value(QStringLiteral("Monitor/ResumePreview")).toBool();
-    }
-    if (resume && !folder.isEmpty())
-        CGlobalData::savePreview(folder);
-    QCoreApplication::exit(799);
+    AppStartup::keepLiveViews();
+    QCoreApplication::exit(AppStartup::kRestartExitCode);
 }
 
 void CSysBaseConfig::onSettingDefault()

@@ -120,10 +120,12 @@ void applyStartOptions(COstrelMainWidget* window)
     const QSettings userSettings(userFolder + QLatin1String("/config.ini"), QSettings::IniFormat);
     const bool haveFolder = !userFolder.isEmpty();
 
-    // Live pages come back only for a user who may open them.
-    if (haveFolder && userSettings.value(QStringLiteral("Monitor/ResumePreview"), false).toBool()
-        && CFuncWidgetManager::instance()->hasPower(FuncMonitorPage1)) {
-        CGlobalData::instance()->setResumePreview(true);
+    // Live pages come back only for a user who may open them: every view
+    // when they resume, else the windows that record by their plan, so that
+    // the plans go on.
+    if (haveFolder && CFuncWidgetManager::instance()->hasPower(FuncMonitorPage1)) {
+        const bool resume = userSettings.value(QStringLiteral("Monitor/ResumePreview"), false).toBool();
+        CGlobalData::instance()->setResumePreview(resume);
         QPointer<COstrelMainWidget> target(window);
         int activePage = -1;
         // Each page comes back at its saved split before its windows reopen
@@ -137,7 +139,7 @@ void applyStartOptions(COstrelMainWidget* window)
                 if (QWidget* live = CFuncWidgetManager::instance()->getFunctionWidget(FuncMonitorPage1 + page))
                     QMetaObject::invokeMethod(live, "setWindowMode", Q_ARG(int, windowCount));
             },
-            &activePage);
+            &activePage, resume ? CGlobalData::Kept::EveryWindow : CGlobalData::Kept::PlannedWindows);
         // The page that was on show is shown again.
         if (activePage >= 0 && target)
             target->onSelectedFuction(FuncMonitorPage1 + activePage);

@@ -243,18 +243,28 @@ void quitOnTerminationSignals()
         ::sigaction(sig, &sa, nullptr);
 }
 
+void keepLiveViews()
+{
+    // The user folder and the plans come from the core: before the bridge
+    // goes. The setting read now counts, not the one of the start.
+    const QString userFolder = DataRoot::currentUserFolder();
+    if (userFolder.isEmpty())
+        return;
+    const QSettings userSettings(userFolder + QLatin1String("/config.ini"), QSettings::IniFormat);
+    const bool resume = userSettings.value(QStringLiteral("Monitor/ResumePreview"), false).toBool();
+    CGlobalData::savePreview(
+        userFolder,
+        [](int window) {
+            RecordPlanInfo plan;
+            return Tamber_Client_GetRecordPlan(window, &plan) == 1 && plan.Enable != 0;
+        },
+        resume ? CGlobalData::Kept::EveryWindow : CGlobalData::Kept::PlannedWindows);
+}
+
 void shutDown()
 {
-    // The user folder comes from the core's logged-in user: before the
-    // bridge goes. The value read now counts, not the one of the start.
-    if (CGlobalLogic::exists()) {
-        const QString userFolder = DataRoot::currentUserFolder();
-        if (!userFolder.isEmpty()) {
-            const QSettings userSettings(userFolder + QLatin1String("/config.ini"), QSettings::IniFormat);
-            if (userSettings.value(QStringLiteral("Monitor/ResumePreview"), false).toBool())
-                CGlobalData::savePreview(userFolder);
-        }
-    }
+    if (CGlobalLogic::exists())
+        keepLiveViews();
     CAutoCapture::destroy();
     // The check thread asks the core through the bridge: it ends first.
     if (CAppVersionInfo::exists())

@@ -64,9 +64,14 @@ int startUp(QApplication& app, std::unique_ptr<QLockFile>* lock);
 // program shuts down in order when a script or the desktop stops it.
 void quitOnTerminationSignals();
 
-// The end of the run that the frame owns, in this order: the open live views
-// are saved into the user's "preview.xml" when the logged-in user's
-// Monitor/ResumePreview is true at this moment; the snapshot timer stops;
+// Keeps the live views for the next start in the logged-in user's
+// "preview.xml" (the caller has recorded the open pages): with the user's
+// Monitor/ResumePreview true at this moment, every open page and window;
+// else the windows that record by their plan, whose plans then go on.
+void keepLiveViews();
+
+// The end of the run that the frame owns, in this order: the live views are
+// kept for the next start (keepLiveViews); the snapshot timer stops;
 // the version checks end; running device searches end; the bridge goes (and with it the core library);
 // the client settings are written back; the function-window manager goes.
 // The shared item models are ended by their own owner after this.

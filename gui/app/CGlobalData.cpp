@@ -191,30 +191,47 @@ void CGlobalData::clear()
     m_ptzPresets.clear();
 }
 
-bool CGlobalData::savePreview(const QString& userFolder)
+bool CGlobalData::savePreview(const QString& userFolder, const std::function<bool(int)>& recordsByPlan, Kept kept)
 {
     if (userFolder.isEmpty())
         return false;
     CGlobalData* d = instance();
-    const QList<PreviewWndInfo> windows = d->m_previewWindows;
+    QList<PreviewWndInfo> windows = d->m_previewWindows;
+    for (PreviewWndInfo& r : windows)
+        r.Record = recordsByPlan && recordsByPlan(r.WndNo);
+    if (kept == Kept::PlannedWindows)
+        windows.erase(std::remove_if(windows.begin(), windows.end(), [](const PreviewWndInfo& r) { return !r.Record; }),
+                      windows.end());
+    // The pages written: the open ones, or those of the windows kept.
+    QList<int> pages;
+    for (int page = 0; page < kPageCount; ++page) {
+        const bool holdsKept = std::any_of(windows.begin(), windows.end(), [page](const PreviewWndInfo& r) {
+            return r.WndNo >= 0 && r.WndNo / kWindowsPerPage == page;
+        });
+        if (d->isMonitorPageOpen(page) && (kept == Kept::EveryWindow || holdsKept))
+            pages.append(page);
+    }
+    const QString path = userFolder + QStringLiteral("/preview.xml");
+    // Nothing to go on with: a file of an earlier run would reopen windows
+    // that no longer record.
+    if (kept == Kept::PlannedWindows && pages.isEmpty())
+        return !QFile::exists(path) || QFile::remove(path);
 
-    QSaveFile file(userFolder + QStringLiteral("/preview.xml"));
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QXmlStreamWriter xml(&file);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     xml.writeStartElement(QStringLiteral("preview"));
-    for (int page = 0; page < kPageCount; ++page) {
-        if (!d->isMonitorPageOpen(page))
-            continue;
+    for (int page : qAsConst(pages)) {
         xml.writeStartElement(QStringLiteral("page"));
         xml.writeAttribute(QStringLiteral("PageNo"), QString::number(page));
         xml.writeAttribute(QStringLiteral("WndCount"), QString::number(d->monitorPageWndCount(page)));
         xml.writeAttribute(QStringLiteral("Detach"), QStringLiteral("0"));
         xml.writeAttribute(QStringLiteral("Actived"),
                            page == d->activeMonitorPage() ? QStringLiteral("1") : QStringLiteral("0"));
-        for (const PreviewWndInfo& r : windows) {
+        for (const PreviewWndInfo& r : qAsConst(windows)) {
             if (r.WndNo < 0 || r.WndNo / kWindowsPerPage != page)
                 continue;
             xml.writeStartElement(QStringLiteral("Monitor"));
@@ -222,7 +239,7 @@ bool CGlobalData::savePreview(const QString& userFolder)
             xml.writeAttribute(QStringLiteral("DeviceID"), QString::number(static_cast<quint32>(r.DeviceID)));
             xml.writeAttribute(QStringLiteral("Channel"), QString::number(r.Channel));
             xml.writeAttribute(QStringLiteral("Stream"), QString::number(r.Stream));
-            xml.writeAttribute(QStringLiteral("Record"), QStringLiteral("0"));
+            xml.writeAttribute(QStringLiteral("Record"), r.Record ? QStringLiteral("1") : QStringLiteral("0"));
             xml.writeAttribute(QStringLiteral("Audio"), QStringLiteral("0"));
             xml.writeEndElement();
         }
@@ -242,7 +259,7 @@ static int intAttribute(const QXmlStreamAttributes& a, const char* name)
 }
 
 bool CGlobalData::loadPreview(const QString& userFolder, const std::function<void(int, int)>& openPage,
-                              int* activePage)
+                              int* activePage, Kept kept)
 {
     if (activePage)
         *activePage = -1;
@@ -265,17 +282,24 @@ bool CGlobalData::loadPreview(const QString& userFolder, const std::function<voi
         const QXmlStreamAttributes pa = xml.attributes();
         const int pageNo = intAttribute(pa, "PageNo");
         const int wndCount = intAttribute(pa, "WndCount");
+        QList<PreviewWndInfo> windows;
+        while (xml.readNextStartElement()) {
+            const QXmlStreamAttributes a = xml.attributes();
+            const PreviewWndInfo r =
+                makeRecord(intAttribute(a, "DeviceID"), intAttribute(a, "Channel"), intAttribute(a, "WndNo"),
+                           intAttribute(a, "Stream"), intAttribute(a, "Record") != 0, intAttribute(a, "Audio") != 0);
+            if (kept == Kept::EveryWindow || r.Record)
+                windows.append(r);
+            xml.skipCurrentElement();
+        }
+        // Only the views resume: a page opens for the planned windows it holds.
+        if (kept == Kept::PlannedWindows && windows.isEmpty())
+            continue;
         if (activePage && intAttribute(pa, "Actived") != 0 && validPage(pageNo))
             *activePage = pageNo;
         if (openPage)
             openPage(pageNo, wndCount);
-        while (xml.readNextStartElement()) {
-            const QXmlStreamAttributes a = xml.attributes();
-            d->addSavedWindow(intAttribute(a, "DeviceID"), intAttribute(a, "Channel"), intAttribute(a, "WndNo"),
-                              intAttribute(a, "Stream"), intAttribute(a, "Record") != 0,
-                              intAttribute(a, "Audio") != 0);
-            xml.skipCurrentElement();
-        }
+        d->m_savedWindows.append(windows);
     }
     // What was read before a damaged part opens; the file is kept as it was.
     if (xml.hasError())

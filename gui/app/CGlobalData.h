@@ -79,16 +79,26 @@ public:
     // Whether a window waits for the device to come back.
     bool waitsForDevice(int device) const;
 
+    // What "preview.xml" keeps for the next start: every open page with its
+    // playing windows (the views resume), or only the windows that record by
+    // their plan, with their pages, so that the plans go on.
+    enum class Kept { EveryWindow, PlannedWindows };
+
     // Writes userFolder + "/preview.xml" whole (a failed write leaves the old
-    // file). False when it could not be written.
-    static bool savePreview(const QString& userFolder);
+    // file). A window's Record attribute is 1 when recordsByPlan (when given)
+    // says that its plan records it. With PlannedWindows and no such window
+    // playing, no file is left. False when it could not be written.
+    static bool savePreview(const QString& userFolder, const std::function<bool(int)>& recordsByPlan = {},
+                            Kept kept = Kept::EveryWindow);
     // Reads userFolder + "/preview.xml": for each page calls openPage(page,
     // window count) (the caller shows that live-view page at that split) and
     // adds its windows to the saved list; nothing plays here. activePage
-    // (when given) gets the page saved as shown, or -1 when none was. False
-    // when there is no readable file with a "preview" root.
+    // (when given) gets the page saved as shown, or -1 when none was. With
+    // PlannedWindows only the windows saved as recording by their plan are
+    // taken, and only their pages opened. False when there is no readable
+    // file with a "preview" root.
     static bool loadPreview(const QString& userFolder, const std::function<void(int, int)>& openPage,
-                            int* activePage = nullptr);
+                            int* activePage = nullptr, Kept kept = Kept::EveryWindow);
 
     // The PTZ presets set from this program on a device channel (and not
     // deleted since), for the PTZ panel to show; kept while the program runs.

@@ -9,12 +9,14 @@
 #include "DataRoot.h"
 #include "FixedText.h"
 #include "FunctionId.h"
+#include "shell/FancyMessageBox.h"
 #include "shell/FolderCheck.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QSettings>
 #include <QFileInfo>
+#include <QMap>
 #include <QUrl>
 #include <QVector>
 
@@ -116,6 +118,8 @@ CGlobalLogic::CGlobalLogic(QObject* parent)
 
 CGlobalLogic::~CGlobalLogic()
 {
+    // What plays now ends with the core, which tells no one of it then.
+    logRunningVideoStops();
     // No callback arrives after the core has stopped; then the client log goes.
     Tamber_Client_UnInit();
     CSqlLogManager::destroy();
@@ -314,8 +318,19 @@ void CGlobalLogic::reportCaptureFailure(const QString& path)
 void CGlobalLogic::tellRecordingEnded(long device, int channel)
 {
     QMetaObject::invokeMethod(this, [this, device, channel] {
-        emit tipMessage(tr("%1: the recording ended with its window, which closed or shows another channel.")
-                            .arg(channelText(device, channel)));
+        // While the tip of an earlier end shows, this end joins it.
+        if (!m_endedTold.isValid() || m_endedTold.hasExpired(FancyMessageBox::kFadeMs))
+            m_endedRecordings.clear();
+        m_endedTold.start();
+        const QString ended = channelText(device, channel);
+        if (!m_endedRecordings.contains(ended))
+            m_endedRecordings.append(ended);
+        if (m_endedRecordings.size() == 1)
+            emit tipMessage(tr("%1: the recording ended with its window, which closed or shows another channel.")
+                                .arg(ended));
+        else
+            emit tipMessage(tr("%1: the recordings ended with their windows, which closed or show other channels.")
+                                .arg(m_endedRecordings.join(QLatin1String(", "))));
     });
 }
 
@@ -572,7 +587,7 @@ void CGlobalLogic::dispatchWindow(int code, intptr_t p1, intptr_t p2, intptr_t p
         emit emitChangedPausedStyle(p3 == 0);
         if (p4 != 0)
             emit playbackStartFailed(static_cast<int>(p5), static_cast<int>(p4));
-        writePlaybackLog(p1, static_cast<int>(p2), static_cast<int>(p3), static_cast<int>(p6));
+        writePlaybackLog(p1, static_cast<int>(p2), static_cast<int>(p3), static_cast<int>(p6), static_cast<int>(p5));
         break;
     case TAMBER_WND_PLAY_SPEED:
         emit playbackFastedSpeed(static_cast<int>(p3));
@@ -870,20 +885,51 @@ void CGlobalLogic::writeRecordLog(long device, int channel, int subType, int kin
     writeOperateLog(subType, device, channel, info);
 }
 
-void CGlobalLogic::writePlaybackLog(long device, int channel, int kind, int source)
+namespace {
+
+// The log keeps the English remark of a playback's source; the log page
+// shows it in the language of the moment (CLogInfoClient::remarkText).
+QString playbackRemark(int source)
+{
+    if (source == 0)
+        return QStringLiteral("Local Playback");
+    if (source == 1)
+        return QStringLiteral("Device Playback");
+    return QStringLiteral("Unknow");
+}
+
+} // namespace
+
+void CGlobalLogic::writePlaybackLog(long device, int channel, int kind, int source, int window)
 {
     if (device <= 0)
         return;
-    // The log keeps the English remark; the log page shows it in the
-    // language of the moment (CLogInfoClient::remarkText).
-    QString info;
-    if (source == 0)
-        info = QStringLiteral("Local Playback");
-    else if (source == 1)
-        info = QStringLiteral("Device Playback");
-    else
-        info = QStringLiteral("Unknow");
-    writeOperateLog(kind == 0 ? 7 : 8, device, channel, info);
+    {
+        QMutexLocker lock(&m_playbackLogMutex);
+        if (kind == 0)
+            m_loggedPlaybacks.insert(window, {device, channel, source});
+        else if (!m_loggedPlaybacks.remove(window))
+            return; // its stop was logged as the program ended, or it never started
+    }
+    writeOperateLog(kind == 0 ? 7 : 8, device, channel, playbackRemark(source));
+}
+
+void CGlobalLogic::logRunningVideoStops()
+{
+    QList<quint64> live = m_liveChannels.values();
+    m_liveChannels.clear();
+    std::sort(live.begin(), live.end());
+    for (quint64 key : qAsConst(live))
+        writeOperateLog(4, static_cast<qint32>(key >> 32), static_cast<qint32>(key & 0xffffffffu));
+    QMap<int, LoggedPlayback> playing;
+    {
+        QMutexLocker lock(&m_playbackLogMutex);
+        for (auto it = m_loggedPlaybacks.cbegin(); it != m_loggedPlaybacks.cend(); ++it)
+            playing.insert(it.key(), it.value());
+        m_loggedPlaybacks.clear();
+    }
+    for (const LoggedPlayback& p : qAsConst(playing))
+        writeOperateLog(8, p.device, p.channel, playbackRemark(p.source));
 }
 
 void CGlobalLogic::writePtzLog(long device, int channel, int, int)
@@ -1129,7 +1175,9 @@ void CGlobalLogic::reconnectPreview(long device)
     for (int i = 0; i < channels; ++i) {
         int window = -1;
         int stream = -1;
-        if (data->resumePreview() && data->takeSavedWindow(static_cast<int>(device), i, &window, &stream)) {
+        // A window of the last run (its views resumed, or it records by its
+        // plan) gets its channel back.
+        if (data->takeSavedWindow(static_cast<int>(device), i, &window, &stream)) {
             if (!isWindowBusy(window))
                 startPreview(device, i, window, stream);
             continue;

@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMetaType>
 #include <QMutex>
@@ -293,7 +294,13 @@ public:
     // ---- Client log writers (any thread) ------------------------------------
     // kind: the recording's TAMBER_LOCAL_RECORD_ code, written as the remark.
     void writeRecordLog(long device, int channel, int subType, int kind);
-    void writePlaybackLog(long device, int channel, int kind, int source);
+    // A playback's start (kind 0) or stop in a window: the stop is logged
+    // once, and only of a playback whose start was.
+    void writePlaybackLog(long device, int channel, int kind, int source, int window);
+    // The "Stop Preview" and "Stop Playback" rows of the live videos and
+    // playbacks that run as the program ends (GUI thread): their windows
+    // close with the library, which tells no one by then.
+    void logRunningVideoStops();
     void writePtzLog(long device, int channel, int unused1, int unused2);
     void writeSoundLog(long device, int channel, int state, int unused);
     void writeVideoColorLog(long device, int channel, int unused);
@@ -456,6 +463,9 @@ private:
     // wait for it, the person is told which device they wait for.
     void tellDeviceLost(long device);
     // The tip that the channel's recording by hand ended with its window.
+    // Ends that come while the tip of an earlier one shows (a tour's start
+    // or a view ends several) are named together in one tip, as each tip
+    // takes the place of the one before.
     void tellRecordingEnded(long device, int channel);
     // The tip that the automatic address change followed (moved false) or
     // moved a device to another address.
@@ -475,6 +485,10 @@ private:
     void recordCall(const QString& call);
 
     std::atomic<QObject*> m_tourOwner{nullptr};
+    // The channels of the recordings whose end the last tip names, and when
+    // that tip was raised (GUI thread).
+    QStringList m_endedRecordings;
+    QElapsedTimer m_endedTold;
     // Windows reopened after their device came back whose recording by hand
     // starts again once they play: window -> device | channel << 24 (GUI thread).
     QHash<int, long> m_resumeRecording;
@@ -487,6 +501,14 @@ private:
     // << 32 | channel: each stop is logged once, and only of a channel that
     // played (GUI thread).
     QSet<quint64> m_liveChannels;
+    // Playbacks whose start was logged and whose stop was not, by window.
+    struct LoggedPlayback {
+        long device = 0;
+        int channel = 0;
+        int source = 0;
+    };
+    QMutex m_playbackLogMutex;
+    QHash<int, LoggedPlayback> m_loggedPlaybacks;
     // The names of the devices this program removed, by id: rows written
     // after a removal (its live video's stop) still name the device.
     QMutex m_removedNamesMutex;

@@ -32,6 +32,21 @@
 
 namespace {
 
+// Two plans record alike: the same switch, span and days (with "every day"
+// the day flags do not count).
+bool sameSchedule(const RecordPlanInfo& a, const RecordPlanInfo& b)
+{
+    auto days = [](const RecordPlanInfo& p) {
+        const uint8_t flags[7] = {p.bMon, p.bTue, p.bWedn, p.bThur, p.bFri, p.bSat, p.bSun};
+        int mask = 0;
+        for (int i = 0; i < 7; ++i)
+            mask |= flags[i] ? 1 << i : 0;
+        return mask;
+    };
+    return (a.Enable != 0) == (b.Enable != 0) && a.Begin == b.Begin && a.End == b.End
+           && (a.bDaysWeek != 0) == (b.bDaysWeek != 0) && (a.bDaysWeek != 0 || days(a) == days(b));
+}
+
 QToolButton* toolButton(const QString& text, QWidget* parent, int minW, int minH)
 {
     auto* b = new QToolButton(parent);
@@ -220,6 +235,15 @@ void CRecordSettings::buildForm()
     rg->addWidget(m_btnCopy, 2, 0);
     rg->addWidget(m_btnPaste, 2, 1);
     rg->addWidget(m_btnCopyALL, 2, 2);
+    // "All" while the windows' plans differ.
+    m_plansDiffer = new QLabel(
+        tr("The windows have different record plans: choose a window to see its own. Apply gives all 64 windows "
+           "the plan shown here."),
+        setting);
+    m_plansDiffer->setObjectName(QStringLiteral("labelPlansDiffer"));
+    m_plansDiffer->setWordWrap(true);
+    m_plansDiffer->hide();
+    rg->addWidget(m_plansDiffer, 3, 0, 1, 4);
     grid->addWidget(setting, 2, 0, 1, 3);
 
     // Buttons
@@ -375,15 +399,46 @@ void CRecordSettings::takeDays(RecordPlanInfo* plan) const
         *flags[i] = boxes[i]->isChecked() ? 1 : 0;
 }
 
+bool CRecordSettings::commonPlan(RecordPlanInfo* plan) const
+{
+    RecordPlanInfo first;
+    for (int w = 0; w < 64; ++w) {
+        // A window without a stored plan records nothing, as a fresh plan.
+        RecordPlanInfo own;
+        own.Wnd = w;
+        RecordPlanInfo stored;
+        if (m_calls.getPlan(w, &stored) == 1)
+            own = stored;
+        if (w == 0)
+            first = own;
+        else if (!sameSchedule(first, own))
+            return false;
+    }
+    *plan = first;
+    plan->Wnd = -1;
+    return true;
+}
+
 void CRecordSettings::onCurrentWindow(int index)
 {
     if (index < 0)
         return;
     m_currentWnd = comboBoxWindow->itemData(index).toInt();
     RecordPlanInfo* plan = entry(m_currentWnd);
-    RecordPlanInfo stored;
-    if (m_calls.getPlan(m_currentWnd < 0 ? 0 : m_currentWnd, &stored) == 1)
-        *plan = stored;
+    bool differ = false;
+    if (m_currentWnd < 0) {
+        // "All" shows the plan that every window holds; where they differ,
+        // a fresh plan, which Apply would give to every window.
+        RecordPlanInfo common;
+        differ = !commonPlan(&common);
+        *plan = differ ? RecordPlanInfo() : common;
+        plan->Wnd = -1;
+    } else {
+        RecordPlanInfo stored;
+        if (m_calls.getPlan(m_currentWnd, &stored) == 1)
+            *plan = stored;
+    }
+    m_plansDiffer->setVisible(differ);
     showEntry(*plan);
 }
 
@@ -505,27 +560,32 @@ void CRecordSettings::onCopyAll()
 
 void CRecordSettings::onDefault()
 {
-    if (CMessageBox::question(QApplication::activeWindow(), tr("Confirm"), tr("Do you want to delete the record plan?"),
-                              tr("Yes"), tr("No"))
-        != 0)
-        return;
-    for (RecordPlanInfo* plan : qAsConst(m_planMap)) {
-        if (plan->Wnd < 0)
-            continue;
-        plan->Enable = 0;
-        plan->DaysOfWeek = 0;
-        plan->Begin = 0;
-        plan->End = 0;
-        m_calls.setPlan(plan);
-    }
-    onCurrentWindow(comboBoxWindow->currentIndex());
+    // What a first start holds: no plan, no record disk, the smallest
+    // reserve, 30-minute files, and recording stops when the disks are full.
     Tamber_RecordSettings defaults;
-    defaults.IsCover = 1;
-    defaults.LeaveSpace = 5000;
-    defaults.PackageTime = 30;
-    m_calls.setSettings(&defaults);
+    defaults.IsCover = 0;
+    defaults.LeaveSpace = int(m_minLeaveSpace);
+    defaults.PackageTime = qBound(int(m_minPackageTime), 30, int(m_maxPackageTime));
+    const QString question =
+        tr("Restore the default record settings? The record plans of all 64 windows are deleted, no record disk "
+           "stays chosen, the disk reserve space becomes %1 MB and the file packet time %2 minutes, and recording "
+           "stops when the storage space is full. This is saved at once.")
+            .arg(defaults.LeaveSpace)
+            .arg(defaults.PackageTime);
+    if (CMessageBox::question(QApplication::activeWindow(), tr("Confirm"), question, tr("Yes"), tr("No")) != 0)
+        return;
+    bool saved = true;
+    for (int w = 0; w < 64; ++w) {
+        RecordPlanInfo* plan = entry(w);
+        *plan = RecordPlanInfo();
+        plan->Wnd = w;
+        if (m_calls.setPlan(plan) != 1)
+            saved = false;
+    }
+    if (m_calls.setSettings(&defaults) != 1)
+        saved = false;
     loadRecordSettings();
-    m_ckbEnable->setChecked(false);
-    m_teStart->setTime(QTime(0, 0, 0));
-    m_teEnd->setTime(QTime(23, 59, 59));
+    onCurrentWindow(comboBoxWindow->currentIndex());
+    if (!saved)
+        FancyMessageBox::showMessageBeside(m_btnDefault, tr("Save config failed!"));
 }

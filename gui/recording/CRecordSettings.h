@@ -60,6 +60,8 @@ private:
     void loadRecordSettings();
     void initWindowList();
     RecordPlanInfo* entry(int wnd);
+    // "All": the plan every window holds, or false when they differ.
+    bool commonPlan(RecordPlanInfo* plan) const;
     void showEntry(const RecordPlanInfo& plan);
     void takeDays(RecordPlanInfo* plan) const;
     QList<QCheckBox*> dayBoxes() const;
@@ -93,6 +95,7 @@ private:
     QCheckBox* m_ckbSaturday = nullptr;
     QCheckBox* m_ckbSunday = nullptr;
     QComboBox* comboBoxWindow = nullptr;
+    QLabel* m_plansDiffer = nullptr;
     QCheckBox* m_ckbEnable = nullptr;
     QTimeEdit* m_teStart = nullptr;
     QTimeEdit* m_teEnd = nullptr;

@@ -6,6 +6,7 @@
 #include "ResourceIcon.h"
 #include "CMessageBox.h"
 #include "app/CAboutDialog.h"
+#include "app/AppStartup.h"
 #include "app/CAppVersionInfo.h"
 #include "app/CFuncWidgetManager.h"
 #include "app/CGlobalData.h"
@@ -358,13 +359,8 @@ void CMainTabBar::onSelectSkin(QString name)
     if (answer != 0)
         return;
     recordOpenMonitorPages();
-    const QString userFolder = DataRoot::currentUserFolder();
-    if (!userFolder.isEmpty()) {
-        const QSettings user(userFolder + QLatin1String("/config.ini"), QSettings::IniFormat);
-        if (user.value(QStringLiteral("Monitor/ResumePreview"), false).toBool())
-            CGlobalData::savePreview(userFolder);
-    }
-    QCoreApplication::exit(799);
+    AppStartup::keepLiveViews();
+    QCoreApplication::exit(AppStartup::kRestartExitCode);
 }
 
 void CMainTabBar::onUpdate()

@@ -363,6 +363,9 @@ void COstrelMainWidget::closeEvent(QCloseEvent* event)
     // (read before it hides: a window manager drops the state of a window
     // that is no longer shown).
     CLocalSettings::setWindowStatus(m_tabBar->isMaximized() ? 2 : 0);
+    // The live videos and playbacks end with the run: their stops are
+    // logged before the Logout.
+    CGlobalLogic::instance()->logRunningVideoStops();
     Tamber_LogInfo log;
     std::memset(&log, 0, sizeof log);
     const QDateTime now = QDateTime::currentDateTime();

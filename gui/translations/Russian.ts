@@ -3435,6 +3435,10 @@ Stop the recording?</source>
             <source>The device is restarting.</source>
             <translation>Устройство перезагружается.</translation>
         </message>
+        <message>
+            <source>%1: the recordings ended with their windows, which closed or show other channels.</source>
+            <translation>%1: записи остановлены вместе с окнами — они закрыты или показывают другие каналы.</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>
@@ -7283,10 +7287,6 @@ Stop the recording?</source>
             <translation>Сначала выберите план для копирования!</translation>
         </message>
         <message>
-            <source>Do you want to delete the record plan?</source>
-            <translation>Удалить план записи?</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>Да</translation>
         </message>
@@ -7377,6 +7377,14 @@ Stop the recording?</source>
         <message>
             <source>Copy to Others</source>
             <translation>Копировать в другие</translation>
+        </message>
+        <message>
+            <source>The windows have different record plans: choose a window to see its own. Apply gives all 64 windows the plan shown here.</source>
+            <translation>У окон разные планы записи: выберите окно, чтобы увидеть его план. «Применить» задаст всем 64 окнам план, показанный здесь.</translation>
+        </message>
+        <message>
+            <source>Restore the default record settings? The record plans of all 64 windows are deleted, no record disk stays chosen, the disk reserve space becomes %1 MB and the file packet time %2 minutes, and recording stops when the storage space is full. This is saved at once.</source>
+            <translation>Восстановить настройки записи по умолчанию? Планы записи всех 64 окон будут удалены, выбор дисков для записи снят, резерв на диске станет %1 МБ, длительность файла — %2 мин, а при заполнении хранилища запись будет останавливаться. Изменения сохраняются сразу.</translation>
         </message>
     </context>
     <context>

@@ -3433,6 +3433,10 @@ Stop the recording?</source>
             <source>The device is restarting.</source>
             <translation>设备正在重启。</translation>
         </message>
+        <message>
+            <source>%1: the recordings ended with their windows, which closed or show other channels.</source>
+            <translation>%1：录像已随窗口结束，这些窗口已关闭或改为显示其他通道。</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>
@@ -7281,10 +7285,6 @@ Stop the recording?</source>
             <translation>请先选择要复制的计划！</translation>
         </message>
         <message>
-            <source>Do you want to delete the record plan?</source>
-            <translation>确定删除录像计划吗？</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -7375,6 +7375,14 @@ Stop the recording?</source>
         <message>
             <source>Copy to Others</source>
             <translation>复制到其他</translation>
+        </message>
+        <message>
+            <source>The windows have different record plans: choose a window to see its own. Apply gives all 64 windows the plan shown here.</source>
+            <translation>各窗口的录像计划不同：请选择一个窗口查看其计划。点击“应用”会将此处显示的计划设置到全部64个窗口。</translation>
+        </message>
+        <message>
+            <source>Restore the default record settings? The record plans of all 64 windows are deleted, no record disk stays chosen, the disk reserve space becomes %1 MB and the file packet time %2 minutes, and recording stops when the storage space is full. This is saved at once.</source>
+            <translation>恢复默认录像设置吗？全部64个窗口的录像计划将被删除，所有录像磁盘将取消选择，硬盘预留空间改为%1 MB，文件打包时间改为%2分钟，存储空间满时停止录像。此更改会立即保存。</translation>
         </message>
     </context>
     <context>

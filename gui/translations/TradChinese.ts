@@ -3433,6 +3433,10 @@ Stop the recording?</source>
             <source>The device is restarting.</source>
             <translation>裝置正在重新啟動。</translation>
         </message>
+        <message>
+            <source>%1: the recordings ended with their windows, which closed or show other channels.</source>
+            <translation>%1：錄影已隨視窗結束，這些視窗已關閉或改為顯示其他通道。</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>
@@ -7281,10 +7285,6 @@ Stop the recording?</source>
             <translation>請先選擇要複製的排程！</translation>
         </message>
         <message>
-            <source>Do you want to delete the record plan?</source>
-            <translation>確定要刪除錄影排程嗎？</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -7375,6 +7375,14 @@ Stop the recording?</source>
         <message>
             <source>Copy to Others</source>
             <translation>複製到其他</translation>
+        </message>
+        <message>
+            <source>The windows have different record plans: choose a window to see its own. Apply gives all 64 windows the plan shown here.</source>
+            <translation>各視窗的錄影排程不同：請選擇一個視窗查看其排程。按下「套用」會將此處顯示的排程套用到全部 64 個視窗。</translation>
+        </message>
+        <message>
+            <source>Restore the default record settings? The record plans of all 64 windows are deleted, no record disk stays chosen, the disk reserve space becomes %1 MB and the file packet time %2 minutes, and recording stops when the storage space is full. This is saved at once.</source>
+            <translation>要還原預設的錄影設定嗎？全部 64 個視窗的錄影排程將被刪除，所有錄影磁碟將取消選擇，硬碟保留空間改為 %1 MB，檔案封裝時間改為 %2 分鐘，儲存空間已滿時停止錄影。此變更會立即儲存。</translation>
         </message>
     </context>
     <context>

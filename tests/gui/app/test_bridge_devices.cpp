@@ -329,6 +329,55 @@ TEST_F(DeviceTest, EachLiveVideoThatPlayedHasOneStopRowNamingItsDevice)
     EXPECT_EQ(previewRows(), "3 0 Gate, 4 0 Gate, 3 0 Gate, 4 0 Gate");
 }
 
+// Live videos and a playback that run when the program ends: their windows
+// close with the library, which tells no one by then, and the end logs the
+// stop of each, once, naming its device and channel. A stop that reaches the
+// program after the end logged it (the pages closing) adds no second row.
+TEST_F(DeviceTest, LiveVideosAndPlaybacksThatRunAtTheEndAreLoggedStoppedOnce)
+{
+    const long id = addGateOnline();
+    playAndWait(id, 0, 1);
+    playAndWait(id, 2, 2);
+    const QDateTime today(QDate::currentDate(), QTime(0, 0));
+    // The playback page's first two windows, drawn nowhere.
+    for (int window : {256, 257})
+        logic->createPlayWindow(window, 0, 1);
+    ASSERT_EQ(logic->playbackByTime(256, id, 1, today, today.addSecs(300)), TAMBER_OK);
+    ASSERT_TRUE(waitFor([] { return countRows(0, 3) == 2 && countRows(0, 7) == 1; }, 20000));
+    ASSERT_EQ(countRows(0, 4) + countRows(0, 8), 0) << "a video stopped before the end";
+    const QString db = CSqlLogManager::instance()->databasePath();
+    const auto rows = [&db] {
+        return sqlite3cli::query(db, QStringLiteral("select group_concat(SubLogType || ' ' || (ChannelID + 1) || ' ' "
+                                                    "|| ifnull(DeviceName, '-') || ' ' || ifnull(Info, ''), ', ') from (select * "
+                                                    "from operateLogInfo where SubLogType in (3, 4, 7, 8) order by "
+                                                    "SubLogType, ChannelID, id)"));
+    };
+    const std::string pairs = "3 1 Gate Stream Type:Main Stream, 3 3 Gate Stream Type:Main Stream, 4 1 Gate , "
+                              "4 3 Gate , 7 2 Gate Device Playback, 8 2 Gate Device Playback";
+
+    // The main window closes: the stops are logged then; the windows that
+    // close after it add nothing.
+    QueuedSpy liveStopped(logic, &CGlobalLogic::realPlayStoped);
+    QueuedSpy playbackStopped(logic, &CGlobalLogic::playbackStoped);
+    logic->logRunningVideoStops();
+    ASSERT_TRUE(CSqlLogManager::instance()->flush(5000));
+    EXPECT_EQ(rows(), pairs);
+    logic->stopPreviewByWnd(1);
+    logic->stopPlayback(256);
+    ASSERT_TRUE(waitFor([&] { return liveStopped.size() >= 1 && countFor(playbackStopped, 0, 1) >= 1; }, 20000));
+    ASSERT_TRUE(CSqlLogManager::instance()->flush(5000));
+    EXPECT_EQ(rows(), pairs);
+
+    // The library stops with window 2 still playing: no row more, and a
+    // playback started since has its stop.
+    ASSERT_EQ(logic->playbackByTime(257, id, 3, today, today.addSecs(300)), TAMBER_OK);
+    ASSERT_TRUE(waitFor([] { return countRows(0, 7) == 2; }, 20000));
+    CGlobalLogic::destroy();
+    EXPECT_EQ(rows(), "3 1 Gate Stream Type:Main Stream, 3 3 Gate Stream Type:Main Stream, 4 1 Gate , 4 3 Gate , "
+                      "7 2 Gate Device Playback, 7 4 Gate Device Playback, 8 2 Gate Device Playback, "
+                      "8 4 Gate Device Playback");
+}
+
 TEST_F(DeviceTest, ADeviceFillsTheWindowRangeToItsEnd)
 {
     const long id = addGateOnline();

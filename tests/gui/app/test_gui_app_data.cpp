@@ -250,6 +250,79 @@ TEST(GlobalDataTest, TheShownPageIsSavedAndReadBack)
     d->clear();
 }
 
+// Without resumed views the file keeps only the windows that record by their
+// plan, with their pages; read back that way, only they wait for their
+// devices and only their pages open. With resumed views every window is kept,
+// those of a plan marked. Nothing to keep leaves no file of an earlier run.
+TEST(GlobalDataTest, WithoutResumedViewsOnlyTheWindowsThatRecordByPlanAreKept)
+{
+    TempHome home;
+    CGlobalData* d = CGlobalData::instance();
+    d->clear();
+    d->setMonitorPageOpen(0, true);
+    d->setMonitorPageWndCount(0, 4);
+    d->setMonitorPageOpen(1, true);
+    d->setMonitorPageWndCount(1, 9);
+    d->addPreviewWindow(5, 0, 0, 0, false, false);
+    d->addPreviewWindow(5, 1, 1, 1, false, false);
+    d->addPreviewWindow(6, 2, 70, 0, false, false);
+    const auto planned = [](int window) { return window == 1; };
+    const QString file = home.file(QStringLiteral("preview.xml"));
+    auto windowsOf = [](const QList<PreviewWndInfo>& list) {
+        QList<int> out;
+        for (const PreviewWndInfo& r : list)
+            out << r.WndNo;
+        return out;
+    };
+    struct Case {
+        const char* name;
+        CGlobalData::Kept saved;
+        CGlobalData::Kept read;
+        QList<QPair<int, int>> pages;
+        QList<int> windows;
+    };
+    const Case cases[] = {
+        {"plans alone", CGlobalData::Kept::PlannedWindows, CGlobalData::Kept::PlannedWindows, {{0, 4}}, {1}},
+        {"views resumed", CGlobalData::Kept::EveryWindow, CGlobalData::Kept::EveryWindow, {{0, 4}, {1, 9}},
+         {0, 1, 70}},
+        // a file of resumed views read at a start that does not resume them
+        {"views saved, plans read", CGlobalData::Kept::EveryWindow, CGlobalData::Kept::PlannedWindows, {{0, 4}}, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(CGlobalData::savePreview(home.path(), planned, c.saved));
+        const QString xml = QString::fromUtf8([&] {
+            QFile f(file);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }());
+        EXPECT_TRUE(xml.contains(QStringLiteral("<Monitor WndNo=\"1\" DeviceID=\"5\" Channel=\"1\" Stream=\"1\" "
+                                                "Record=\"1\" Audio=\"0\"/>")))
+            << xml.toStdString();
+        EXPECT_EQ(xml.contains(QStringLiteral("WndNo=\"0\" DeviceID=\"5\" Channel=\"0\" Stream=\"0\" Record=\"0\"")),
+                  c.saved == CGlobalData::Kept::EveryWindow)
+            << xml.toStdString();
+        const QList<PreviewWndInfo> playing = d->previewWindows();
+        d->clear();
+        QList<QPair<int, int>> opened;
+        ASSERT_TRUE(CGlobalData::loadPreview(
+            home.path(), [&](int page, int count) { opened.append({page, count}); }, nullptr, c.read));
+        EXPECT_EQ(opened, c.pages);
+        EXPECT_EQ(windowsOf(d->savedWindows()), c.windows);
+        d->clear();
+        d->setMonitorPageOpen(0, true);
+        d->setMonitorPageWndCount(0, 4);
+        d->setMonitorPageOpen(1, true);
+        d->setMonitorPageWndCount(1, 9);
+        for (const PreviewWndInfo& r : playing)
+            d->addPreviewWindow(r.DeviceID, r.Channel, r.WndNo, r.Stream, false, false);
+    }
+
+    // No window records by its plan: no file is left to reopen one.
+    ASSERT_TRUE(CGlobalData::savePreview(home.path(), [](int) { return false; }, CGlobalData::Kept::PlannedWindows));
+    EXPECT_FALSE(QFile::exists(file));
+    d->clear();
+}
+
 class AutoCaptureTest : public BridgeTest {
 };
 

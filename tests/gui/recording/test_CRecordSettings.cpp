@@ -22,6 +22,7 @@
 #include <QToolButton>
 
 #include <cerrno>
+#include <functional>
 #include <cstring>
 
 namespace {
@@ -396,41 +397,166 @@ TEST(RecordVolumesOfAnAccount, TheFirstCandidateOnTheVolumeThatCanBeMadeIsOffere
     EXPECT_FALSE(QFileInfo::exists(videos)) << "offering a folder makes nothing";
 }
 
-TEST_F(RecordSettingsTest, RestoreDefaultOnlyOnYes)
+// "Restore Default" names everything it changes before it asks, and on
+// "Yes" brings back what a first start holds: no window records by plan (also
+// the windows the page never showed), no record disk, the smallest reserve,
+// 30-minute files, and "Stop recording" when the space is full.
+TEST_F(RecordSettingsTest, RestoreDefaultNamesWhatItChangesAndOnYesBringsBackAFirstStart)
 {
-    auto page = makePage();
-    child<QCheckBox>(page.get(), "m_ckbEnable")->setChecked(true);
-    setSpan(page.get(), QTime(8, 0, 0), QTime(18, 0, 0));
-    child<QSpinBox>(page.get(), "m_sbLeaveSpace")->setValue(7000);
-    child<QRadioButton>(page.get(), "m_rbStopRec")->setChecked(true);
-    button(page.get(), "Apply")->click();
-    ASSERT_EQ(tip(), kNoDiskTip);
+    const QString disk = addVolume(QStringLiteral("disk"), 500);
+    // What a first start shows.
+    auto first = makePage();
+    const bool firstStop = child<QRadioButton>(first.get(), "m_rbStopRec")->isChecked();
+    const int firstReserve = child<QSpinBox>(first.get(), "m_sbLeaveSpace")->value();
+    const int firstPacket = child<QSpinBox>(first.get(), "m_sbPackageTime")->value();
+    first.reset();
+    ASSERT_TRUE(firstStop);
 
+    // Windows 6 and 40 record by plan; a disk, a reserve, a packet time and
+    // "Overwrite" are applied.
+    for (int w : {5, 39}) {
+        RecordPlanInfo plan;
+        plan.Wnd = w;
+        plan.Enable = 1;
+        plan.bDaysWeek = 1;
+        ASSERT_EQ(Tamber_Client_SetRecordPlan(&plan), 1);
+    }
+    auto page = makePage();
+    for (QCheckBox* b : page->findChildren<QCheckBox*>())
+        if (b->text() == disk)
+            b->setChecked(true);
+    child<QSpinBox>(page.get(), "m_sbLeaveSpace")->setValue(7000);
+    child<QSpinBox>(page.get(), "m_sbPackageTime")->setValue(45);
+    child<QRadioButton>(page.get(), "m_rbRecover")->setChecked(true);
+    child<QComboBox>(page.get(), "comboBoxWindow")->setCurrentIndex(6);
+    button(page.get(), "Apply")->click();
+    ASSERT_EQ(tip(), "Saved.");
+    const QString question = QStringLiteral(
+        "Confirm|Restore the default record settings? The record plans of all 64 windows are deleted, no record "
+        "disk stays chosen, the disk reserve space becomes 5000 MB and the file packet time 30 minutes, and "
+        "recording stops when the storage space is full. This is saved at once.");
+
+    // Answered "No" or closed: nothing changes.
     for (int answer : {1, -1}) {
+        SCOPED_TRACE(answer);
         QString box;
         answerNextModal(answer, &box);
         button(page.get(), "Restore Default")->click();
-        EXPECT_TRUE(box.endsWith("Do you want to delete the record plan?")) << box.toStdString();
+        EXPECT_EQ(box.toStdString(), question.toStdString());
         Tamber_RecordSettings s;
         Tamber_Client_GetRecordSettings(&s);
         EXPECT_EQ(s.LeaveSpace, 7000);
+        EXPECT_EQ(s.IsCover, 1);
+        EXPECT_EQ(s.Disks.size(), 1u);
         EXPECT_EQ(stored(5).Enable, 1);
+        EXPECT_EQ(stored(39).Enable, 1);
         EXPECT_TRUE(child<QCheckBox>(page.get(), "m_ckbEnable")->isChecked());
     }
 
-    answerNextModal(0);
+    QString box;
+    answerNextModal(0, &box);
     button(page.get(), "Restore Default")->click();
+    EXPECT_EQ(box.toStdString(), question.toStdString());
     Tamber_RecordSettings s;
     Tamber_Client_GetRecordSettings(&s);
-    EXPECT_EQ(s.IsCover, 1);
+    EXPECT_EQ(s.IsCover, 0);
     EXPECT_EQ(s.LeaveSpace, 5000);
     EXPECT_EQ(s.PackageTime, 30);
     EXPECT_TRUE(s.Disks.empty());
-    EXPECT_EQ(stored(5).Enable, 0);
+    for (int w = 0; w < 64; ++w)
+        EXPECT_EQ(stored(w).Enable, 0) << "window " << w + 1;
+    // The page shows a first start's state.
+    EXPECT_EQ(child<QRadioButton>(page.get(), "m_rbStopRec")->isChecked(), firstStop);
+    EXPECT_EQ(child<QSpinBox>(page.get(), "m_sbLeaveSpace")->value(), firstReserve);
+    EXPECT_EQ(child<QSpinBox>(page.get(), "m_sbPackageTime")->value(), firstPacket);
+    for (QCheckBox* b : page->findChildren<QCheckBox*>()) {
+        if (b->text() == disk) {
+            EXPECT_FALSE(b->isChecked());
+        }
+    }
     EXPECT_FALSE(child<QCheckBox>(page.get(), "m_ckbEnable")->isChecked());
     EXPECT_EQ(child<QTimeEdit>(page.get(), "m_teStart")->time(), QTime(0, 0, 0));
     EXPECT_EQ(child<QTimeEdit>(page.get(), "m_teEnd")->time(), QTime(23, 59, 59));
-    EXPECT_TRUE(child<QRadioButton>(page.get(), "m_rbRecover")->isChecked());
+    // Shown again, it holds what is stored.
+    page->hide();
+    page->show();
+    EXPECT_TRUE(child<QRadioButton>(page.get(), "m_rbStopRec")->isChecked());
+}
+
+// "Windows: All" shows the plan that every window holds, or says that they
+// differ and offers a fresh plan (Apply gives all 64 windows what it shows).
+TEST_F(RecordSettingsTest, AllShowsThePlanOfEveryWindowOrSaysThatTheyDiffer)
+{
+    struct Case {
+        const char* name;
+        std::function<void(RecordPlanInfo*)> plan; // each window's plan; none when it leaves Enable unset
+        bool differ;
+        bool enabled;
+        QTime begin;
+        QTime end;
+    };
+    const Case cases[] = {
+        {"no window has a plan", [](RecordPlanInfo*) {}, false, false, QTime(0, 0), QTime(23, 59, 59)},
+        {"window 1 alone records every day",
+         [](RecordPlanInfo* p) {
+             if (p->Wnd == 0) {
+                 p->Enable = 1;
+                 p->bDaysWeek = 1;
+             }
+         },
+         true, false, QTime(0, 0), QTime(23, 59, 59)},
+        {"all record 08:00-18:00 on Mondays",
+         [](RecordPlanInfo* p) {
+             p->Enable = 1;
+             p->Begin = 8 * 3600;
+             p->End = 18 * 3600;
+             p->bMon = 1;
+         },
+         false, true, QTime(8, 0), QTime(18, 0)},
+        {"all every day, their day flags aside",
+         [](RecordPlanInfo* p) {
+             p->Enable = 1;
+             p->bDaysWeek = 1;
+             p->bSun = p->Wnd % 2;
+         },
+         false, true, QTime(0, 0), QTime(23, 59, 59)},
+        {"window 64 ends an hour later",
+         [](RecordPlanInfo* p) {
+             p->Enable = 1;
+             p->bDaysWeek = 1;
+             p->End = p->Wnd == 63 ? 19 * 3600 : 18 * 3600;
+         },
+         true, false, QTime(0, 0), QTime(23, 59, 59)},
+        {"window 3 is switched off",
+         [](RecordPlanInfo* p) {
+             p->Enable = p->Wnd == 2 ? 0 : 1;
+             p->bDaysWeek = 1;
+         },
+         true, false, QTime(0, 0), QTime(23, 59, 59)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int w = 0; w < 64; ++w) {
+            RecordPlanInfo plan;
+            plan.Wnd = w;
+            c.plan(&plan);
+            ASSERT_EQ(Tamber_Client_SetRecordPlan(&plan), 1);
+        }
+        auto page = makePage();
+        EXPECT_EQ(child<QComboBox>(page.get(), "comboBoxWindow")->currentText(), "All");
+        EXPECT_EQ(!child<QLabel>(page.get(), "labelPlansDiffer")->isHidden(), c.differ);
+        EXPECT_EQ(child<QCheckBox>(page.get(), "m_ckbEnable")->isChecked(), c.enabled);
+        EXPECT_EQ(child<QTimeEdit>(page.get(), "m_teStart")->time(), c.begin);
+        EXPECT_EQ(child<QTimeEdit>(page.get(), "m_teEnd")->time(), c.end);
+        // Window 1 chosen: its own plan, and no word of the others.
+        child<QComboBox>(page.get(), "comboBoxWindow")->setCurrentIndex(1);
+        EXPECT_TRUE(child<QLabel>(page.get(), "labelPlansDiffer")->isHidden());
+        RecordPlanInfo own;
+        own.Wnd = 0;
+        c.plan(&own);
+        EXPECT_EQ(child<QCheckBox>(page.get(), "m_ckbEnable")->isChecked(), own.Enable != 0);
+    }
+    EXPECT_EQ(planWrites, 0) << "showing a plan stored one";
 }
 
 TEST_F(RecordSettingsTest, FunctionEightIsThePage)

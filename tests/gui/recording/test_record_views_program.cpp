@@ -6,8 +6,9 @@
 // recordings by hand end whole, indexed and said; a tour's start ends the
 // recording by hand of a window it gives another channel, and every file of
 // the tour's windows holds one channel; a timed snapshot lies in the folder of
-// the channel whose picture it holds; a double click on a channel that plays
-// in another window moves it into the selected one. Every file is judged by
+// the channel whose picture it holds; a tour's start that ends two recordings
+// by hand names both in its tip; a double click on a channel that plays in
+// another window moves it into the selected one. Every file is judged by
 // its own structure and by FFmpeg (ffprobe and ffmpeg), and the index by
 // sqlite3. The tour's and the snapshots' clocks are driven by the test
 // (OSTREL_TOUR_CLOCK, OSTREL_CAPTURE_CLOCK). The screens are kept as
@@ -316,6 +317,46 @@ TEST_F(RecordViewsProgram, ATourEndsTheRecordingByHandWholeAndEveryFileAndSnapsh
                       expected)
                 << folder << "/" << f.toStdString();
     }
+}
+
+TEST_F(RecordViewsProgram, ATourStartThatEndsTwoRecordingsByHandNamesBoth)
+{
+    // Windows 1 and 2 record by hand; the tour shows Gate's second channel
+    // in window 1.
+    useDisk(0);
+    ASSERT_TRUE(saveTour(1, QStringLiteral("Gate"), 10, {{0, gate(), 1}}));
+    auto program = std::make_unique<Program>(home.path());
+    ASSERT_TRUE(start(*program));
+    ASSERT_TRUE(openLivePage(*program, "tour_two"));
+    ASSERT_TRUE(playInto(*program, 0, kGateCam1, "tour_two"));
+    ASSERT_TRUE(playInto(*program, 1, kHallCam1, "tour_two"));
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(pressRecordOf(*program, i, "tour_two")) << "window " << i + 1;
+    ASSERT_TRUE(pollUntil([&] { return recordsInto(0) && recordsInto(1); }, 60000));
+    const QString gateFile = files(0).value(0);
+    const QString hallFile = files(1).value(0);
+
+    // The tour starts (the button again only while window 2 still plays):
+    // both recordings end, and one tip names both channels.
+    ASSERT_TRUE(program->actUntil([&] { program->click(origin + kTourButton); }, shot("tour_two", "started"),
+                                  [&](const QImage& s) { return empty(s, 1); }))
+        << "the tour does not start";
+    const QString tail = QStringLiteral(": the recordings ended with their windows, which closed or show other channels.");
+    const QStringList either = {QStringLiteral("Gate channel 1, Hall channel 1") + tail,
+                                QStringLiteral("Hall channel 1, Gate channel 1") + tail};
+    EXPECT_TRUE(pollUntil(
+        [&] {
+            const QStringList tips = program->tipTexts();
+            return tips.contains(either.at(0)) || tips.contains(either.at(1));
+        },
+        60000))
+        << "the tip says " << program->tipTexts().join(QLatin1String(" | ")).toStdString();
+
+    // Both ended whole and indexed.
+    ASSERT_TRUE(pollUntil([&] { return indexed(gateFile) && indexed(hallFile); }, 60000));
+    EXPECT_TRUE(isWholeOneChannelRecording(gateFile, kGateWidth, kGateHeight));
+    EXPECT_TRUE(isWholeOneChannelRecording(hallFile, kHallWidth, kHallHeight));
+    end(program);
 }
 
 TEST_F(RecordViewsProgram, ADoubleClickOnAChannelThatPlaysElsewhereMovesItIntoTheSelectedWindow)
