@@ -2107,6 +2107,22 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Select one or more channels.</source>
             <translation>Выберите один или несколько каналов.</translation>
         </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>Remove the view "%1"?</source>
+            <translation>Удалить вид «%1»?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
     </context>
     <context>
         <name>CDialogTitle</name>

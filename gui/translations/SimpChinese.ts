@@ -2107,6 +2107,22 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Select one or more channels.</source>
             <translation>请选择一个或多个通道。</translation>
         </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>Remove the view "%1"?</source>
+            <translation>删除视图“%1”？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
     </context>
     <context>
         <name>CDialogTitle</name>

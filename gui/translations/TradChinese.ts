@@ -2107,6 +2107,22 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Select one or more channels.</source>
             <translation>請選擇一個或多個通道。</translation>
         </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>Remove the view "%1"?</source>
+            <translation>要移除檢視「%1」嗎？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
     </context>
     <context>
         <name>CDialogTitle</name>
