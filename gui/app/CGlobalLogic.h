@@ -455,6 +455,10 @@ private:
     // A device whose connection was lost (GUI thread): when windows of it
     // wait for it, the person is told which device they wait for.
     void tellDeviceLost(long device);
+    // A device that refused the user name or password (GUI thread): it is
+    // not tried again by itself, so windows that wait for it are told what
+    // brings them back.
+    void tellDeviceRefused(long device);
     // The tip that the channel's recording by hand ended with its window.
     void tellRecordingEnded(long device, int channel);
     // The tip that the automatic address change followed (moved false) or

@@ -3447,6 +3447,10 @@ Stop the recording?</source>
             <source>%1: the connection to the device was lost; its live video plays again when the device is back.</source>
             <translation>%1: связь с устройством потеряна; видео в реальном времени возобновится, когда устройство снова будет доступно.</translation>
         </message>
+        <message>
+            <source>%1: the device refused the user name or password; its live video plays again once it is logged in with OK in Edit Device.</source>
+            <translation>%1: устройство отклонило имя пользователя или пароль; видео в реальном времени возобновится после входа кнопкой «ОК» в окне «Изменить устройство».</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>

@@ -3445,6 +3445,10 @@ Stop the recording?</source>
             <source>%1: the connection to the device was lost; its live video plays again when the device is back.</source>
             <translation>%1：与设备的连接已断开；设备恢复后实时视频继续播放。</translation>
         </message>
+        <message>
+            <source>%1: the device refused the user name or password; its live video plays again once it is logged in with OK in Edit Device.</source>
+            <translation>%1：设备拒绝了用户名或密码；在“编辑设备”中点击“确定”重新登录后，实时视频继续播放。</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>

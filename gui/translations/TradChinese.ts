@@ -3445,6 +3445,10 @@ Stop the recording?</source>
             <source>%1: the connection to the device was lost; its live video plays again when the device is back.</source>
             <translation>%1：與裝置的連線已中斷；裝置恢復後即時影像繼續播放。</translation>
         </message>
+        <message>
+            <source>%1: the device refused the user name or password; its live video plays again once it is logged in with OK in Edit Device.</source>
+            <translation>%1：裝置拒絕了使用者名稱或密碼；在「編輯裝置」中按「確定」重新登入後，即時影像繼續播放。</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>
