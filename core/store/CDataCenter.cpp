@@ -288,11 +288,16 @@ int CDataCenter::editDeviceRecord(int id, const Tamber_DeviceInfo& in, bool allo
     }
     if (!m->updateDevice(&next))
         return -3;
+    // A device that is not online is logged in again by any edit, also one
+    // that changes nothing: a device that refused its password is never tried
+    // again by itself (a wrong password tried on and on can lock the account
+    // on the device), so the person's OK is what tries it again once the
+    // device takes the account.
     const bool relogin = fieldBytes(old.UserName) != fieldBytes(next.UserName)
                          || fieldBytes(old.Password) != fieldBytes(next.Password)
                          || fieldBytes(old.Address) != fieldBytes(next.Address)
                          || fieldBytes(old.CloudID) != fieldBytes(next.CloudID) || old.LoginType != next.LoginType
-                         || old.Port != next.Port;
+                         || old.Port != next.Port || getDeviceState(id) != DeviceStateOnline;
     if (relogin && allowRelogin) {
         if (CLogicMdl* l = logicMdl())
             l->reloginDevice(id);

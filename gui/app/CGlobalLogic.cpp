@@ -363,6 +363,14 @@ void CGlobalLogic::tellDeviceLost(long device)
                             .arg(loggedDeviceName(device)));
 }
 
+void CGlobalLogic::tellDeviceRefused(long device)
+{
+    if (CGlobalData::instance()->waitsForDevice(static_cast<int>(device)))
+        emit tipMessage(tr("%1: the device refused the user name or password; its live video plays again once "
+                           "it is logged in with OK in Edit Device.")
+                            .arg(loggedDeviceName(device)));
+}
+
 void CGlobalLogic::onRecordingLostWithConnection(long device, int channel, int window)
 {
     // The window waits for its device (it reopens when the device is back):
@@ -413,8 +421,11 @@ void CGlobalLogic::dispatchDevice(int code, intptr_t p1, intptr_t p2, intptr_t p
     switch (code) {
     case TAMBER_DEV_EDITED:
     case TAMBER_DEV_LOGIN_RESULT: {
-        if (code == TAMBER_DEV_LOGIN_RESULT)
+        if (code == TAMBER_DEV_LOGIN_RESULT) {
             emit updateDeviceStatus(p1, p3 > 0 ? 1 : static_cast<int>(p3));
+            if (p3 == TAMBER_ERR_PASSWORD || p3 == TAMBER_ERR_NO_USER)
+                QMetaObject::invokeMethod(this, [this, p1] { tellDeviceRefused(p1); });
+        }
         Tamber_DeviceInfo record;
         Tamber_DeviceInfo_SetDefault(&record);
         if (getDeviceInfo(p1, &record) > 0)

@@ -462,6 +462,10 @@ private:
     // A device whose connection was lost (GUI thread): when windows of it
     // wait for it, the person is told which device they wait for.
     void tellDeviceLost(long device);
+    // A device that refused the user name or password (GUI thread): it is
+    // not tried again by itself, so windows that wait for it are told what
+    // brings them back.
+    void tellDeviceRefused(long device);
     // The tip that the channel's recording by hand ended with its window.
     // Ends that come while the tip of an earlier one shows (a tour's start
     // or a view ends several) are named together in one tip, as each tip

@@ -3,6 +3,7 @@
 #include "app/CGlobalLogic.h"
 #include "devices/CModelManager.h"
 #include "devices/ItemRole.h"
+#include "shell/CMessageBox.h"
 #include "shell/CMyListView.h"
 #include "shell/FancyMessageBox.h"
 
@@ -181,9 +182,18 @@ void CDeviceTreeWidget::onViewCommand(int command)
 {
     if (!m_lastViewIndex.isValid() || command != 0)
         return;
-    if (CGlobalLogic::instance()->removeViewProject(m_lastViewIndex.data(RoleViewProjectId).toInt()) > 0) {
-        QAbstractItemModel* model = const_cast<QAbstractItemModel*>(m_lastViewIndex.model());
-        model->removeRow(m_lastViewIndex.row());
+    // A view goes only when the person says so; "No" and closing the
+    // question keep it. The row is held across the question: the list can
+    // change while the box is open.
+    const QPersistentModelIndex row(m_lastViewIndex);
+    if (CMessageBox::question(window(), tr("Confirm"), tr("Remove the view \"%1\"?").arg(row.data().toString()),
+                              tr("Yes"), tr("No"), QString(), 0, 1)
+            != 0
+        || !row.isValid())
+        return;
+    if (CGlobalLogic::instance()->removeViewProject(row.data(RoleViewProjectId).toInt()) > 0) {
+        QAbstractItemModel* model = const_cast<QAbstractItemModel*>(row.model());
+        model->removeRow(row.row());
     }
 }
 

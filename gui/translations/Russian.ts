@@ -2111,6 +2111,22 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Select one or more channels.</source>
             <translation>Выберите один или несколько каналов.</translation>
         </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>Remove the view "%1"?</source>
+            <translation>Удалить вид «%1»?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
     </context>
     <context>
         <name>CDialogTitle</name>
@@ -3438,6 +3454,10 @@ Stop the recording?</source>
         <message>
             <source>%1: the recordings ended with their windows, which closed or show other channels.</source>
             <translation>%1: записи остановлены вместе с окнами — они закрыты или показывают другие каналы.</translation>
+        </message>
+        <message>
+            <source>%1: the device refused the user name or password; its live video plays again once it is logged in with OK in Edit Device.</source>
+            <translation>%1: устройство отклонило имя пользователя или пароль; видео в реальном времени возобновится после входа кнопкой «ОК» в окне «Изменить устройство».</translation>
         </message>
     </context>
     <context>

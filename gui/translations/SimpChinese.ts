@@ -2111,6 +2111,22 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Select one or more channels.</source>
             <translation>请选择一个或多个通道。</translation>
         </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>Remove the view "%1"?</source>
+            <translation>删除视图“%1”？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
     </context>
     <context>
         <name>CDialogTitle</name>
@@ -3436,6 +3452,10 @@ Stop the recording?</source>
         <message>
             <source>%1: the recordings ended with their windows, which closed or show other channels.</source>
             <translation>%1：录像已随窗口结束，这些窗口已关闭或改为显示其他通道。</translation>
+        </message>
+        <message>
+            <source>%1: the device refused the user name or password; its live video plays again once it is logged in with OK in Edit Device.</source>
+            <translation>%1：设备拒绝了用户名或密码；在“编辑设备”中点击“确定”重新登录后，实时视频继续播放。</translation>
         </message>
     </context>
     <context>

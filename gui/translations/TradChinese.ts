@@ -2111,6 +2111,22 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Select one or more channels.</source>
             <translation>請選擇一個或多個通道。</translation>
         </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>Remove the view "%1"?</source>
+            <translation>要移除檢視「%1」嗎？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
     </context>
     <context>
         <name>CDialogTitle</name>
@@ -3436,6 +3452,10 @@ Stop the recording?</source>
         <message>
             <source>%1: the recordings ended with their windows, which closed or show other channels.</source>
             <translation>%1：錄影已隨視窗結束，這些視窗已關閉或改為顯示其他通道。</translation>
+        </message>
+        <message>
+            <source>%1: the device refused the user name or password; its live video plays again once it is logged in with OK in Edit Device.</source>
+            <translation>%1：裝置拒絕了使用者名稱或密碼；在「編輯裝置」中按「確定」重新登入後，即時影像繼續播放。</translation>
         </message>
     </context>
     <context>

@@ -221,6 +221,37 @@ TEST_F(LoginDevicesTest, WrongPasswordIsReportedAndNotRetried)
     }
 }
 
+// An edit that changes nothing logs in again a device that is not online:
+// the person's OK is what tries a refused account again once the device
+// takes it. An online device keeps its session.
+TEST_F(LoginDevicesTest, AnEditThatChangesNothingLogsInADeviceThatIsNotOnline)
+{
+    ASSERT_EQ(sim.command("reject Gate 1"), "OK");
+    const int gate = addByAddress("Gate", "gate1");
+    const int hall = addByAddress("Hall", "hall1");
+    ASSERT_GT(gate, 0);
+    ASSERT_GT(hall, 0);
+    ASSERT_TRUE(waitLoginResult(gate, TAMBER_ERR_PASSWORD));
+    ASSERT_TRUE(waitLoginResult(hall, 1));
+    ASSERT_TRUE(waitState(hall, DeviceStateOnline));
+    ASSERT_EQ(sim.command("reject Gate 0"), "OK");
+    const int hallHandle = record(hall).LoginHandle;
+    const long long hallLogins = sim.stat("Hall", "logins");
+    for (int id : {gate, hall}) {
+        Tamber_DeviceInfo unchanged = record(id);
+        ASSERT_EQ(Tamber_Client_EditDevice(id, &unchanged), 1) << id;
+    }
+    EXPECT_EQ(record(hall).LoginHandle, hallHandle) << "the online device was logged out";
+    ASSERT_TRUE(waitLoginResult(gate, 1));
+    ASSERT_TRUE(waitState(gate, DeviceStateOnline));
+    EXPECT_GT(record(gate).LoginHandle, 0);
+    EXPECT_EQ(sim.stat("Gate", "login_failures"), 1);
+    EXPECT_EQ(record(hall).LoginHandle, hallHandle);
+    EXPECT_EQ(sim.stat("Hall", "logins"), hallLogins);
+    EXPECT_EQ(sim.stat("Hall", "sessions"), 1);
+    EXPECT_EQ(loginResults(hall).size(), 1u);
+}
+
 TEST_F(LoginDevicesTest, ARefusingDeviceIsRetriedAtAGrowingPaceUntilItAccepts)
 {
     ASSERT_EQ(sim.command("reject Hall 11"), "OK"); // offline

@@ -10,8 +10,10 @@
 // account's alone, and a second account opens none of them. The screens are
 // kept as "folders_*.png".
 //
-// "locked" is a folder of root's beside the account's home: the account can
-// look into it but make nothing there.
+// "locked" is a folder beside the account's home that the account can look
+// into but make nothing in: root's, when the test runs as root (CI) and the
+// account is a fresh user id; the account's own without the right to write,
+// when an ordinary account runs the test and is the account itself.
 
 #include "DevSimProcess.h"
 #include "PollUntil.h"
@@ -64,8 +66,9 @@ private:
     QByteArray m_old;
 };
 
-// The account, its data root and root's folder beside its home; one camera
-// of the simulator stored for the administrator, who logs in by himself.
+// The account, its data root and the locked folder beside its home; one
+// camera of the simulator stored for the administrator, who logs in by
+// himself.
 class FoldersProgram : public ::testing::Test {
 protected:
     void SetUp() override
@@ -77,8 +80,8 @@ protected:
         ASSERT_TRUE(QDir().mkpath(root));
         locked = QFileInfo(user.home()).absolutePath() + QStringLiteral("/locked");
         ASSERT_TRUE(QDir().mkpath(locked));
-        ::chmod(QFile::encodeName(locked).constData(), 0755);
-        ASSERT_FALSE(user.canWrite(locked)) << "the account can write into root's folder";
+        ::chmod(QFile::encodeName(locked).constData(), user.isFresh() ? 0755 : 0555);
+        ASSERT_FALSE(user.canWrite(locked)) << "the account can write into the locked folder";
         std::string error;
         ASSERT_TRUE(sim.start("[device.Yard]\naddress = 127.0.0.237\nserial = YARD0237\nanalog = 1\n", &error))
             << error;
@@ -133,8 +136,8 @@ TEST_F(FoldersProgram, APictureFolderThatTakesNoFileIsRefusedOrNamed)
     const QPoint origin = main.rect.topLeft();
     const QRect window(origin, Program::mainWindowSize());
 
-    // Root's folder chosen as the picture folder: Apply refuses it, names
-    // it and says why; the folder in use stays.
+    // The locked folder chosen as the picture folder: Apply refuses it,
+    // names it and says why; the folder in use stays.
     ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(1, 4), window)) << "no settings page";
     ASSERT_TRUE(program.chooseInFileDialog(origin + kPictureBrowse, locked)) << "no folder chosen";
     EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + kApply); },
@@ -149,10 +152,14 @@ TEST_F(FoldersProgram, APictureFolderThatTakesNoFileIsRefusedOrNamed)
         << program.tipTexts().join('|').toStdString();
     EXPECT_EQ(userSettings().value("Path/CapturePath").toString(), shots);
 
-    // The folder stops being the account's (another account took it over):
+    // The folder stops taking the account's files (another account took it
+    // over; run by the account itself, it lost the right to write there):
     // the automatic snapshot of the playing camera fails, and the tip names
     // the folder and why.
-    ASSERT_EQ(::chown(QFile::encodeName(shots).constData(), 0, 0), 0);
+    if (user.isFresh())
+        ASSERT_EQ(::chown(QFile::encodeName(shots).constData(), 0, 0), 0);
+    else
+        ASSERT_EQ(::chmod(QFile::encodeName(shots).constData(), 0555), 0);
     ASSERT_FALSE(user.canWrite(shots));
     ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeTab(), window)) << "no home page";
     ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(0, 0), window)) << "no live page";
@@ -234,7 +241,7 @@ TEST_F(FoldersProgram, ABackupBringsBackAnAlarmSettingChangedSince)
     const QPoint origin = main.rect.topLeft();
     const QRect window(origin, Program::mainWindowSize());
 
-    // Root's folder as the backup folder: refused before anything is
+    // The locked folder as the backup folder: refused before anything is
     // copied, with the folder and why.
     ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(2, 2), window)) << "no backup page";
     ASSERT_TRUE(program.chooseInFileDialog(origin + backuppage::kBackupBrowse, locked)) << "no folder chosen";

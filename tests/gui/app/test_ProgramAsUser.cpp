@@ -111,15 +111,16 @@ TEST(ProgramAsUser, ADataRootItCannotWriteIsNamedWithTheReasonNotAsRunning)
 {
     UnprivilegedUser user;
     ASSERT_TRUE(user.isReady()) << user.why().toStdString();
-    if (!user.isFresh())
-        GTEST_SKIP() << "needs root to make a folder another account cannot write";
-    // OSTREL_HOME names a folder of root's that the account may read only.
-    QTemporaryDir rootsOwn(QDir::cleanPath(user.home() + "/../roots-XXXXXX"));
-    ASSERT_TRUE(rootsOwn.isValid());
-    ::chmod(QFile::encodeName(rootsOwn.path()).constData(), 0755);
-    ASSERT_FALSE(user.canWrite(rootsOwn.path()));
+    // OSTREL_HOME names a folder that the account may read only: root's,
+    // when the test runs as root and the account is a fresh user id; the
+    // account's own without the right to write, when an ordinary account
+    // runs the test and is the account itself.
+    QTemporaryDir readOnly(QDir::cleanPath(user.home() + "/../read-only-XXXXXX"));
+    ASSERT_TRUE(readOnly.isValid());
+    ::chmod(QFile::encodeName(readOnly.path()).constData(), user.isFresh() ? 0755 : 0555);
+    ASSERT_FALSE(user.canWrite(readOnly.path()));
 
-    ProgramUnderXvfb program(rootsOwn.path());
+    ProgramUnderXvfb program(readOnly.path());
     ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
     ChildProcess copy;
     user.apply(copy);
@@ -127,12 +128,12 @@ TEST(ProgramAsUser, ADataRootItCannotWriteIsNamedWithTheReasonNotAsRunning)
     copy.setProcessEnvironment(program.environment());
     copy.start(ProgramUnderXvfb::program(), QStringList());
     ASSERT_TRUE(copy.waitForStarted());
-    const QString expected = QStringLiteral("Ostrel cannot keep its data in %1: Permission denied").arg(rootsOwn.path());
+    const QString expected = QStringLiteral("Ostrel cannot keep its data in %1: Permission denied").arg(readOnly.path());
     const QByteArray said = saysUntil(copy, expected.toUtf8());
     EXPECT_TRUE(said.contains(expected.toUtf8())) << said.constData();
     EXPECT_FALSE(said.contains("is running")) << said.constData();
     EXPECT_EQ(closeBoxAndEnd(program, copy, "program_as_user_data_root_refused.png"), 1);
-    EXPECT_TRUE(QDir(rootsOwn.path()).isEmpty());
+    EXPECT_TRUE(QDir(readOnly.path()).isEmpty());
 }
 
 TEST(ProgramAsUser, TheInstallForEveryAccountStartsFromItsOwnFolders)

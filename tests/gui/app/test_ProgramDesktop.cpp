@@ -64,7 +64,10 @@ TEST(ProgramDesktop, CounterLogoAndPtzPadOverAMaximisedWindow)
     ASSERT_EQ(main.rect, screen);
 
     // The alarm counter: its light face with the red warning over the
-    // window's title band (70 high), clear of the pages under it.
+    // window's title band (70 high), clear of the pages under it. It shows
+    // before the window manager has maximised the window and moves into the
+    // band once the window and its bar have laid themselves out (later on a
+    // busy machine): where it stands is read again with every look.
     Program::Geometry counter;
     for (QDeadlineTimer deadline(generousDeadline(20000)); !deadline.hasExpired() && !counter.window;) {
         for (const Program::Geometry& g : program.windows()) {
@@ -73,14 +76,33 @@ TEST(ProgramDesktop, CounterLogoAndPtzPadOverAMaximisedWindow)
         }
     }
     ASSERT_NE(counter.window, WId(0)) << "no alarm counter";
-    EXPECT_LE(counter.rect.bottom(), 70) << "the counter lies over a page";
+    const auto counterPlace = [&] {
+        for (const Program::Geometry& g : program.windows()) {
+            if (g.window == counter.window)
+                return g.rect;
+        }
+        return QRect();
+    };
+    // Until it stands in the band, two looks in a row at the same place.
+    QRect place;
+    for (QDeadlineTimer deadline(generousDeadline(20000)); !deadline.hasExpired(); QThread::msleep(200)) {
+        const QRect now = counterPlace();
+        if (now == place && now.isValid() && now.bottom() <= 70)
+            break;
+        place = now;
+    }
+    EXPECT_LE(place.bottom(), 70) << "the counter lies over a page";
+    const auto rectText = [](const QRect& r) {
+        return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
+    };
     EXPECT_TRUE(program.stillScreenshot("desktop_counter.png", [&](const QImage& shot) {
-        const int face = Program::countPixels(shot, counter.rect, [](const QColor& c) { return c.lightness() > 225; });
-        const int warning = Program::countPixels(shot, counter.rect, [](const QColor& c) {
+        place = counterPlace();
+        const int face = Program::countPixels(shot, place, [](const QColor& c) { return c.lightness() > 225; });
+        const int warning = Program::countPixels(shot, place, [](const QColor& c) {
             return c.red() > 180 && c.green() < 90 && c.blue() < 90;
         });
-        return face > counter.rect.width() * counter.rect.height() / 3 && warning > 300;
-    })) << "the counter is not seen over the maximised window";
+        return place.isValid() && place.bottom() <= 70 && face > place.width() * place.height() / 3 && warning > 300;
+    })) << "the counter is not seen over the maximised window at " << rectText(place);
 
     // A click on the logo, then the pointer goes on with no button: once the
     // window manager has handled all of it (it answers an activation asked

@@ -1130,6 +1130,63 @@ TEST_F(DevicePagesTest, UpgradeRowsAndDelegatesWithoutDevices)
     EXPECT_EQ(edit->text(), "Gate");
 }
 
+// A device that refused its password is not tried again by itself (a wrong
+// password tried on and on can lock the account on a real device): the
+// window that waited for it is told so and what brings it back, and "OK" in
+// Edit Device, with nothing changed, logs it in again once the device takes
+// the account: it is online and its live video plays again.
+TEST_F(DevicePagesTest, ARefusedPasswordIsTriedAgainByEditDeviceOk)
+{
+    startDevsim("[device.Gate]\naddress = 127.0.0.96\npassword = gate1\nserial = GATE0096\nanalog = 2\n");
+    login();
+    const int gate = add("Gate", "gate1");
+    ASSERT_GT(gate, 0);
+    ASSERT_TRUE(waitFor([&] { return statusText(ModelAddedDevices, gate, AddedColStatus) == "Connected"; }));
+    ASSERT_EQ(logic->startPreview(gate, 1, 0, 0), 1);
+    ASSERT_TRUE(waitFor([&] { return sim.stat("Gate", "open_streams") == 1; }, 20000));
+
+    QueuedSpy tips(logic, &CGlobalLogic::tipMessage);
+    ASSERT_EQ(sim.command("reject Gate 1"), "OK");
+    ASSERT_EQ(sim.command("drop Gate"), "OK");
+    ASSERT_TRUE(waitFor([&] { return statusText(ModelAddedDevices, gate, AddedColStatus) == "Invalid Password"; }))
+        << statusText(ModelAddedDevices, gate, AddedColStatus).toStdString();
+    const QString refused = QStringLiteral("Gate: the device refused the user name or password; its live video "
+                                           "plays again once it is logged in with OK in Edit Device.");
+    ASSERT_TRUE(waitFor([&] { return !tips.isEmpty() && tips.last().at(0).toString() == refused; }))
+        << (tips.isEmpty() ? std::string() : tips.last().at(0).toString().toStdString());
+    EXPECT_EQ(sim.stat("Gate", "open_streams"), 0);
+    EXPECT_EQ(sim.stat("Gate", "login_failures"), 1);
+
+    // The device takes the account again; "OK" with nothing changed.
+    ASSERT_EQ(sim.command("reject Gate 0"), "OK");
+    const long long started = sim.stat("Gate", "streams_started");
+    auto page = std::make_unique<CDeviceManagerWidget>();
+    page->resize(1115, 578);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    CDeviceEditDlg* dialog = page->editDialog();
+    long shownFor = 0;
+    QTimer::singleShot(0, dialog, [&] {
+        shownFor = dialog->deviceID();
+        dialog->acceptButton()->click();
+    });
+    page->editButtons()->button(gate)->click();
+    EXPECT_EQ(shownFor, gate);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(waitFor([&] { return statusText(ModelAddedDevices, gate, AddedColStatus) == "Connected"; }))
+        << statusText(ModelAddedDevices, gate, AddedColStatus).toStdString();
+    EXPECT_TRUE(waitFor([&] { return online(ModelDeviceTree, gate); }));
+    // Its window plays the channel again.
+    EXPECT_TRUE(waitFor([&] {
+        return sim.stat("Gate", "open_streams") == 1 && sim.stat("Gate", "streams_started") > started;
+    }, 20000)) << sim.command("stats Gate");
+    int device = 0;
+    int channel = -1;
+    EXPECT_TRUE(waitFor([&] { return logic->getWndChannelInfo(0, &device, &channel) == 1; }));
+    EXPECT_EQ(device, gate);
+    EXPECT_EQ(channel, 1);
+}
+
 // ---------------------------------------------------------------------------
 // A screenshot of the page with found and added devices on a private X server.
 

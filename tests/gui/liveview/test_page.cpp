@@ -34,6 +34,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QSlider>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QDir>
 #include <QFile>
@@ -536,6 +537,52 @@ TEST_F(PageTest, SavedViewsByName)
     EXPECT_TRUE(channelIn(0) == 0 && channelIn(1) == 4 && channelIn(7) == -1);
     page->onPlayView(4242);
     EXPECT_EQ(tip(), QStringLiteral("Could not read the view."));
+}
+
+// "Remove" on a saved view asks first, naming the view: "No" and Escape
+// keep it in the list and in the store, "Yes" removes it from both.
+TEST_F(PageTest, ASavedViewIsRemovedOnlyAfterAYes)
+{
+    // The shared models follow the bridge that was there when they were
+    // made (an earlier test's): made again for this test's bridge, so that
+    // the view saved here reaches the tree's list.
+    CModelManager::destroy();
+    const long cam = addOnline("Cam", "cam1");
+    makePage(FuncMonitorPage1);
+    emit page->deviceTree()->realPlay(cam, 0, 0, 0);
+    ASSERT_TRUE(waitFor([&] { return channelIn(0) == 0; }, 15000));
+    QueuedSpy added(logic, &CGlobalLogic::viewProjectAdded);
+    page->onViewSaved(QStringLiteral("Lobby"));
+    ASSERT_EQ(added.size(), 1);
+    const int viewId = added.at(0).at(0).toInt();
+    QStandardItemModel* views = CModelManager::instance()->getModel(ModelViewProjects);
+    const auto rowOf = [&] {
+        for (int r = 0; r < views->rowCount(); ++r) {
+            if (views->item(r)->data(RoleViewProjectId).toInt() == viewId)
+                return views->index(r, 0);
+        }
+        return QModelIndex();
+    };
+    ASSERT_TRUE(waitFor([&] { return rowOf().isValid(); }));
+
+    CDeviceTreeWidget* tree = page->deviceTree();
+    const struct {
+        const char* answer;
+        int button;
+        bool removed;
+    } answers[] = {{"No", 1, false}, {"Escape", -1, false}, {"Yes", 0, true}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.answer);
+        tree->onViewRowClicked(rowOf());
+        QString question;
+        answerNextModal(tree, a.button, &question);
+        tree->removeViewAction()->trigger();
+        EXPECT_EQ(question, QStringLiteral("Confirm|Remove the view \"Lobby\"?"));
+        EXPECT_EQ(rowOf().isValid(), !a.removed);
+        Tamber_ProjectInfo view;
+        std::memset(&view, 0, sizeof view);
+        EXPECT_EQ(logic->getViewProject(viewId, &view) == 1, !a.removed);
+    }
 }
 
 TEST_F(PageTest, WindowNumbersBecomeCellsOfThisPageOnly)
