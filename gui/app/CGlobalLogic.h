@@ -47,6 +47,8 @@ public:
     static CGlobalLogic* instance();
     // Records in a batch of detected faces.
     static constexpr int kAiFaceBatch = 30;
+    // The client log's kind of row of a device whose clock was set.
+    static constexpr int kClockSetLog = 22;
     // Stops the core library, then the client log; no callback arrives after.
     static void destroy();
     // True while an instance exists (for code that must not create one).
@@ -294,6 +296,8 @@ public:
     // kind: the recording's TAMBER_LOCAL_RECORD_ code, written as the remark.
     void writeRecordLog(long device, int channel, int subType, int kind);
     void writePlaybackLog(long device, int channel, int kind, int source);
+    // The "Set Device Time" row of a device whose clock was set (any thread).
+    void writeClockLog(long device, bool atLogin);
     void writePtzLog(long device, int channel, int unused1, int unused2);
     void writeSoundLog(long device, int channel, int state, int unused);
     void writeVideoColorLog(long device, int channel, int unused);

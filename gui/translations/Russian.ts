@@ -3710,6 +3710,14 @@ Stop the recording?</source>
             <source>Failed: %1</source>
             <translation>Не удалось: %1</translation>
         </message>
+        <message>
+            <source>Set Device Time</source>
+            <translation>Установка времени устройства</translation>
+        </message>
+        <message>
+            <source>Set at login</source>
+            <translation>Установлено при подключении</translation>
+        </message>
     </context>
     <context>
         <name>CLogInfoDevice</name>

@@ -3708,6 +3708,14 @@ Stop the recording?</source>
             <source>Failed: %1</source>
             <translation>失败：%1</translation>
         </message>
+        <message>
+            <source>Set Device Time</source>
+            <translation>设置设备时间</translation>
+        </message>
+        <message>
+            <source>Set at login</source>
+            <translation>登录时设置</translation>
+        </message>
     </context>
     <context>
         <name>CLogInfoDevice</name>

@@ -3708,6 +3708,14 @@ Stop the recording?</source>
             <source>Failed: %1</source>
             <translation>失敗：%1</translation>
         </message>
+        <message>
+            <source>Set Device Time</source>
+            <translation>設定裝置時間</translation>
+        </message>
+        <message>
+            <source>Set at login</source>
+            <translation>登入時設定</translation>
+        </message>
     </context>
     <context>
         <name>CLogInfoDevice</name>
