@@ -334,6 +334,8 @@ void CGlobalLogic::forgetFailedWindows(long device, int channel)
     });
 }
 
+bool CGlobalLogic::planRecordsVendor(int vendor) { return vendor == 0 || vendor == 1; }
+
 QString CGlobalLogic::channelText(long device, int channel)
 {
     return tr("%1 channel %2").arg(loggedDeviceName(device)).arg(channel + 1).trimmed();

@@ -154,6 +154,13 @@ public:
     static constexpr int kRecordingByPlan = 1;
     static constexpr int kRecordingByHand = 2;
     bool isRecording(int window);
+    // Whether a record plan records the streams of a device of that vendor:
+    // the plan writes AVI files, which the streams of the maker's and ONVIF
+    // devices give; the vendor2 and vendor3 devices' streams are recorded
+    // only by hand (kept as their maker's stream).
+    static bool planRecordsVendor(int vendor);
+    // "<device name> channel <n>" for the person's notices.
+    QString channelText(long device, int channel);
     // The kinds of recording of a live window: kRecordingByPlan,
     // kRecordingByHand, both, or 0.
     int recordingKinds(int window);
@@ -454,8 +461,6 @@ private:
     // A window opened (GUI thread): a recording lost with the connection
     // starts again in it.
     void resumeLostRecording(long device, int channel, int window, bool opened);
-    // "<device name> channel <n>" for the person's notices.
-    QString channelText(long device, int channel);
     // A device whose connection was lost (GUI thread): when windows of it
     // wait for it, the person is told which device they wait for.
     void tellDeviceLost(long device);

@@ -7382,6 +7382,14 @@ Stop the recording?</source>
             <source>Copy to Others</source>
             <translation>Копировать в другие</translation>
         </message>
+        <message>
+            <source>The plan records nothing in window %1: it shows %2, a device whose stream can be recorded only by hand (the window's Record button).</source>
+            <translation>План записи ничего не записывает в окне %1: в нём показано %2, а поток этого устройства можно записать только вручную (кнопкой «Запись» в окне).</translation>
+        </message>
+        <message>
+            <source>The plan records nothing in windows %1: they show devices whose streams can be recorded only by hand (each window's Record button).</source>
+            <translation>План записи ничего не записывает в окнах %1: в них показаны устройства, потоки которых можно записать только вручную (кнопкой «Запись» в каждом окне).</translation>
+        </message>
     </context>
     <context>
         <name>CRecordVolumes</name>

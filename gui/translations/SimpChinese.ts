@@ -7380,6 +7380,14 @@ Stop the recording?</source>
             <source>Copy to Others</source>
             <translation>复制到其他</translation>
         </message>
+        <message>
+            <source>The plan records nothing in window %1: it shows %2, a device whose stream can be recorded only by hand (the window's Record button).</source>
+            <translation>录像计划不会在窗口 %1 中录像：该窗口显示 %2，此设备的码流只能手动录像（使用窗口的“录像”按钮）。</translation>
+        </message>
+        <message>
+            <source>The plan records nothing in windows %1: they show devices whose streams can be recorded only by hand (each window's Record button).</source>
+            <translation>录像计划不会在窗口 %1 中录像：这些窗口显示的设备的码流只能手动录像（使用各窗口的“录像”按钮）。</translation>
+        </message>
     </context>
     <context>
         <name>CRecordVolumes</name>

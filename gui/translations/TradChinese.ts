@@ -7380,6 +7380,14 @@ Stop the recording?</source>
             <source>Copy to Others</source>
             <translation>複製到其他</translation>
         </message>
+        <message>
+            <source>The plan records nothing in window %1: it shows %2, a device whose stream can be recorded only by hand (the window's Record button).</source>
+            <translation>錄影排程不會在視窗 %1 中錄影：該視窗顯示 %2，此裝置的串流只能手動錄影（使用視窗的「錄影」按鈕）。</translation>
+        </message>
+        <message>
+            <source>The plan records nothing in windows %1: they show devices whose streams can be recorded only by hand (each window's Record button).</source>
+            <translation>錄影排程不會在視窗 %1 中錄影：這些視窗顯示的裝置的串流只能手動錄影（使用各視窗的「錄影」按鈕）。</translation>
+        </message>
     </context>
     <context>
         <name>CRecordVolumes</name>
