@@ -18,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -424,7 +423,7 @@ void CRecordSettings::showPlanNote()
     else if (!windows.isEmpty())
         m_planNote->setText(tr("The plan records nothing in windows %1: they show devices whose streams can be "
                                "recorded only by hand (each window's Record button).")
-                                .arg(QLocale().createSeparatedList(windows)));
+                                .arg(windows.join(QStringLiteral(", "))));
     m_planNote->setVisible(!windows.isEmpty());
 }
 

@@ -231,7 +231,7 @@ TEST_F(RecordSettingsWindowsTest, AWindowShowingAStreamThePlanCannotRecordSaysSo
     const QString byHand = QStringLiteral(", a device whose stream can be recorded only by hand (the window's Record "
                                           "button).");
     const Case cases[] = {
-        {-1, QStringLiteral("The plan records nothing in windows 3 and 6: they show devices whose streams can be "
+        {-1, QStringLiteral("The plan records nothing in windows 3, 6: they show devices whose streams can be "
                             "recorded only by hand (each window's Record button).")},
         {0, QString()},
         {2, QStringLiteral("The plan records nothing in window 3: it shows Hik channel 1") + byHand},
@@ -242,8 +242,9 @@ TEST_F(RecordSettingsWindowsTest, AWindowShowingAStreamThePlanCannotRecordSaysSo
         SCOPED_TRACE(c.window);
         windows->setCurrentIndex(windows->findData(c.window));
         EXPECT_EQ(note->isVisible(), !c.said.isEmpty());
-        if (!c.said.isEmpty())
-            EXPECT_EQ(note->text(), c.said);
+        if (!c.said.isEmpty()) {
+            EXPECT_EQ(note->text().toStdString(), c.said.toStdString());
+        }
     }
 
     windows->setCurrentIndex(windows->findData(-1));
@@ -251,7 +252,8 @@ TEST_F(RecordSettingsWindowsTest, AWindowShowingAStreamThePlanCannotRecordSaysSo
     ASSERT_TRUE(waitFor([&] { return note->text().contains(QLatin1String("window 6:")); }))
         << note->text().toStdString();
     EXPECT_TRUE(note->isVisible());
-    EXPECT_EQ(note->text(), QStringLiteral("The plan records nothing in window 6: it shows Dahua channel 2") + byHand);
+    EXPECT_EQ(note->text().toStdString(),
+              (QStringLiteral("The plan records nothing in window 6: it shows Dahua channel 2") + byHand).toStdString());
 }
 
 TEST_F(RecordSettingsTest, StartNotBeforeEndWarnsAndStoresNothing)
