@@ -212,21 +212,18 @@ std::string Simulator::command(const std::string& line)
         dev->dropAllLocked();
         return "OK\n";
     }
-    if (cmd == "offline") {
+    if (cmd == "offline" || cmd == "freeze") {
         long long sec;
         if (!needDevice(dev)) return "ERR 8\n";
         if (args.size() < 3 || !toInt(args[2], sec) || sec < 0 || sec > 86400) return "ERR 10\n";
         std::lock_guard<std::mutex> lk(dev->mu);
-        dev->offlineUntil = Clock::now() + std::chrono::seconds(sec);
-        dev->dropAllLocked();
-        return "OK\n";
-    }
-    if (cmd == "freeze") {
-        long long sec;
-        if (!needDevice(dev)) return "ERR 8\n";
-        if (args.size() < 3 || !toInt(args[2], sec) || sec < 0 || sec > 86400) return "ERR 10\n";
-        std::lock_guard<std::mutex> lk(dev->mu);
-        dev->frozenUntil = Clock::now() + std::chrono::seconds(sec);
+        const auto until = Clock::now() + std::chrono::seconds(sec);
+        if (cmd == "freeze") {
+            dev->frozenUntil = until;
+        } else {
+            dev->offlineUntil = until;
+            dev->dropAllLocked();
+        }
         return "OK\n";
     }
     if (cmd == "reject") {
