@@ -129,7 +129,7 @@ TEST_F(DispatchTest, EveryEventGivesItsSignalsAndNothingElse)
         {"1/9 a clock setting asked for", 1, 9, {5, 0, 1, TAMBER_TIME_SYNC_ASKED, 0, 0},
          {{"notifyTimeSyncResult", {5, 1}}}},
         {"1/7 reboot result", 1, 7, {5, 0, 1, 0, 0, 0},
-         {{"notifyRebootResult", {5, 1}}, {"tipMessage", {QStringLiteral("The device has restarted.")}}}},
+         {{"notifyRebootResult", {5, 1}}, {"tipMessage", {QStringLiteral("The device is restarting.")}}}},
         {"1/12 record found", 1, 12, {5, 2, 0, reinterpret_cast<intptr_t>(&record), 0, 0},
          {{"recordSearched", {5, 2, QVariant(), 0}}}},
         {"1/12 nothing found", 1, 12, {5, 2, -1, 0, 0, 0}, {{"recordSearched", {5, 2, QVariant(), -1}}}},
