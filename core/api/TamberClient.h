@@ -447,7 +447,8 @@ enum ClientDeviceEvent {
     TAMBER_DEV_REBOOT_RESULT = 7,   /* p3 result */
     TAMBER_DEV_CONTROL_RESULT = 8,  /* two-way talk could not start: p3 the failure (-1 unknown device,
                                        -3 the device refused it) */
-    TAMBER_DEV_TIME_SYNC_RESULT = 9,/* p3 1 set, 0 failed, -25 the device takes no clock setting */
+    TAMBER_DEV_TIME_SYNC_RESULT = 9,/* p3 1 set, 0 failed, -25 the device takes no clock setting; p4 what
+                                       set it (TAMBER_TIME_SYNC_ codes) */
     TAMBER_DEV_LOG_PAGE = 10,       /* one device log entry: p3 the page's number of entries, p4
                                        Tamber_LogInfo* (an empty page: one zeroed record, p3 0) */
     TAMBER_DEV_LOG_RESULT = 11,     /* page state: p2 1 a previous page exists, p3 1 a next page exists */
@@ -472,6 +473,13 @@ enum {
                                     (moved by another client or on the device itself) */
     TAMBER_ADDRESS_MOVED = 1     /* it answered nowhere the search found it: this client changed the
                                     device's own address to a free one */
+};
+
+/* p4 of event (1, 9). */
+enum {
+    TAMBER_TIME_SYNC_ASKED = 0,   /* Tamber_Client_SycDeviceTime */
+    TAMBER_TIME_SYNC_AT_LOGIN = 1 /* the device's login: the maker's and vendor3 devices' clocks are set to
+                                     this computer's time at every login (p3 1 or 0 only) */
 };
 
 /* Category 2: p1 device id, p2 channel. */

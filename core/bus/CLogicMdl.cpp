@@ -198,6 +198,11 @@ void CLogicMdl::addDeviceToLoginList(int id) { m_logDevMdl->addLoginDevice(id); 
 void CLogicMdl::addDeviceToRetryList(int id) { m_logDevMdl->addOfflineDevice(id); }
 void CLogicMdl::reloginDevice(int id) { m_logDevMdl->reloginDevice(id); }
 void CLogicMdl::startReloginThread() { m_logDevMdl->startCheckAllDevLinkStatus(); }
+void CLogicMdl::reportLostConnection(int vendor, int loginHandle)
+{
+    if (m_logDevMdl)
+        m_logDevMdl->onDisconnect(vendor, loginHandle);
+}
 int CLogicMdl::isRecording(int deviceId, int channel) { return m_monitorMdl->isRecording(deviceId, channel); }
 
 int CLogicMdl::closeAllRecordings() { return m_monitorMdl ? m_monitorMdl->closeAllRecordings(true) : 0; }

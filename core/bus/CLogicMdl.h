@@ -40,6 +40,9 @@ public:
     void addDeviceToRetryList(int deviceId);
     void reloginDevice(int deviceId);
     void startReloginThread();
+    // A device's connection was found lost outside its library (its live
+    // stream went silent): handled as the library's own report of it.
+    void reportLostConnection(int vendor, int loginHandle);
     // Bit 0: the channel's live session records by plan; bit 1: by hand.
     int isRecording(int deviceId, int channel);
     // Closes and indexes every running recording now (another user logs in).

@@ -20,7 +20,8 @@
 
 // Vendor 2 streams play in Hikvision's player (PlayM4_*), vendor 3 streams in
 // Dahua's (DHPLAY_*); each operation has its branch for them. Operations a
-// player lacks answer false.
+// player lacks answer false. Both players save the stream they are fed (a
+// recording by hand); neither stream is written as AVI.
 
 namespace {
 
@@ -383,6 +384,8 @@ bool CDecodeSoftChannel::StartSaveStream(int, const char* path, int type)
         const AppPaths::PrivateTarget file(QFile::decodeName(local));
         return written(file, ok(DHPLAY_StartDataRecord(GetPort(), local, type)));
     }
+    if (vendor() == DecodeVendorHik)
+        return ok(PlayM4_StartDataRecord(GetPort(), path, type));
     return false;
 }
 
@@ -394,6 +397,8 @@ bool CDecodeSoftChannel::StopSaveStream(int)
     }
     if (dahuaPlays())
         return ok(DHPLAY_StopDataRecord(GetPort()));
+    if (vendor() == DecodeVendorHik)
+        return ok(PlayM4_StopDataRecord(GetPort()));
     return false;
 }
 

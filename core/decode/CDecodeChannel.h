@@ -174,7 +174,8 @@ private:
     // File-end function registered with Dahua's player when a file opens.
     static void ignoreFileEnd(int port, void* user);
     // The saved stream is written here for the vendors whose stream this
-    // channel sees (the maker's framing); Dahua's player saves its own.
+    // channel sees (the maker's framing); Dahua's and Hikvision's players
+    // save their own.
     bool savesStreamItself() const;
 
     QMutex m_recordLock;     // guards the two recordings

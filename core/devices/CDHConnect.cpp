@@ -105,8 +105,9 @@ int CDHConnect::ConnectDevice(Tamber_DeviceInfo device, Tamber_DeviceInfo* fille
         return result;
     }
     noteLoginCounts(filled, answer.videoChannels, answer.alarmChannels);
+    // The device's clock follows this computer's local time.
     const DH_Time now = sdkTime(std::time(nullptr));
-    DH_SetDeviceTime(handle, &now);
+    noteLoginClock(handle, DH_SetDeviceTime(handle, &now) != 0);
     return handle;
 }
 

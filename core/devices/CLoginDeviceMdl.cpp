@@ -248,6 +248,7 @@ int CLoginDeviceMdl::loginDeviceOnce(int id, bool* countsChanged, Session* sessi
 
     dc->setDeviceState(id, DeviceStateLoggingIn);
     const int handle = c->ConnectDevice(copy, &copy);
+    const int clock = handle > 0 ? c->takeLoginClockResult(handle) : -1;
     int result;
     bool changed = false;
     if (handle > 0) {
@@ -290,8 +291,14 @@ int CLoginDeviceMdl::loginDeviceOnce(int id, bool* countsChanged, Session* sessi
     }
     if (countsChanged)
         *countsChanged = changed;
-    if (CRequestRouter* r = CRequestRouter::instanceIfAny())
+    if (CRequestRouter* r = CRequestRouter::instanceIfAny()) {
         r->notifyClient(TAMBER_CAT_DEVICE, TAMBER_DEV_LOGIN_RESULT, id, 0, handle > 0 ? 1 : result, 0, 0, 0);
+        // The login set the device's clock (or tried to): the client is told
+        // as for a clock setting it asked for.
+        if (clock >= 0)
+            r->notifyClient(TAMBER_CAT_DEVICE, TAMBER_DEV_TIME_SYNC_RESULT, id, 0, clock, TAMBER_TIME_SYNC_AT_LOGIN,
+                            0, 0);
+    }
     return result;
 }
 

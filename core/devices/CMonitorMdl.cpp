@@ -2,6 +2,7 @@
 
 #include "CRealPlaySession.h"
 
+#include "bus/CLogicMdl.h"
 #include "bus/CMonitorHandle.h"
 #include "bus/CRequestRouter.h"
 #include "bus/DebugLog.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <set>
 #include <vector>
 
 namespace {
@@ -31,6 +33,7 @@ constexpr int kRotationPeriodMs = 1000;
 constexpr int kNoDiskWaitMs = 1000;
 
 std::atomic<int> g_closedChannels{0};
+std::atomic<int> g_streamSilenceMs{CMonitorMdl::kStreamSilenceMs};
 
 bool deviceExists(int id)
 {
@@ -72,6 +75,13 @@ size_t CMonitorMdl::sessionCount() const
 {
     QMutexLocker l(&m_tableLock);
     return m_sessions.size();
+}
+
+int64_t CMonitorMdl::streamBlocks(int deviceId, int channel) const
+{
+    QMutexLocker l(&m_tableLock);
+    const auto it = m_sessions.find(sessionKey(deviceId, channel));
+    return it == m_sessions.end() ? -1 : static_cast<int64_t>(it->second->blocksDelivered());
 }
 
 CRealPlaySession* CMonitorMdl::find(const QByteArray& key) const
@@ -478,6 +488,8 @@ void CMonitorMdl::HandleOpenVideo(ModuleMsg& msg, bool replay)
         if (snapshot && !path.isEmpty())
             s->CapturePicture(path.constData());
         CDataCenter::getInstance()->setChannelPlayState(key, 1, stream);
+        // The stream is watched from now on.
+        startRotationThread();
     }
     postOpenResult(deviceId, channel, window, stream, opened ? 0 : -1, token);
 }
@@ -895,6 +907,55 @@ void CMonitorMdl::rotateRecordFiles(uint32_t now)
     }
 }
 
+void CMonitorMdl::setStreamSilenceLimitMs(int ms) { g_streamSilenceMs.store(ms > 0 ? ms : kStreamSilenceMs); }
+
+int CMonitorMdl::streamSilenceLimitMs() { return g_streamSilenceMs.load(); }
+
+int CMonitorMdl::reportSilentStreams(int64_t nowMs)
+{
+    struct Silent {
+        int deviceId;
+        int channel;
+        int vendor;
+        int32_t login;
+        int64_t ms;
+    };
+    std::vector<Silent> silent;
+    {
+        QMutexLocker work(&m_workLock);
+        QMutexLocker l(&m_tableLock);
+        for (const auto& kv : m_sessions) {
+            CRealPlaySession* s = kv.second.get();
+            const int64_t ms = s->silentForMs(nowMs);
+            if (!s->hasStream() || ms < streamSilenceLimitMs() || !s->takeSilenceReport())
+                continue;
+            silent.push_back({s->deviceId(), s->channel(), s->streamVendor(), s->streamLogin(), ms});
+        }
+    }
+    // Reported as the device's library reports a lost connection: the login
+    // module marks the device disconnected, the live view closes its windows
+    // for reopening, and the device is logged in again when it answers. A
+    // device already being handled as lost, or logged in anew since the
+    // stream opened, is left to that.
+    auto* logic = dynamic_cast<CLogicMdl*>(parentModule());
+    std::set<std::pair<int, int32_t>> reported;
+    for (const Silent& x : silent) {
+        Tamber_DeviceInfo d;
+        if (!CDeviceInfoManager::getInstance()->copyDevice(x.deviceId, &d) || d.Vendor != x.vendor
+            || d.LoginHandle != x.login || CDataCenter::getInstance()->getDeviceState(x.deviceId) != DeviceStateOnline
+            || !reported.insert({x.vendor, x.login}).second)
+            continue;
+        warningLine(QString("device %1 channel %2: its live stream delivered nothing for %3 ms; its connection is "
+                            "taken as lost")
+                        .arg(x.deviceId)
+                        .arg(x.channel + 1)
+                        .arg(x.ms));
+        if (logic)
+            logic->reportLostConnection(x.vendor, x.login);
+    }
+    return static_cast<int>(reported.size());
+}
+
 void CMonitorMdl::startRotationThread()
 {
     QMutexLocker l(&m_rotationLock);
@@ -930,9 +991,12 @@ void CMonitorMdl::rotationLoop()
                 return;
         }
         rotateRecordFiles(static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch()));
+        reportSilentStreams(CRealPlaySession::steadyNowMs());
         QMutexLocker l(&m_rotationLock);
         if (m_rotationStop)
             return;
-        m_rotationWake.wait(&m_rotationLock, kRotationPeriodMs);
+        // A silence is seen within half its limit.
+        m_rotationWake.wait(&m_rotationLock,
+                            std::max(10, std::min(kRotationPeriodMs, streamSilenceLimitMs() / 2)));
     }
 }

@@ -5,8 +5,11 @@
 // switch of open sessions. Results go back as answers and notices.
 //
 // Handlers run on the module's thread under the work lock; the rotation
-// thread, which cuts record files once a second, takes the same lock, so a
-// cut never overlaps a request. The session table's structure is changed
+// thread, which cuts record files once a second and watches the live streams,
+// takes the same lock, so a cut never overlaps a request. A live stream that
+// delivers nothing for a while is its device's lost connection, reported as
+// the device's library reports one: whatever the maker, and also for the
+// libraries that report none. The session table's structure is changed
 // under a short table lock, which is all that callers from other threads
 // (isRecording) take: they never wait for a device call.
 
@@ -47,6 +50,9 @@ public:
     int closeAllRecordings(bool post, bool final = false);
     // Number of sessions in the table (diagnostics and tests).
     size_t sessionCount() const;
+    // Stream blocks that the live session of the device channel received
+    // since it was made; -1 without a session (diagnostics and tests).
+    int64_t streamBlocks(int deviceId, int channel) const;
 
     static QByteArray sessionKey(int deviceId, int channel);
 
@@ -55,6 +61,19 @@ public:
     // Cuts the record files that reached their length (manual: 3 minutes,
     // planned: the record settings' file length) at `now` (seconds since 1970).
     void rotateRecordFiles(uint32_t now);
+
+    // How long an open live stream may deliver nothing before its device's
+    // connection is taken as lost. A device streams many blocks a second;
+    // a stream that is not open (a window that shows nothing, a device that
+    // is not logged in) is never watched.
+    static constexpr int kStreamSilenceMs = 10000;
+    // Tests shorten it; 0 or less restores kStreamSilenceMs.
+    static void setStreamSilenceLimitMs(int ms);
+    static int streamSilenceLimitMs();
+    // Reports the lost connection of each online device one of whose open
+    // live streams has delivered nothing for the limit at nowMs (steady-clock
+    // milliseconds), once per stream; the number of devices reported.
+    int reportSilentStreams(int64_t nowMs);
 
 private:
     // replay: the message comes back after the login answer and must not ask
@@ -131,7 +150,8 @@ private:
 
     QMutex m_workLock;
     mutable QMutex m_tableLock;
-    // Rotation thread: started with the first recording, stopped by the destructor.
+    // Rotation thread: started with the first recording or the first live
+    // stream, stopped by the destructor.
     QMutex m_rotationLock;
     QWaitCondition m_rotationWake;
     bool m_rotationStop = false;

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <chrono>
+
 namespace {
 
 constexpr int kMaxVolume = 65535;
@@ -89,6 +91,8 @@ bool CRealPlaySession::OpenVideo(intptr_t nativeWindow, int window)
                                                  &CRealPlaySession::realPlayDataCallback, this);
     debugLine(QString("pSocket->ConnectChanel() result = %1").arg(handle));
     if (handle > 0) {
+        m_lastBlockMs.store(steadyNowMs());
+        m_silenceReported.store(false);
         m_realHandle = handle;
         m_streamVendor = d.Vendor;
         m_streamDeviceType = d.DeviceType;
@@ -357,8 +361,21 @@ void CRealPlaySession::realPlayDataCallback(int32_t handle, int32_t dataType, co
         static_cast<CRealPlaySession*>(user)->OnStreamData(handle, dataType, data, size);
 }
 
+int64_t CRealPlaySession::steadyNowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+int64_t CRealPlaySession::silentForMs(int64_t nowMs) const
+{
+    return m_realHandle == 0 ? 0 : nowMs - m_lastBlockMs.load();
+}
+
 void CRealPlaySession::OnStreamData(int32_t, int32_t dataType, const uint8_t* data, int32_t size)
 {
+    m_lastBlockMs.store(steadyNowMs(), std::memory_order_relaxed);
+    m_blocks.fetch_add(1, std::memory_order_relaxed);
     const int window = m_currentWindow.load();
     CDecodeChannel* ch = channelOf(window);
     if (!ch || !data || size <= 0)

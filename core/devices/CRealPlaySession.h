@@ -74,6 +74,18 @@ public:
 
     bool hasStream() const { return m_realHandle != 0; }
     int32_t realHandle() const { return m_realHandle; }
+    // The vendor and login handle the open stream was started with.
+    int streamVendor() const { return m_streamVendor; }
+    int32_t streamLogin() const { return m_streamLogin; }
+    // Milliseconds (steady clock) since the open stream last delivered a
+    // block, or since it opened when it has delivered none; 0 without a
+    // stream.
+    int64_t silentForMs(int64_t nowMs) const;
+    static int64_t steadyNowMs();
+    // The stream's silence was reported as a lost connection (once per stream).
+    bool takeSilenceReport() { return !m_silenceReported.exchange(true); }
+    // Blocks the session's streams delivered so far (diagnostics and tests).
+    uint64_t blocksDelivered() const { return m_blocks.load(); }
     int deviceId() const { return m_deviceId; }
     int channel() const { return m_channel; }
     int recordWindow() const { return m_recordWindow; }
@@ -123,6 +135,11 @@ private:
     uint32_t m_planStart = 0, m_planEnd = 0;
     QByteArray m_planFile, m_planRoot;
     std::atomic<int> m_lastWidth{0}, m_lastHeight{0};
+    // Steady-clock milliseconds of the open stream's last block (its open
+    // before the first).
+    std::atomic<int64_t> m_lastBlockMs{0};
+    std::atomic<bool> m_silenceReported{false};
+    std::atomic<uint64_t> m_blocks{0};
     bool m_tourFlag = false;
     bool m_manualLogged = false;
     bool m_planLogged = false;

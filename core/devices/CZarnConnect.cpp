@@ -235,7 +235,7 @@ int CZarnConnect::ConnectDevice(Tamber_DeviceInfo dev, Tamber_DeviceInfo* filled
 
     // The device's clock follows this computer's local time.
     const Tarnix_Time now = localSdkTime(static_cast<int64_t>(std::time(nullptr)), true);
-    Tarnix_SetSystemTime(handle, &now);
+    noteLoginClock(handle, Tarnix_SetSystemTime(handle, &now) > 0);
     return handle;
 }
 

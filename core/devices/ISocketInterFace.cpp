@@ -108,6 +108,33 @@ int ISocketInterFace::ModifyIPWithoutLogin(const AddressChangeRequest*) { return
 bool ISocketInterFace::SetAlarmChannel(int32_t, bool) { return false; }
 int ISocketInterFace::FindDeviceLog(int32_t, const DeviceLogQuery*, char*, int, int) { return kNotSupported; }
 
+// ------------------------------------------------------------------ login clock
+
+namespace {
+// Logins whose result nobody took (a connector used without the login
+// module) are forgotten beyond this many.
+constexpr size_t kMaxUntakenLoginClocks = 256;
+} // namespace
+
+void ISocketInterFace::noteLoginClock(int32_t loginHandle, bool set)
+{
+    QMutexLocker l(&m_loginClockMutex);
+    if (m_loginClock.size() >= kMaxUntakenLoginClocks)
+        m_loginClock.erase(m_loginClock.begin());
+    m_loginClock[loginHandle] = set;
+}
+
+int ISocketInterFace::takeLoginClockResult(int32_t loginHandle)
+{
+    QMutexLocker l(&m_loginClockMutex);
+    const auto it = m_loginClock.find(loginHandle);
+    if (it == m_loginClock.end())
+        return -1;
+    const int result = it->second ? 1 : 0;
+    m_loginClock.erase(it);
+    return result;
+}
+
 // ------------------------------------------------------------------ real-play registry
 
 int ISocketInterFace::addRealPlayCallback(int32_t handle, RealPlayDataCallback cb, void* user)

@@ -221,6 +221,12 @@ public:
         return RegisterCallback(ConnectorDisconnectCallback, reinterpret_cast<void*>(cb), user);
     }
 
+    // Whether the login that gave this handle set the device's clock to this
+    // computer's time (the maker's and Dahua's connectors do at every
+    // login): 1 set, 0 the device refused it, -1 the login set none. Told
+    // once: the login module takes it right after the login.
+    int takeLoginClockResult(int32_t loginHandle);
+
     // Registry of live-stream callbacks by real-play handle.
     int addRealPlayCallback(int32_t handle, RealPlayDataCallback cb, void* user);
     // 0 removed, -1 not registered.
@@ -237,6 +243,12 @@ public:
     // ones, no digital ones, and device type 2 for a single-channel camera.
     static void noteLoginCounts(Tamber_DeviceInfo* filled, int videoChannels, int alarmChannels);
 
+protected:
+    // ConnectDevice notes the clock setting its login made.
+    void noteLoginClock(int32_t loginHandle, bool set);
+
+public:
+
     // The connector of a vendor (0 maker, 1 ONVIF, 2 Hikvision, 3 Dahua),
     // created once on first use, even when several threads ask at once; null
     // for every other vendor and for a vendor whose connector is not built
@@ -249,4 +261,6 @@ public:
 private:
     mutable QMutex m_registryMutex;
     std::map<int32_t, RealPlayRegistration> m_registry;
+    QMutex m_loginClockMutex;
+    std::map<int32_t, bool> m_loginClock;
 };

@@ -27,7 +27,7 @@ using namespace LogPageParts;
 namespace {
 
 constexpr int kColumns = 7;
-// Kinds 1 to 18 are offered in the subtype combo; 19 to 21 are only shown.
+// Kinds 1 to 18 are offered in the subtype combo; 19 to 22 are only shown.
 constexpr int kOfferedKinds = 18;
 
 const char* const kOperateKinds[] = {
@@ -52,8 +52,10 @@ const char* const kOperateKinds[] = {
     QT_TRANSLATE_NOOP("CLogInfoClient", "Save Tour Node"),
     QT_TRANSLATE_NOOP("CLogInfoClient", "Remove Tour Node"),
     QT_TRANSLATE_NOOP("CLogInfoClient", "Call Tour"),
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Set Device Time"),
 };
 constexpr int kKinds = static_cast<int>(sizeof kOperateKinds / sizeof kOperateKinds[0]);
+static_assert(kKinds == CGlobalLogic::kClockSetLog, "the clock's rows are the last kind");
 
 // The remarks the program writes into the log, in English (CGlobalLogic),
 // with their display texts: the stored words are keys that logs written
@@ -68,6 +70,8 @@ const KeyText kRemarks[] = {
     // The kind of a recording that started or ended.
     {"Manual", QT_TRANSLATE_NOOP("CLogInfoClient", "Manual")},
     {"Regular", QT_TRANSLATE_NOOP("CLogInfoClient", "Regular")},
+    // A device's clock set by its login (one set by hand has no remark).
+    {"At Login", QT_TRANSLATE_NOOP("CLogInfoClient", "Set at login")},
 };
 // Remarks with a value: the stored text is the key form with its value in
 // place of %1, shown in its display form.

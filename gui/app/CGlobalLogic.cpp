@@ -349,6 +349,8 @@ void CGlobalLogic::forgetFailedWindows(long device, int channel)
     });
 }
 
+bool CGlobalLogic::planRecordsVendor(int vendor) { return vendor == 0 || vendor == 1; }
+
 QString CGlobalLogic::channelText(long device, int channel)
 {
     return tr("%1 channel %2").arg(loggedDeviceName(device)).arg(channel + 1).trimmed();
@@ -448,7 +450,13 @@ void CGlobalLogic::dispatchDevice(int code, intptr_t p1, intptr_t p2, intptr_t p
         emit notifyRebootResult(p1, static_cast<int>(p3));
         break;
     case TAMBER_DEV_TIME_SYNC_RESULT:
-        emit notifyTimeSyncResult(p1, static_cast<int>(p3));
+        // Every clock that was set is in the client log; only a setting the
+        // person asked for is answered (the login sets the clock of the
+        // maker's and vendor3 devices each time).
+        if (p3 > 0)
+            writeClockLog(p1, p4 == TAMBER_TIME_SYNC_AT_LOGIN);
+        if (p4 != TAMBER_TIME_SYNC_AT_LOGIN)
+            emit notifyTimeSyncResult(p1, static_cast<int>(p3));
         break;
     case TAMBER_DEV_CONTROL_RESULT:
         if (p3 < 0)
@@ -910,6 +918,12 @@ QString playbackRemark(int source)
 }
 
 } // namespace
+
+void CGlobalLogic::writeClockLog(long device, bool atLogin)
+{
+    // The log keeps the English remark; the log page shows it translated.
+    writeOperateLog(kClockSetLog, device, -1, atLogin ? QStringLiteral("At Login") : QString());
+}
 
 void CGlobalLogic::writePlaybackLog(long device, int channel, int kind, int source, int window)
 {

@@ -48,6 +48,8 @@ public:
     static CGlobalLogic* instance();
     // Records in a batch of detected faces.
     static constexpr int kAiFaceBatch = 30;
+    // The client log's kind of row of a device whose clock was set.
+    static constexpr int kClockSetLog = 22;
     // Stops the core library, then the client log; no callback arrives after.
     static void destroy();
     // True while an instance exists (for code that must not create one).
@@ -153,6 +155,13 @@ public:
     static constexpr int kRecordingByPlan = 1;
     static constexpr int kRecordingByHand = 2;
     bool isRecording(int window);
+    // Whether a record plan records the streams of a device of that vendor:
+    // the plan writes AVI files, which the streams of the maker's and ONVIF
+    // devices give; the vendor2 and vendor3 devices' streams are recorded
+    // only by hand (kept as their maker's stream).
+    static bool planRecordsVendor(int vendor);
+    // "<device name> channel <n>" for the person's notices.
+    QString channelText(long device, int channel);
     // The kinds of recording of a live window: kRecordingByPlan,
     // kRecordingByHand, both, or 0.
     int recordingKinds(int window);
@@ -301,6 +310,8 @@ public:
     // playbacks that run as the program ends (GUI thread): their windows
     // close with the library, which tells no one by then.
     void logRunningVideoStops();
+    // The "Set Device Time" row of a device whose clock was set (any thread).
+    void writeClockLog(long device, bool atLogin);
     void writePtzLog(long device, int channel, int unused1, int unused2);
     void writeSoundLog(long device, int channel, int state, int unused);
     void writeVideoColorLog(long device, int channel, int unused);
@@ -457,8 +468,6 @@ private:
     // A window opened (GUI thread): a recording lost with the connection
     // starts again in it.
     void resumeLostRecording(long device, int channel, int window, bool opened);
-    // "<device name> channel <n>" for the person's notices.
-    QString channelText(long device, int channel);
     // A device whose connection was lost (GUI thread): when windows of it
     // wait for it, the person is told which device they wait for.
     void tellDeviceLost(long device);

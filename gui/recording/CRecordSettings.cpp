@@ -83,6 +83,10 @@ CRecordSettings::CRecordSettings(QWidget* parent, Calls calls)
     connect(m_btnCopyALL, &QToolButton::clicked, this, &CRecordSettings::onCopyAll);
     connect(m_btnDefault, &QToolButton::clicked, this, &CRecordSettings::onDefault);
     connect(m_ckbEveryDay, &QCheckBox::stateChanged, this, &CRecordSettings::onCheckEveryDay);
+    // The note follows what the windows show.
+    CGlobalLogic* logic = CGlobalLogic::instance();
+    connect(logic, &CGlobalLogic::realPlayStarted, this, [this] { showPlanNote(); });
+    connect(logic, &CGlobalLogic::realPlayStoped, this, [this] { showPlanNote(); });
 
     for (QWidget* w : m_pathRow)
         w->hide();
@@ -229,6 +233,12 @@ void CRecordSettings::buildForm()
     m_teEnd->setContextMenuPolicy(Qt::NoContextMenu);
     m_teEnd->setTime(QTime(23, 59, 59));
     rg->addWidget(m_teEnd, 1, 3);
+    // What the plan of the chosen window cannot record.
+    m_planNote = new QLabel(setting);
+    m_planNote->setObjectName(QStringLiteral("labelPlanNotRecorded"));
+    m_planNote->setWordWrap(true);
+    m_planNote->hide();
+    rg->addWidget(m_planNote, 3, 0, 1, 4);
     m_btnCopy = toolButton(tr("Copy Plan"), setting, 60, 26);
     m_btnPaste = toolButton(tr("Paste Plan"), setting, 60, 26);
     m_btnCopyALL = toolButton(tr("Copy to Others"), setting, 60, 26);
@@ -440,6 +450,36 @@ void CRecordSettings::onCurrentWindow(int index)
     }
     m_plansDiffer->setVisible(differ);
     showEntry(*plan);
+    showPlanNote();
+}
+
+void CRecordSettings::showPlanNote()
+{
+    CGlobalLogic* logic = CGlobalLogic::instance();
+    QStringList windows;
+    QString shown;
+    const int first = m_currentWnd < 0 ? 0 : m_currentWnd;
+    const int last = m_currentWnd < 0 ? 63 : m_currentWnd;
+    for (int wnd = first; wnd <= last; ++wnd) {
+        int device = 0;
+        int channel = -1;
+        Tamber_DeviceInfo d;
+        Tamber_DeviceInfo_SetDefault(&d);
+        if (!logic->isWindowPlaying(wnd) || logic->getWndChannelInfo(wnd, &device, &channel) != 1 || device <= 0
+            || logic->getDeviceInfo(device, &d) <= 0 || CGlobalLogic::planRecordsVendor(d.Vendor))
+            continue;
+        windows << QString::number(wnd + 1);
+        shown = logic->channelText(device, channel);
+    }
+    if (windows.size() == 1)
+        m_planNote->setText(tr("The plan records nothing in window %1: it shows %2, a device whose stream can be "
+                               "recorded only by hand (the window's Record button).")
+                                .arg(windows.first(), shown));
+    else if (!windows.isEmpty())
+        m_planNote->setText(tr("The plan records nothing in windows %1: they show devices whose streams can be "
+                               "recorded only by hand (each window's Record button).")
+                                .arg(windows.join(QStringLiteral(", "))));
+    m_planNote->setVisible(!windows.isEmpty());
 }
 
 void CRecordSettings::onCheckEveryDay(int state)

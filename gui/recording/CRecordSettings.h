@@ -65,6 +65,9 @@ private:
     void showEntry(const RecordPlanInfo& plan);
     void takeDays(RecordPlanInfo* plan) const;
     QList<QCheckBox*> dayBoxes() const;
+    // Says which of the chosen windows (all for "All") show a channel that
+    // the plan cannot record, and why; hidden when none does.
+    void showPlanNote();
 
     Calls m_calls;
     QMap<int, RecordPlanInfo*> m_planMap;
@@ -79,6 +82,7 @@ private:
 
     QGridLayout* m_diskGrid = nullptr;
     QLabel* m_leftOutNote = nullptr;
+    QLabel* m_planNote = nullptr;
     QSpinBox* m_sbLeaveSpace = nullptr;
     QSpinBox* m_sbPackageTime = nullptr;
     QLabel* labelReseveSpace = nullptr;

@@ -3738,6 +3738,14 @@ Stop the recording?</source>
             <source>Failed: %1</source>
             <translation>Не удалось: %1</translation>
         </message>
+        <message>
+            <source>Set Device Time</source>
+            <translation>Установка времени устройства</translation>
+        </message>
+        <message>
+            <source>Set at login</source>
+            <translation>Установлено при подключении</translation>
+        </message>
     </context>
     <context>
         <name>CLogInfoDevice</name>
@@ -7405,6 +7413,14 @@ Stop the recording?</source>
         <message>
             <source>Restore the default record settings? The record plans of all 64 windows are deleted, no record disk stays chosen, the disk reserve space becomes %1 MB and the file packet time %2 minutes, and recording stops when the storage space is full. This is saved at once.</source>
             <translation>Восстановить настройки записи по умолчанию? Планы записи всех 64 окон будут удалены, выбор дисков для записи снят, резерв на диске станет %1 МБ, длительность файла — %2 мин, а при заполнении хранилища запись будет останавливаться. Изменения сохраняются сразу.</translation>
+        </message>
+        <message>
+            <source>The plan records nothing in window %1: it shows %2, a device whose stream can be recorded only by hand (the window's Record button).</source>
+            <translation>План записи ничего не записывает в окне %1: в нём показано %2, а поток этого устройства можно записать только вручную (кнопкой «Запись» в окне).</translation>
+        </message>
+        <message>
+            <source>The plan records nothing in windows %1: they show devices whose streams can be recorded only by hand (each window's Record button).</source>
+            <translation>План записи ничего не записывает в окнах %1: в них показаны устройства, потоки которых можно записать только вручную (кнопкой «Запись» в каждом окне).</translation>
         </message>
     </context>
     <context>

@@ -3736,6 +3736,14 @@ Stop the recording?</source>
             <source>Failed: %1</source>
             <translation>失败：%1</translation>
         </message>
+        <message>
+            <source>Set Device Time</source>
+            <translation>设置设备时间</translation>
+        </message>
+        <message>
+            <source>Set at login</source>
+            <translation>登录时设置</translation>
+        </message>
     </context>
     <context>
         <name>CLogInfoDevice</name>
@@ -7403,6 +7411,14 @@ Stop the recording?</source>
         <message>
             <source>Restore the default record settings? The record plans of all 64 windows are deleted, no record disk stays chosen, the disk reserve space becomes %1 MB and the file packet time %2 minutes, and recording stops when the storage space is full. This is saved at once.</source>
             <translation>恢复默认录像设置吗？全部64个窗口的录像计划将被删除，所有录像磁盘将取消选择，硬盘预留空间改为%1 MB，文件打包时间改为%2分钟，存储空间满时停止录像。此更改会立即保存。</translation>
+        </message>
+        <message>
+            <source>The plan records nothing in window %1: it shows %2, a device whose stream can be recorded only by hand (the window's Record button).</source>
+            <translation>录像计划不会在窗口 %1 中录像：该窗口显示 %2，此设备的码流只能手动录像（使用窗口的“录像”按钮）。</translation>
+        </message>
+        <message>
+            <source>The plan records nothing in windows %1: they show devices whose streams can be recorded only by hand (each window's Record button).</source>
+            <translation>录像计划不会在窗口 %1 中录像：这些窗口显示的设备的码流只能手动录像（使用各窗口的“录像”按钮）。</translation>
         </message>
     </context>
     <context>

@@ -3736,6 +3736,14 @@ Stop the recording?</source>
             <source>Failed: %1</source>
             <translation>失敗：%1</translation>
         </message>
+        <message>
+            <source>Set Device Time</source>
+            <translation>設定裝置時間</translation>
+        </message>
+        <message>
+            <source>Set at login</source>
+            <translation>登入時設定</translation>
+        </message>
     </context>
     <context>
         <name>CLogInfoDevice</name>
@@ -7403,6 +7411,14 @@ Stop the recording?</source>
         <message>
             <source>Restore the default record settings? The record plans of all 64 windows are deleted, no record disk stays chosen, the disk reserve space becomes %1 MB and the file packet time %2 minutes, and recording stops when the storage space is full. This is saved at once.</source>
             <translation>要還原預設的錄影設定嗎？全部 64 個視窗的錄影排程將被刪除，所有錄影磁碟將取消選擇，硬碟保留空間改為 %1 MB，檔案封裝時間改為 %2 分鐘，儲存空間已滿時停止錄影。此變更會立即儲存。</translation>
+        </message>
+        <message>
+            <source>The plan records nothing in window %1: it shows %2, a device whose stream can be recorded only by hand (the window's Record button).</source>
+            <translation>錄影排程不會在視窗 %1 中錄影：該視窗顯示 %2，此裝置的串流只能手動錄影（使用視窗的「錄影」按鈕）。</translation>
+        </message>
+        <message>
+            <source>The plan records nothing in windows %1: they show devices whose streams can be recorded only by hand (each window's Record button).</source>
+            <translation>錄影排程不會在視窗 %1 中錄影：這些視窗顯示的裝置的串流只能手動錄影（使用各視窗的「錄影」按鈕）。</translation>
         </message>
     </context>
     <context>

@@ -212,13 +212,18 @@ std::string Simulator::command(const std::string& line)
         dev->dropAllLocked();
         return "OK\n";
     }
-    if (cmd == "offline") {
+    if (cmd == "offline" || cmd == "freeze") {
         long long sec;
         if (!needDevice(dev)) return "ERR 8\n";
         if (args.size() < 3 || !toInt(args[2], sec) || sec < 0 || sec > 86400) return "ERR 10\n";
         std::lock_guard<std::mutex> lk(dev->mu);
-        dev->offlineUntil = Clock::now() + std::chrono::seconds(sec);
-        dev->dropAllLocked();
+        const auto until = Clock::now() + std::chrono::seconds(sec);
+        if (cmd == "freeze") {
+            dev->frozenUntil = until;
+        } else {
+            dev->offlineUntil = until;
+            dev->dropAllLocked();
+        }
         return "OK\n";
     }
     if (cmd == "reject") {
@@ -332,6 +337,7 @@ std::string Simulator::command(const std::string& line)
             d->rejectCode = 0;
             d->unreachable = false;
             d->offlineUntil = {};
+            d->frozenUntil = {};
             d->rebindWanted = true;
             d->dropAllLocked();
         }
@@ -343,7 +349,7 @@ std::string Simulator::command(const std::string& line)
     if (cmd == "help")
         return "devices [vendor] | ports | resolve <serial|uuid> | assigned <ip> | "
                "setnet <mac> <ip> <mask> <gw> <port> <user> <pass> | block <dev> <command> <channel> | drop <dev> | "
-               "offline <dev> <sec> | "
+               "offline <dev> <sec> | freeze <dev> <sec> | "
                "reject <dev> <code> | alarm <dev> <ch> <event> <status> [yyyy-MM-dd hh:mm:ss] | "
                "set <dev> <key> <value> | stats <dev> | reset\n";
     return "ERR unknown command\n";

@@ -171,6 +171,9 @@ public:
     bool rebindWanted = false;
     bool unreachable = false;  // moved outside 127.0.0.0/8
     std::chrono::steady_clock::time_point offlineUntil{};
+    // Until then its live streams send nothing; their connections, and the
+    // device's logins and answers, go on as before (a frozen encoder).
+    std::chrono::steady_clock::time_point frozenUntil{};
     int rejectCode = 0;
     DeviceStats stats;
     // Blocks clients wrote, by (command, channel); a block written for all

@@ -1216,6 +1216,16 @@ void Simulator::runMedia(const std::shared_ptr<Device>& dev, const std::shared_p
                 continue;
             }
             const auto t = Clock::now();
+            if (live) {
+                // A frozen device sends nothing on its live streams, and
+                // takes up again from now, without a burst.
+                std::lock_guard<std::mutex> lk(dev->mu);
+                if (t < dev->frozenUntil) {
+                    next = std::max(next, t + period());
+                    nextAudio = std::max(nextAudio, t + std::chrono::milliseconds(40));
+                    continue;
+                }
+            }
             if (live && audio && t >= nextAudio) {
                 if (!conn->sendFrame(MsgData, FlagPush, 0, toneFrame(tone))) break;
                 nextAudio += std::chrono::milliseconds(40);

@@ -23,6 +23,11 @@ int PlayM4_Stop(int port);
 int PlayM4_CloseStream(int port);
 int PlayM4_OpenFile(int port, const char* path);
 int PlayM4_CloseFile(int port);
+/* Saves the stream of an open stream port into the file as it comes
+ * (appended), from its next key frame on, until PlayM4_StopDataRecord. The
+ * type is not used. */
+int PlayM4_StartDataRecord(int port, const char* path, int type);
+int PlayM4_StopDataRecord(int port);
 
 #ifdef __cplusplus
 }

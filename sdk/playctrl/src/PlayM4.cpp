@@ -28,5 +28,7 @@ int PlayM4_Stop(int port) { return ok(pc::stop(port)); }
 int PlayM4_CloseStream(int port) { return ok(pc::closeStream(port)); }
 int PlayM4_OpenFile(int port, const char* path) { return path ? ok(pc::openFile(port, path)) : 0; }
 int PlayM4_CloseFile(int port) { return ok(pc::closeFile(port)); }
+int PlayM4_StartDataRecord(int port, const char* path, int) { return path ? ok(pc::startSave(port, path)) : 0; }
+int PlayM4_StopDataRecord(int port) { return ok(pc::stopSave(port)); }
 
 }  // extern "C"

@@ -62,13 +62,16 @@ protected:
         return waitUntil([&] { return CDataCenter::getInstance()->getDeviceState(id) == state; }, ms);
     }
     // Waits for a device event of that code and device; its p3, or -999.
+    // The clock settings that the device's logins made are told as (1, 9)
+    // too: only a setting asked for answers the wait.
     intptr_t waitDeviceEvent(int code, int id, int ms = 15000)
     {
         intptr_t p3 = -999;
         events.waitFor(
             [&](const std::vector<RecordedEvent>& all) {
                 for (const RecordedEvent& e : all)
-                    if (e.category == TAMBER_CAT_DEVICE && e.code == code && e.p[0] == id) {
+                    if (e.category == TAMBER_CAT_DEVICE && e.code == code && e.p[0] == id
+                        && !(code == TAMBER_DEV_TIME_SYNC_RESULT && e.p[3] == TAMBER_TIME_SYNC_AT_LOGIN)) {
                         p3 = e.p[2];
                         return true;
                     }

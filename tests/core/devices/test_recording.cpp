@@ -920,39 +920,55 @@ TEST_F(RecordingTest, PlannedRecordingIsRefusedForStreamsThatCannotBeWrittenAsAv
     }
 }
 
-// A recording by hand of the vendor3 device keeps the stream as the device
-// sends it (a ".h264" file in its framing), from a key frame on: started
-// while pictures already flow, each file begins with a key frame and FFmpeg
-// decodes it from its first picture without a complaint.
-TEST_F(RecordingTest, AVendor3RecordingByHandBeginsAtAKeyFrame)
+// A recording by hand of the vendor2 and the vendor3 device keeps the stream
+// as the device sends it (a ".h264" file in its framing), saved by that
+// maker's player, from a key frame on: started while pictures already flow,
+// each file begins with a key frame and FFmpeg decodes it from its first
+// picture without a complaint. The start is answered as started and the
+// window records; the device's file is indexed as a recording by hand.
+TEST_F(RecordingTest, OtherMakersRecordingsByHandBeginAtAKeyFrame)
 {
-    const auto a = sim.device("Dahua");
-    const int id = Tamber_Client_AddDeviceByIP(a.ip.c_str(), a.port, "admin", "dh1", 3, "Dahua", 0);
-    ASSERT_GT(id, 0);
-    ASSERT_TRUE(eventually([&] { return CDataCenter::getInstance()->getDeviceState(id) == DeviceStateOnline; }));
-    openLive(13, 0, id);
-    // The first picture was decoded: the stream is past its first key frame.
-    ASSERT_TRUE(events.waitFor(
-        [&](const std::vector<RecordedEvent>& all) {
-            return std::any_of(all.begin(), all.end(), [](const RecordedEvent& e) {
-                return e.category == TAMBER_CAT_WINDOW && e.code == TAMBER_WND_PICTURE_SIZE && e.p[0] == 13;
-            });
-        },
-        20000));
+    struct Case {
+        const char* name;
+        const char* password;
+        int vendor;
+        int window;
+    };
+    const Case cases[] = {{"Dahua", "dh1", 3, 13}, {"Hik", "hik1", 2, 14}};
     const QString root = home.file("manual");
-    for (int run = 0; run < 2; ++run) {
-        SCOPED_TRACE(run);
-        const QString folder = root + "/14";
-        const int before = filesIn(folder).size();
-        ASSERT_EQ(Tamber_Client_StartManualRecord(13, 0, root.toLocal8Bit().constData()), 1);
-        // Some seconds of pictures: more than one key frame.
-        ASSERT_TRUE(eventually([&] { return holdsGrowingFiles(folder, before + 1); }, 20000));
-        ASSERT_EQ(Tamber_Client_StopManualRecord(13), 1);
-        CPlayWindowInfo* rec = CRequestRouter::getInstance()->getPreviewWindow(13);
-        ASSERT_TRUE(eventually([&] { return rec->getManualRecord() == 0; }));
-        const QString file = folder + "/" + filesIn(folder).last();
-        EXPECT_TRUE(file.endsWith(".h264")) << file.toStdString();
-        EXPECT_TRUE(isStreamFileDecodableFromItsStart(file));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto a = sim.device(c.name);
+        const int id = Tamber_Client_AddDeviceByIP(a.ip.c_str(), a.port, "admin", c.password, c.vendor, c.name, 0);
+        ASSERT_GT(id, 0);
+        ASSERT_TRUE(eventually([&] { return CDataCenter::getInstance()->getDeviceState(id) == DeviceStateOnline; }));
+        openLive(c.window, 0, id);
+        // More than a second of the stream has come: it is past its first key
+        // frame.
+        ASSERT_TRUE(eventually([&] { return monitor()->streamBlocks(id, 0) > 50; }, 20000));
+        const QString folder = root + "/" + QString::number(c.window + 1);
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run);
+            const int before = filesIn(folder).size();
+            ASSERT_EQ(Tamber_Client_StartManualRecord(c.window, 0, root.toLocal8Bit().constData()), 1);
+            EXPECT_TRUE(eventually([&] { return Tamber_Client_isRecording(c.window) == 2; }));
+            // Two seconds of pictures or more: more than one key frame.
+            ASSERT_TRUE(eventually([&] {
+                const QStringList f = filesIn(folder);
+                return f.size() == before + 1 && QFileInfo(folder + "/" + f.last()).size() > 60000;
+            }, 20000));
+            ASSERT_EQ(Tamber_Client_StopManualRecord(c.window), 1);
+            CPlayWindowInfo* rec = CRequestRouter::getInstance()->getPreviewWindow(c.window);
+            ASSERT_TRUE(eventually([&] { return rec->getManualRecord() == 0; }));
+            const QString file = folder + "/" + filesIn(folder).last();
+            EXPECT_TRUE(file.endsWith(".h264")) << file.toStdString();
+            EXPECT_TRUE(isStreamFileDecodableFromItsStart(file));
+        }
+        EXPECT_TRUE(eventually([&] { return indexedIn(id, 0, folder).size() == 2; }))
+            << indexedIn(id, 0, folder).join(' ').toStdString();
+        // Nothing said that the recording could not be written.
+        for (const RecordedEvent& e : events.eventsOf(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_STOPPED))
+            EXPECT_FALSE(e.p[2] == c.window && e.p[4] != 0) << "the recording ended for reason " << e.p[4];
     }
 }
 

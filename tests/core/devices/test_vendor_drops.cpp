@@ -1,4 +1,5 @@
-// Devices of several makers play at once; one of them drops. Each maker's SDK
+// Devices of several makers play at once; one of them drops, or its stream
+// stops delivering while its library reports nothing. Each maker's SDK
 // numbers its login sessions on its own, so an ONVIF recorder and a Dahua
 // recorder may both hold login handle 2: the drop, and an alarm, belong to the
 // device of the maker whose connector reports them, and nobody else's windows,
@@ -11,8 +12,12 @@
 #include "DeviceTestUtil.h"
 #include "Sqlite3Cli.h"
 
+#include "bus/CLogicMdl.h"
+#include "bus/CRequestRouter.h"
+#include "devices/CMonitorMdl.h"
 #include "store/CDataCenter.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -49,6 +54,12 @@ analog = 0
 digital = 4
 dev_type = 3
 channel_index = 2
+
+[device.Hik]
+vendor = 2
+address = 127.0.0.225
+password = hik1
+analog = 2
 )";
 
 struct Kind {
@@ -102,6 +113,11 @@ protected:
     {
         const std::vector<long long> open = sim.statNumbers(name, "live_open");
         return channel < static_cast<int>(open.size()) ? open[size_t(channel)] : -1;
+    }
+    // Stream blocks the device channel's live session received.
+    static int64_t blocks(int id, int channel)
+    {
+        return CRequestRouter::getInstance()->getLogicMdl()->monitorMdl()->streamBlocks(id, channel);
     }
     bool waitLiveOpen(const char* name, int channel, long long n)
     {
@@ -224,4 +240,114 @@ TEST_F(VendorDropTest, AnOnvifRecorderIsKeptAsARecorderAndEachOfItsChannelsPlays
     EXPECT_TRUE(waitUntil([&] { return sim.statNumbers("Rec", "live_open") == std::vector<long long>{1, 1, 1, 1}; },
                           20000))
         << "live streams per channel: " << ::testing::PrintToString(sim.statNumbers("Rec", "live_open"));
+}
+
+// A live stream that stops delivering while the device's library reports
+// nothing is taken as the device's lost connection, whatever its maker: the
+// vendor2 device whose connections all close (its library tells of no
+// drop), and the maker's and the vendor3 device whose streams go silent
+// while their sessions go on. Each is reported as a drop its library tells
+// is: (2, 3) and (3, 1) of its window, then (1, 4); it is logged in again
+// once it answers, and plays again. The other devices, one of them online
+// without a stream, and the streams that deliver, are left alone.
+TEST_F(VendorDropTest, AStreamThatStopsDeliveringIsALostConnection)
+{
+    constexpr int kSilenceMs = 3000;
+    CMonitorMdl::setStreamSilenceLimitMs(kSilenceMs);
+    struct Restore {
+        ~Restore() { CMonitorMdl::setStreamSilenceLimitMs(0); }
+    } restore;
+    const Kind hik{"Hik", "hik1", 2, 1, 7};
+    {
+        const auto a = sim.device(hik.name);
+        const int id = Tamber_Client_AddDeviceByIP(a.ip.c_str(), a.port, "admin", hik.password, hik.vendor, hik.name, 0);
+        ASSERT_GT(id, 0);
+        ASSERT_TRUE(online(id));
+        ids[hik.name] = id;
+    }
+    std::vector<Kind> playing(std::begin(kKinds), std::end(kKinds));
+    playing.push_back(hik);
+    for (const Kind& k : playing)
+        play(k);
+    if (HasFatalFailure())
+        return;
+    // The ONVIF camera stays online without a stream.
+    ASSERT_EQ(Tamber_Client_StopPreviewByWnd(kKinds[0].window), 1);
+    ASSERT_TRUE(waitLiveOpen(kKinds[0].name, kKinds[0].channel, 0));
+    playing.erase(playing.begin());
+
+    struct Case {
+        const char* name;
+        const char* silence; // what makes the stream silent
+        const char* back;    // what ends it
+    };
+    const Case cases[] = {
+        {"Hik", "offline Hik 600", "offline Hik 0"},
+        {"Gate", "freeze Gate 600", "freeze Gate 0"},
+        {"Dh", "freeze Dh 600", "freeze Dh 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Kind& lost = *std::find_if(playing.begin(), playing.end(),
+                                         [&](const Kind& k) { return std::string(k.name) == c.name; });
+        const int id = ids[c.name];
+        std::map<std::string, long long> logins;
+        std::map<std::string, int> handles;
+        for (const auto& [name, other] : ids) {
+            logins[name] = sim.stat(name, "logins");
+            handles[name] = record(name.c_str()).LoginHandle;
+        }
+        events.clear();
+        ASSERT_EQ(sim.command(c.silence), "OK");
+
+        ASSERT_TRUE(events.waitForEventWith(TAMBER_CAT_DEVICE, TAMBER_DEV_CONNECTION_LOST, 0, id, 30000))
+            << "the silent stream was not taken as a lost connection";
+        EXPECT_NE(CDataCenter::getInstance()->getDeviceState(id), DeviceStateOnline);
+        // As a reported drop: its window closed for reopening, then the device
+        // lost, once.
+        const std::vector<RecordedEvent> all = events.events();
+        size_t closedLost = all.size(), closed = all.size(), deviceLost = all.size();
+        for (size_t i = 0; i < all.size(); ++i) {
+            const RecordedEvent& e = all[i];
+            if (e.category == TAMBER_CAT_LIVE && e.code == TAMBER_LIVE_CLOSED_LOST && e.p[2] == lost.window)
+                closedLost = std::min(closedLost, i);
+            if (e.category == TAMBER_CAT_WINDOW && e.code == TAMBER_WND_CLOSED && e.p[2] == lost.window)
+                closed = std::min(closed, i);
+            if (e.category == TAMBER_CAT_DEVICE && e.code == TAMBER_DEV_CONNECTION_LOST)
+                deviceLost = std::min(deviceLost, i);
+        }
+        EXPECT_LT(closedLost, deviceLost) << "its window was not closed for reopening first";
+        EXPECT_LT(closed, deviceLost);
+        for (const RecordedEvent& e : events.eventsOf(TAMBER_CAT_LIVE, TAMBER_LIVE_CLOSED_LOST))
+            EXPECT_EQ(e.p[0], id) << "a window of another device was closed as lost";
+        EXPECT_EQ(events.eventsOf(TAMBER_CAT_DEVICE, TAMBER_DEV_CONNECTION_LOST).size(), 1u);
+
+        // It is logged in again once it answers, and plays again.
+        ASSERT_EQ(sim.command(c.back), "OK");
+        ASSERT_TRUE(waitUntil([&] { return sim.stat(c.name, "logins") > logins[c.name]; }, 30000))
+            << "the device was never logged in again";
+        ASSERT_TRUE(online(id));
+        events.clear();
+        ASSERT_EQ(Tamber_Client_StartPreview(id, lost.window, lost.channel, 0), 1);
+        ASSERT_TRUE(events.waitForEventWith(TAMBER_CAT_WINDOW, TAMBER_WND_OPENED, 2, lost.window, 20000));
+        // The stream delivers again (the session is a new one).
+        EXPECT_TRUE(waitUntil([&] { return blocks(id, lost.channel) >= 25; }, 20000))
+            << "its window gets no stream again: " << blocks(id, lost.channel) << " blocks";
+        EXPECT_TRUE(waitLiveOpen(c.name, lost.channel, 1));
+
+        // Nobody else was touched, the camera without a stream included.
+        for (const auto& [name, other] : ids) {
+            if (other == id)
+                continue;
+            SCOPED_TRACE(name);
+            EXPECT_EQ(sim.stat(name, "logins"), logins[name]);
+            EXPECT_EQ(record(name.c_str()).LoginHandle, handles[name]);
+            EXPECT_EQ(CDataCenter::getInstance()->getDeviceState(other), DeviceStateOnline);
+        }
+        for (const RecordedEvent& e : events.eventsOf(TAMBER_CAT_DEVICE, TAMBER_DEV_CONNECTION_LOST))
+            EXPECT_EQ(e.p[0], id);
+    }
+    // Every window plays on its own stream again.
+    for (const Kind& k : playing)
+        EXPECT_EQ(liveOpen(k.name, k.channel), 1) << k.name;
 }

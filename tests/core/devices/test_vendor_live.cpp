@@ -89,21 +89,6 @@ protected:
         }, 20000)) << name << " never played";
         return id;
     }
-    // p3 of the first device event of that code for the device, -999 when
-    // none came in time.
-    intptr_t deviceEvent(int code, int id)
-    {
-        intptr_t p3 = -999;
-        events.waitFor([&](const std::vector<RecordedEvent>& all) {
-            for (const RecordedEvent& e : all)
-                if (e.category == TAMBER_CAT_DEVICE && e.code == code && e.p[0] == id) {
-                    p3 = e.p[2];
-                    return true;
-                }
-            return false;
-        }, 15000);
-        return p3;
-    }
 };
 
 } // namespace
@@ -228,21 +213,46 @@ TEST_F(VendorLiveTest, PtzCommandsReachTheDeviceWhereItsLibraryCarriesThem)
     EXPECT_TRUE(sim.statList("Hik", "ptz").empty());
 }
 
-// The clock setting of the vendor3 device sets its clock and says so; the
-// vendor2 device's library sets no clock: -25, and nothing reaches it.
+// The vendor3 device's login sets its clock and says so, as the login's;
+// the clock setting of the vendor3 device sets its clock and says so; the
+// vendor2 device's library sets no clock: not at its login, and the setting
+// asked for is refused with -25, and nothing reaches it.
 TEST_F(VendorLiveTest, TheClockSettingIsDoneAndSaidOrRefusedUntouched)
 {
     const int dahua = add("Dahua", "dh1", 3);
     const int hik = add("Hik", "hik1", 2);
     ASSERT_TRUE(online(dahua));
     ASSERT_TRUE(online(hik));
+    // The device's clock events among those seen so far (all of them when
+    // none are given).
+    const auto clockEvents = [&](int id, const std::vector<RecordedEvent>* seen = nullptr) {
+        std::vector<RecordedEvent> out;
+        for (const RecordedEvent& e : seen ? *seen : events.events())
+            if (e.category == TAMBER_CAT_DEVICE && e.code == TAMBER_DEV_TIME_SYNC_RESULT && e.p[0] == id)
+                out.push_back(e);
+        return out;
+    };
+    // The clock event follows the login's result.
+    ASSERT_TRUE(events.waitForEventWith(TAMBER_CAT_DEVICE, TAMBER_DEV_LOGIN_RESULT, 0, hik, 15000));
+    ASSERT_TRUE(events.waitFor(
+        [&](const std::vector<RecordedEvent>& all) { return !clockEvents(dahua, &all).empty(); }, 15000));
+    ASSERT_EQ(clockEvents(dahua).size(), 1u);
+    EXPECT_EQ(clockEvents(dahua)[0].p[2], 1);
+    EXPECT_EQ(clockEvents(dahua)[0].p[3], TAMBER_TIME_SYNC_AT_LOGIN);
+    EXPECT_EQ(sim.stat("Dahua", "time_sets"), 1);
+    EXPECT_TRUE(clockEvents(hik).empty());
     ASSERT_EQ(sim.command("set Dahua clock_offset 7200"), "OK");
     const long long dahuaSets = sim.stat("Dahua", "time_sets");
     const long long hikSets = sim.stat("Hik", "time_sets");
     ASSERT_EQ(Tamber_Client_SycDeviceTime(dahua), 1);
     ASSERT_EQ(Tamber_Client_SycDeviceTime(hik), 1);
-    EXPECT_EQ(deviceEvent(TAMBER_DEV_TIME_SYNC_RESULT, dahua), 1);
-    EXPECT_EQ(deviceEvent(TAMBER_DEV_TIME_SYNC_RESULT, hik), TAMBER_ERR_NOT_SUPPORTED);
+    ASSERT_TRUE(events.waitFor([&](const std::vector<RecordedEvent>& all) {
+        return clockEvents(dahua, &all).size() == 2 && clockEvents(hik, &all).size() == 1;
+    }, 15000));
+    EXPECT_EQ(clockEvents(dahua)[1].p[2], 1);
+    EXPECT_EQ(clockEvents(dahua)[1].p[3], TAMBER_TIME_SYNC_ASKED);
+    EXPECT_EQ(clockEvents(hik)[0].p[2], TAMBER_ERR_NOT_SUPPORTED);
+    EXPECT_EQ(clockEvents(hik)[0].p[3], TAMBER_TIME_SYNC_ASKED);
     EXPECT_EQ(sim.stat("Dahua", "time_sets"), dahuaSets + 1);
     EXPECT_LE(std::llabs(sim.stat("Dahua", "clock_offset")), 2);
     EXPECT_EQ(sim.stat("Hik", "time_sets"), hikSets);

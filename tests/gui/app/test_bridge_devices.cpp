@@ -205,6 +205,45 @@ TEST_F(DeviceTest, LiveViewSignalsLogsAndReopensAfterADrop)
     EXPECT_FALSE(CGlobalData::instance()->findReconnectWindow(static_cast<int>(id), 0, &window, nullptr));
 }
 
+// Each setting of Gate's clock has one client-log row naming the device:
+// the one its login makes, again at its login after a drop, and the one the
+// person asks for, which is told too. The rows are as many as the device
+// saw settings.
+TEST_F(DeviceTest, EachClockSetHasOneClientLogRowNamingItsDevice)
+{
+    const auto clockRows = [] {
+        QList<Tamber_LogInfo> rows;
+        for (const Tamber_LogInfo& r : logRows(0))
+            if (r.SubLogType == CGlobalLogic::kClockSetLog)
+                rows.append(r);
+        return rows;
+    };
+    const long id = addGateOnline();
+    ASSERT_TRUE(waitFor([&] { return clockRows().size() == 1; })) << clockRows().size() << " rows";
+    const Tamber_LogInfo first = clockRows().at(0);
+    EXPECT_EQ(first.LogType, 0);
+    EXPECT_EQ(first.DeviceID, id);
+    EXPECT_EQ(first.ChannelID, -1);
+    EXPECT_EQ(FixedText::read(first.DeviceName), QStringLiteral("Gate"));
+    EXPECT_STREQ(first.Info, "At Login");
+
+    QueuedSpy reconnected(logic, &CGlobalLogic::deviceConnected);
+    ASSERT_EQ(sim.command("drop Gate"), "OK");
+    ASSERT_TRUE(waitFor([&] { return reconnected.size() >= 1; }, 30000));
+    ASSERT_TRUE(waitFor([&] { return clockRows().size() == 2; })) << clockRows().size() << " rows";
+    EXPECT_STREQ(clockRows().at(1).Info, "At Login");
+
+    QueuedSpy tips(logic, &CGlobalLogic::tipMessage);
+    ASSERT_EQ(logic->sycDeviceTime(id, true), 1);
+    ASSERT_TRUE(waitFor([&] { return clockRows().size() == 3; })) << clockRows().size() << " rows";
+    EXPECT_EQ(clockRows().at(2).DeviceID, id);
+    EXPECT_STREQ(clockRows().at(2).Info, "");
+    ASSERT_TRUE(waitFor([&] { return tips.size() >= 1; }));
+    EXPECT_EQ(tips.at(0).at(0).toString(), QStringLiteral("The clock of Gate was set to this computer's time."));
+    EXPECT_EQ(sim.stat("Gate", "time_sets"), 3);
+    EXPECT_EQ(sim.stat("Gate", "logins"), 2);
+}
+
 // On a busy machine the end of a recording by hand with a lost connection
 // can reach the program after the device is back and its window plays again
 // (the window no longer waits for the device then). The recording starts

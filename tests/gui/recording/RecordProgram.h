@@ -194,6 +194,16 @@ protected:
             out << folder.filePath(f);
         return out;
     }
+    // The window's stream files (".h264": the stream as the device sends it,
+    // as the other makers' devices are recorded by hand).
+    QStringList streamFiles(int window) const
+    {
+        const QDir folder(disk + "/Records/" + QString::number(window + 1));
+        QStringList out;
+        for (const QString& f : folder.entryList({"*.h264"}, QDir::Files, QDir::Name))
+            out << folder.filePath(f);
+        return out;
+    }
     bool recordsInto(int window) const
     {
         const QStringList f = files(window);

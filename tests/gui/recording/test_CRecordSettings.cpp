@@ -1,6 +1,7 @@
 // Record settings window: plans of the 64 windows, record settings, disks,
 // limits and restore default, against the core library of a fresh data root.
 
+#include "DevSimProcess.h"
 #include "RecordingFixture.h"
 #include "app/CFuncWidgetManager.h"
 #include "app/FunctionId.h"
@@ -167,6 +168,93 @@ TEST_F(RecordSettingsTest, RefusedPlanWriteTellsSaveFailed)
         button(page.get(), "Apply")->click();
         EXPECT_EQ(tip(), "Save config failed!") << answer;
     }
+}
+
+// The maker's camera plays in window 1, the vendor2 camera in window 3 and
+// the vendor3 recorder's second channel in window 6: the plan of windows 3
+// and 6 cannot record what they show, and the page says so for each of them
+// and for "All"; for window 1 and an empty window it says nothing. When
+// window 3 stops, "All" names window 6 alone.
+class RecordSettingsWindowsTest : public RecordSettingsTest {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(sim.start("[device.Gate]\naddress = 127.0.0.151\npassword = gate1\nanalog = 1\n"
+                              "[device.Hik]\nvendor = 2\naddress = 127.0.0.152\npassword = hik1\nanalog = 1\n"
+                              "[device.Dahua]\nvendor = 3\naddress = 127.0.0.153\npassword = dh1\nanalog = 2\n",
+                              &error))
+            << error;
+        RecordSettingsTest::SetUp();
+    }
+    // Adds the device, waits until it is online and plays its channel in the
+    // window.
+    void play(const char* name, const char* password, int vendor, int channel, int window)
+    {
+        QueuedSpy connected(logic, &CGlobalLogic::deviceConnected);
+        const auto a = sim.device(name);
+        const int id = logic->addDevice(0, 0, QString::fromStdString(a.ip), a.port, QString(), QStringLiteral("admin"),
+                                        QLatin1String(password), QLatin1String(name), vendor);
+        ASSERT_GT(id, 0) << name;
+        ASSERT_TRUE(waitFor([&] { return countFor(connected, id) >= 1; }, 20000)) << name << " never came online";
+        ASSERT_EQ(logic->startPreview(id, channel, window, 0), 1) << name;
+        int device = 0, shown = -1;
+        ASSERT_TRUE(waitFor([&] { return logic->getWndChannelInfo(window, &device, &shown) == 1 && device == id; },
+                            20000))
+            << name << " does not play in window " << window + 1;
+    }
+    static int countFor(const QueuedSpy& spy, long device)
+    {
+        int n = 0;
+        for (const auto& args : spy)
+            n += args.at(0).toLongLong() == device ? 1 : 0;
+        return n;
+    }
+
+    DevSimProcess sim;
+};
+
+TEST_F(RecordSettingsWindowsTest, AWindowShowingAStreamThePlanCannotRecordSaysSo)
+{
+    play("Gate", "gate1", 0, 0, 0);
+    play("Hik", "hik1", 2, 0, 2);
+    play("Dahua", "dh1", 3, 1, 5);
+    if (HasFatalFailure())
+        return;
+    auto page = makePage();
+    auto* windows = child<QComboBox>(page.get(), "comboBoxWindow");
+    auto* note = child<QLabel>(page.get(), "labelPlanNotRecorded");
+    ASSERT_TRUE(windows && note);
+    struct Case {
+        int window; // -1 "All"
+        QString said; // empty: no note
+    };
+    const QString byHand = QStringLiteral(", a device whose stream can be recorded only by hand (the window's Record "
+                                          "button).");
+    const Case cases[] = {
+        {-1, QStringLiteral("The plan records nothing in windows 3, 6: they show devices whose streams can be "
+                            "recorded only by hand (each window's Record button).")},
+        {0, QString()},
+        {2, QStringLiteral("The plan records nothing in window 3: it shows Hik channel 1") + byHand},
+        {1, QString()},
+        {5, QStringLiteral("The plan records nothing in window 6: it shows Dahua channel 2") + byHand},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        windows->setCurrentIndex(windows->findData(c.window));
+        EXPECT_EQ(note->isVisible(), !c.said.isEmpty());
+        if (!c.said.isEmpty()) {
+            EXPECT_EQ(note->text().toStdString(), c.said.toStdString());
+        }
+    }
+
+    windows->setCurrentIndex(windows->findData(-1));
+    ASSERT_EQ(logic->stopPreviewByWnd(2), 1);
+    ASSERT_TRUE(waitFor([&] { return note->text().contains(QLatin1String("window 6:")); }))
+        << note->text().toStdString();
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text().toStdString(),
+              (QStringLiteral("The plan records nothing in window 6: it shows Dahua channel 2") + byHand).toStdString());
 }
 
 TEST_F(RecordSettingsTest, StartNotBeforeEndWarnsAndStoresNothing)

@@ -14,7 +14,11 @@
 // drop acts on it alone while the vendor3 recorder records. A
 // press that would end a recording of the window's weekly plan, and so switch
 // the plan off, asks first, and so does the removal of a group with its
-// devices in the live page's tree.
+// devices in the live page's tree. A vendor2 camera's recording by hand is
+// kept as its stream, and its streams, which stop when its connections
+// close (its library tells nothing), are its lost connection: said, shown,
+// and played and recorded again when it answers; so is the maker's camera
+// whose stream goes silent.
 // The screens are kept as "record_*_program.png".
 
 #include "RecordProgram.h"
@@ -390,15 +394,6 @@ protected:
                        && pictureShare(shot, cellPicture(cell)) > 70;
             });
     }
-    // The window's stream files (".h264": the stream as the device sends it).
-    QStringList streamFiles(int window) const
-    {
-        const QDir folder(disk + "/Records/" + QString::number(window + 1));
-        QStringList out;
-        for (const QString& f : folder.entryList({"*.h264"}, QDir::Files, QDir::Name))
-            out << folder.filePath(f);
-        return out;
-    }
     // Sends one alarm command until the device has sent it to the program (its
     // alarm subscription may come after its login); false when it never was.
     bool deliverAlarm(const std::string& device, const std::string& alarm) const
@@ -710,4 +705,138 @@ TEST_F(RecordProgramQuestions, APlanSwitchedOffAndARemovedGroupAreAskedFirst)
     program->stillScreenshot(shot("removed"));
     EXPECT_EQ(program->process().state(), QProcess::Running);
     EXPECT_TRUE(end(program));
+}
+
+namespace {
+
+// A vendor2 camera of two channels (first in the device tree: its channels
+// in rows 2 and 3) and a recorder of the maker (row 4, its channels in rows
+// 5 and 6).
+class StreamLossProgram : public OtherMakersProgram {
+protected:
+    static constexpr int kHikChannelRow = 2;
+    static constexpr int kGateChannelRow = 5;
+
+    QList<Simulated> simulated() const override
+    {
+        return {{QStringLiteral("Hik"), QStringLiteral("127.0.0.246"), QStringLiteral("hik1"),
+                 QStringLiteral("analog = 2\n"), 2},
+                {QStringLiteral("Gate"), QStringLiteral("127.0.0.247"), QStringLiteral("gate1"),
+                 QStringLiteral("analog = 2\n"), 0}};
+    }
+    qint64 lastFileSize(int window) const
+    {
+        const QStringList f = streamFiles(window);
+        return f.isEmpty() ? -1 : QFileInfo(f.last()).size();
+    }
+    // The device manager's added devices: the row of the first, then of the
+    // second; their states show once the table is scrolled to its right end
+    // (a click on its scroll bar, right of the handle).
+    QRect addedRow(int index) const { return QRect(600, 128 + 20 * index, 460, 15).translated(origin); }
+    QPoint addedScrollRight() const { return origin + QPoint(1039, 623); }
+    // The tab bar once Device Manager and then the live page were opened:
+    // "Home", "Monitor (1)", "Device Manager".
+    QPoint liveTab() const { return origin + Program::homeTab() + QPoint(100, 0); }
+    QPoint managerTab() const { return origin + Program::homeTab() + QPoint(200, 0); }
+};
+
+} // namespace
+
+// Live streams that stop delivering, as a person meets them. The vendor2
+// camera plays in cells 1 and 2 and the maker's recorder in cell 3; cell 1
+// records by hand, kept as the vendor2 stream, a ".h264" file that FFmpeg
+// decodes from its first picture. All the vendor2 camera's connections
+// close, and its library says nothing of it: its silent streams are seen as
+// the lost connection they are. The person is told, its windows no longer
+// show the last picture as if live, and Device Manager shows its state,
+// while the maker's recorder plays on. Once it answers again it is logged in,
+// shown connected, its windows play again and the recording goes on in a
+// new file. Then the maker's recorder's stream goes silent while its session
+// goes on: the person is told, and it plays again once it sends again.
+// The screens are kept as "record_streams_*_program.png".
+TEST_F(StreamLossProgram, ASilentStreamIsALostConnectionAndARecordingByHandGoesOn)
+{
+    useDisk(0);
+    auto program = std::make_unique<Program>(home.path());
+    ASSERT_TRUE(start(*program));
+    const QRect main(origin, Program::mainWindowSize());
+
+    // Device Manager shows both devices as they are while they are online.
+    ASSERT_TRUE(program->clickUntilChanged(origin + Program::homeButton(0, 1), main)) << "no device manager";
+    ASSERT_TRUE(program->clickUntilChanged(addedScrollRight(), addedRow(0))) << "the device list does not scroll";
+    ASSERT_TRUE(program->stillScreenshot(name("streams", "online"), [&](const QImage& shot) {
+        return lightIn(shot, addedRow(0), 150, 60) && lightIn(shot, addedRow(1), 150, 60);
+    })) << "the device manager does not list both devices";
+    const QImage hikOnline = Program::screenshotImage(name("streams", "online")).copy(addedRow(0));
+    const QImage gateOnline = Program::screenshotImage(name("streams", "online")).copy(addedRow(1));
+    ASSERT_TRUE(program->clickUntilChanged(origin + Program::homeTab(), main)) << "no home page";
+    ASSERT_TRUE(program->clickUntilChanged(origin + Program::homeButton(0, 0), main)) << "no live page";
+    ASSERT_TRUE(play(*program, 0, kHikChannelRow, "Hik", 0));
+    ASSERT_TRUE(play(*program, 1, kHikChannelRow + 1, "Hik", 1));
+    ASSERT_TRUE(play(*program, 2, kGateChannelRow, "Gate", 0));
+    ASSERT_TRUE(pressRecord(*program, 0, name("streams", "recording")));
+    ASSERT_TRUE(pollUntil([&] { return lastFileSize(0) > 60000; }, generousDeadline(60000)))
+        << "the window records nothing";
+    ASSERT_EQ(streamFiles(0).size(), 1);
+
+    // Every connection of the vendor2 camera closes, and it refuses new ones.
+    const long long hikLogins = sim.stat("Hik", "logins");
+    const long long gateLogins = sim.stat("Gate", "logins");
+    ASSERT_EQ(sim.command("offline Hik 600"), "OK");
+    EXPECT_TRUE(program->waitForTip(QStringLiteral(
+        "Hik channel 1: the connection to the device was lost; the recording goes on when the device is back.")))
+        << "nothing tells that the device was lost; the tip says "
+        << program->tipTexts().join(QLatin1String(" | ")).toStdString();
+    EXPECT_TRUE(program->stillScreenshot(name("streams", "lost"), [&](const QImage& shot) {
+        return pictureShare(shot, cellPicture(0)) < 10 && pictureShare(shot, cellPicture(1)) < 10
+               && pictureShare(shot, cellPicture(2)) > 70;
+    })) << "a window of the lost device still shows its last picture, or the other device stopped";
+    const qint64 stopped = lastFileSize(0);
+    ASSERT_TRUE(program->clickUntilChanged(managerTab(), main)) << "no device manager";
+    EXPECT_TRUE(program->stillScreenshot(name("streams", "offline"), [&](const QImage& shot) {
+        return lightIn(shot, addedRow(0), 150, 60) && shot.copy(addedRow(0)) != hikOnline
+               && shot.copy(addedRow(1)) == gateOnline;
+    })) << "Device Manager does not show the lost device's state (or changed the other's)";
+
+    // It answers again: logged in, shown connected, playing and recording
+    // again.
+    ASSERT_EQ(sim.command("offline Hik 0"), "OK");
+    ASSERT_TRUE(pollUntil([&] { return sim.stat("Hik", "logins") > hikLogins; }, generousDeadline(60000)))
+        << "the device was never logged in again";
+    EXPECT_TRUE(program->stillScreenshot(name("streams", "back"),
+                                         [&](const QImage& shot) { return shot.copy(addedRow(0)) == hikOnline; },
+                                         60000))
+        << "Device Manager does not show the device connected again";
+    ASSERT_TRUE(program->clickUntilChanged(liveTab(), main)) << "no live page";
+    EXPECT_TRUE(program->stillScreenshot(name("streams", "playing"), [&](const QImage& shot) {
+        return pictureShare(shot, cellPicture(0)) > 70 && pictureShare(shot, cellPicture(1)) > 70
+               && !showsIdle(shot, 0);
+    }, 60000)) << "the windows do not play again, or the first one does not record";
+    ASSERT_TRUE(pollUntil([&] { return streamFiles(0).size() == 2 && lastFileSize(0) > 60000; },
+                          generousDeadline(60000)))
+        << "the recording did not go on in a new file";
+    EXPECT_EQ(sim.stat("Gate", "logins"), gateLogins) << "the maker's recorder was logged in again";
+
+    // The maker's recorder sends nothing while its session goes on.
+    ASSERT_EQ(sim.command("freeze Gate 600"), "OK");
+    EXPECT_TRUE(program->waitForTip(QStringLiteral(
+        "Gate: the connection to the device was lost; its live video plays again when the device is back.")))
+        << "nothing tells that the device was lost; the tip says "
+        << program->tipTexts().join(QLatin1String(" | ")).toStdString();
+    ASSERT_TRUE(pollUntil([&] { return sim.stat("Gate", "logins") > gateLogins; }, generousDeadline(60000)))
+        << "the silent device was never logged in again";
+    ASSERT_EQ(sim.command("freeze Gate 0"), "OK");
+    EXPECT_TRUE(program->stillScreenshot(name("streams", "gate_back"), [&](const QImage& shot) {
+        return pictureShare(shot, cellPicture(2)) > 70 && pictureShare(shot, cellPicture(0)) > 70;
+    }, 60000)) << "the maker's recorder does not play again";
+    ASSERT_TRUE(end(program));
+
+    // Each file is the stream from a key frame on, and the first one kept
+    // what came before the device was lost.
+    const QStringList recorded = streamFiles(0);
+    ASSERT_EQ(recorded.size(), 2);
+    EXPECT_GE(QFileInfo(recorded.first()).size(), stopped);
+    for (const QString& f : recorded)
+        EXPECT_TRUE(isStreamFileDecodableFromItsStart(f));
+    EXPECT_TRUE(streamFiles(1).isEmpty()) << "the window that was not asked to record recorded";
 }

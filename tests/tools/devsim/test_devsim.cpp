@@ -398,6 +398,40 @@ TEST_F(DevSimTest, LiveStreamCarriesKeyFramesWithSizeAndDeviceClock)
     ::close(fd);
 }
 
+// A frozen device sends nothing on its live streams for that long, while the
+// stream's connection and the device's session stay open and answered; then
+// its pictures come again on the same stream.
+TEST_F(DevSimTest, AFrozenDeviceKeepsItsStreamsOpenAndSilent)
+{
+    const auto hall = sim.device("Hall");
+    auto l = login(hall, "boss", "hall1");
+    ASSERT_EQ(l.result, ResOk);
+    FrameParser parser;
+    const int fd = openLive(hall, l.token, 0, parser);
+    ASSERT_GE(fd, 0);
+    Frame f;
+    ASSERT_TRUE(readFrame(fd, parser, f, 5000));
+    ASSERT_EQ(sim.command("freeze Hall 4"), "OK");
+    // What was on its way arrives; then nothing for a second (the stream
+    // otherwise brings a block every 40 ms).
+    int late = 0;
+    while (readFrame(fd, parser, f, 1000))
+        ASSERT_LT(++late, 50) << "the frozen device goes on sending";
+    EXPECT_EQ(sim.stat("Hall", "open_streams"), 1);
+    EXPECT_TRUE(l.client->isOpen());
+    EXPECT_EQ(loginEventually(hall, "boss", "hall1").result, ResOk) << "the frozen device answers no login";
+    // Its pictures come again on the same stream.
+    bool video = false;
+    for (int i = 0; i < 100 && !video && readFrame(fd, parser, f, 10000); ++i) {
+        simmedia::FrameSplitter split;
+        simmedia::Frame mf;
+        video = f.type == MsgData && split.put(f.payload.data(), f.payload.size()) && split.next(mf)
+                && mf.kind != simmedia::FrameKind::Audio;
+    }
+    EXPECT_TRUE(video) << "the stream stays silent after the freeze";
+    ::close(fd);
+}
+
 TEST_F(DevSimTest, StatsCountLiveStreamsPerChannel)
 {
     const auto gate = sim.device("Gate");
