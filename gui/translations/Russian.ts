@@ -6787,6 +6787,18 @@ Stop the recording?</source>
             <translation>Перезагрузка</translation>
         </message>
     </context>
+        <message>
+            <source>Preset %1 could not be set.</source>
+            <translation>Не удалось задать предустановку %1.</translation>
+        </message>
+        <message>
+            <source>Preset %1 could not be deleted.</source>
+            <translation>Не удалось удалить предустановку %1.</translation>
+        </message>
+        <message>
+            <source>Could not go to preset %1: the device does not have it, or did not answer.</source>
+            <translation>Не удалось перейти к предустановке %1: на устройстве её нет или оно не ответило.</translation>
+        </message>
     <context>
         <name>CRecordConfig</name>
         <message>

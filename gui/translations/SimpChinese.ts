@@ -6785,6 +6785,18 @@ Stop the recording?</source>
             <translation>重启</translation>
         </message>
     </context>
+        <message>
+            <source>Preset %1 could not be set.</source>
+            <translation>预置点 %1 设置失败。</translation>
+        </message>
+        <message>
+            <source>Preset %1 could not be deleted.</source>
+            <translation>预置点 %1 删除失败。</translation>
+        </message>
+        <message>
+            <source>Could not go to preset %1: the device does not have it, or did not answer.</source>
+            <translation>无法转到预置点 %1：设备没有该预置点，或设备未响应。</translation>
+        </message>
     <context>
         <name>CRecordConfig</name>
         <message>

@@ -6785,6 +6785,18 @@ Stop the recording?</source>
             <translation>重新啟動</translation>
         </message>
     </context>
+        <message>
+            <source>Preset %1 could not be set.</source>
+            <translation>預設點 %1 設定失敗。</translation>
+        </message>
+        <message>
+            <source>Preset %1 could not be deleted.</source>
+            <translation>預設點 %1 刪除失敗。</translation>
+        </message>
+        <message>
+            <source>Could not go to preset %1: the device does not have it, or did not answer.</source>
+            <translation>無法轉到預設點 %1：裝置沒有此預設點，或裝置未回應。</translation>
+        </message>
     <context>
         <name>CRecordConfig</name>
         <message>
