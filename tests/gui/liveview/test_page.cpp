@@ -14,6 +14,7 @@
 #include "app/CFuncWidgetManager.h"
 #include "app/CGlobalData.h"
 #include "app/FunctionId.h"
+#include "devices/CDeviceTree.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/CModelManager.h"
 #include "devices/GroupCommands.h"
@@ -34,6 +35,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QSlider>
+#include <QStandardItem>
 #include <QTemporaryDir>
 #include <QDir>
 #include <QFile>
@@ -48,6 +50,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -459,6 +462,48 @@ TEST_F(VendorPageTest, ThePresetTipsMatchWhatTheOnvifCameraHolds)
     EXPECT_EQ(ptzLog("OnvifCam").last(), QStringLiteral("0 19 2 2 0 0"));
     settleConfiguration(cam);
     EXPECT_EQ(tip(), QStringLiteral("-"));
+}
+
+// The ONVIF camera's row in the tree offers the restart and the clock
+// setting, as its library carries both, and both reach the camera.
+TEST_F(VendorPageTest, TheOnvifCameraRowRestartsAndSetsTheClockOfTheCamera)
+{
+    // The shared models of this test, which see the camera come online.
+    CModelManager::destroy();
+    CModelManager::instance();
+    logic->getLocalDeviceList();
+    const long cam = addOnline("OnvifCam", "onv1", 0, 1);
+    makePage(FuncMonitorPage1);
+    CDeviceTree* tree = page->deviceTree()->tree();
+    QStandardItem* row = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        row = CModelManager::instance()->findDeviceItem(ModelDeviceTree, int(cam));
+        return row && row->data(RoleOnline).toInt() > 0;
+    }));
+    auto trigger = [&](const QString& text) {
+        tree->onLeftClicked(row->index());
+        std::unique_ptr<QMenu> menu(tree->buildMenu(row->index()));
+        QStringList texts;
+        for (QAction* a : menu->actions()) {
+            texts << a->text();
+            if (a->text() == text) {
+                tree->onCommand(a);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no " << text.toStdString() << " in " << texts.join(", ").toStdString();
+    };
+    QueuedSpy said(logic, &CGlobalLogic::tipMessage);
+    trigger(QStringLiteral("Sync System Time"));
+    EXPECT_TRUE(waitFor([&] { return sim.stat("OnvifCam", "time_sets") == 1; }, 15000));
+    EXPECT_TRUE(waitFor([&] { return said.size() == 1; }, 15000));
+    EXPECT_EQ(said.value(0).value(0).toString(), QStringLiteral("The clock of OnvifCam was set to this computer's time."));
+    clickInNextDialog(QStringLiteral("Yes"));
+    trigger(QStringLiteral("Reboot Device"));
+    EXPECT_TRUE(waitFor([&] { return sim.stat("OnvifCam", "reboots") == 1; }, 15000));
+    delete page;
+    page = nullptr;
+    CModelManager::destroy();
 }
 
 // "Sync The System Time" says how it went: done for the vendor3 recorder,
