@@ -1410,6 +1410,14 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Auto Maintenance</source>
             <translation>Автообслуживание</translation>
         </message>
+        <message>
+            <source>This device has no such settings.</source>
+            <translation>У этого устройства нет таких настроек.</translation>
+        </message>
+        <message>
+            <source>This device has no %1 settings.</source>
+            <translation>У этого устройства нет настроек «%1».</translation>
+        </message>
     </context>
     <context>
         <name>CConfigTabWindow</name>
@@ -6779,14 +6787,6 @@ Stop the recording?</source>
             <source>Could not read the view.</source>
             <translation>Не удалось прочитать вид.</translation>
         </message>
-    </context>
-    <context>
-        <name>CRebootDialog</name>
-        <message>
-            <source>Reboot</source>
-            <translation>Перезагрузка</translation>
-        </message>
-    </context>
         <message>
             <source>Preset %1 could not be set.</source>
             <translation>Не удалось задать предустановку %1.</translation>
@@ -6799,6 +6799,14 @@ Stop the recording?</source>
             <source>Could not go to preset %1: the device does not have it, or did not answer.</source>
             <translation>Не удалось перейти к предустановке %1: на устройстве её нет или оно не ответило.</translation>
         </message>
+    </context>
+    <context>
+        <name>CRebootDialog</name>
+        <message>
+            <source>Reboot</source>
+            <translation>Перезагрузка</translation>
+        </message>
+    </context>
     <context>
         <name>CRecordConfig</name>
         <message>

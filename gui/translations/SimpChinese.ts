@@ -1410,6 +1410,14 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Auto Maintenance</source>
             <translation>自动维护</translation>
         </message>
+        <message>
+            <source>This device has no such settings.</source>
+            <translation>此设备没有这类配置。</translation>
+        </message>
+        <message>
+            <source>This device has no %1 settings.</source>
+            <translation>此设备没有%1配置。</translation>
+        </message>
     </context>
     <context>
         <name>CConfigTabWindow</name>
@@ -6777,14 +6785,6 @@ Stop the recording?</source>
             <source>Could not read the view.</source>
             <translation>无法读取视图。</translation>
         </message>
-    </context>
-    <context>
-        <name>CRebootDialog</name>
-        <message>
-            <source>Reboot</source>
-            <translation>重启</translation>
-        </message>
-    </context>
         <message>
             <source>Preset %1 could not be set.</source>
             <translation>预置点 %1 设置失败。</translation>
@@ -6797,6 +6797,14 @@ Stop the recording?</source>
             <source>Could not go to preset %1: the device does not have it, or did not answer.</source>
             <translation>无法转到预置点 %1：设备没有该预置点，或设备未响应。</translation>
         </message>
+    </context>
+    <context>
+        <name>CRebootDialog</name>
+        <message>
+            <source>Reboot</source>
+            <translation>重启</translation>
+        </message>
+    </context>
     <context>
         <name>CRecordConfig</name>
         <message>

@@ -1410,6 +1410,14 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Auto Maintenance</source>
             <translation>自動維護</translation>
         </message>
+        <message>
+            <source>This device has no such settings.</source>
+            <translation>此裝置沒有這類設定。</translation>
+        </message>
+        <message>
+            <source>This device has no %1 settings.</source>
+            <translation>此裝置沒有%1設定。</translation>
+        </message>
     </context>
     <context>
         <name>CConfigTabWindow</name>
@@ -6777,14 +6785,6 @@ Stop the recording?</source>
             <source>Could not read the view.</source>
             <translation>無法讀取檢視。</translation>
         </message>
-    </context>
-    <context>
-        <name>CRebootDialog</name>
-        <message>
-            <source>Reboot</source>
-            <translation>重新啟動</translation>
-        </message>
-    </context>
         <message>
             <source>Preset %1 could not be set.</source>
             <translation>預設點 %1 設定失敗。</translation>
@@ -6797,6 +6797,14 @@ Stop the recording?</source>
             <source>Could not go to preset %1: the device does not have it, or did not answer.</source>
             <translation>無法轉到預設點 %1：裝置沒有此預設點，或裝置未回應。</translation>
         </message>
+    </context>
+    <context>
+        <name>CRebootDialog</name>
+        <message>
+            <source>Reboot</source>
+            <translation>重新啟動</translation>
+        </message>
+    </context>
     <context>
         <name>CRecordConfig</name>
         <message>

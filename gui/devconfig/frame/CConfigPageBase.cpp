@@ -45,6 +45,15 @@ bool CConfigPageBase::holdsCurrentTarget() const
 
 QString CConfigPageBase::readTip(int type, int result)
 {
+    if (result == TAMBER_ERR_NOT_SUPPORTED) {
+        // Nothing failed: the device (another maker's, or a model without
+        // the function) has no block of this type.
+        const char* page = DeviceConfig::configTypeInfo(type).readName;
+        if (!page)
+            return QCoreApplication::translate("CConfigPageBase", "This device has no such settings.");
+        return QCoreApplication::translate("CConfigPageBase", "This device has no %1 settings.")
+            .arg(QCoreApplication::translate("CConfigPageBase", page));
+    }
     return tip(DeviceConfig::configTypeInfo(type).readName, QT_TRANSLATE_NOOP("CConfigPageBase", "Could not read the %1 settings: %2"),
                QT_TRANSLATE_NOOP("CConfigPageBase", "Could not read the settings: %1"), result);
 }

@@ -355,7 +355,8 @@ TEST_F(DevConfigTest, PanelWithoutAUsableTarget)
     clearTip();
     click(mute, 0, false);
     ASSERT_TRUE(waitFor([&] { return panel->state() == CConfigPageBase::State::Failed; }, 15000));
-    EXPECT_TRUE(tip().startsWith("Could not read the settings: ")) << tip().toStdString();
+    // The device answers that it has no such block.
+    EXPECT_EQ(tip(), "This device has no such settings.");
     EXPECT_FALSE(panel->isFunctionShown(23));
     EXPECT_EQ(DeviceConfig::systemFunctionByte(7), 0);
     EXPECT_EQ(panel->configBlock(), QByteArray(148, '\0'));
@@ -365,12 +366,20 @@ TEST_F(DevConfigTest, PanelWithoutAUsableTarget)
     EXPECT_FALSE(panel->group(CDeviceConfigPanel::GeneralGroup)->isEnabled());
     EXPECT_EQ(g_lCurrentDeviceID, mute);
 
-    // Another maker's device: every group disabled.
+    // Another maker's device (an ONVIF camera): every group disabled, and
+    // the person is told the device has no such settings, not that reading
+    // them failed.
     const long other = addOnline("Other", 1);
+    clearTip();
     click(other, -1, false);
     EXPECT_EQ(g_lCurrentDeviceID, other);
     EXPECT_FALSE(panel->group(CDeviceConfigPanel::GeneralGroup)->isEnabled());
     EXPECT_FALSE(panel->group(CDeviceConfigPanel::AlarmGroup)->isEnabled());
+    ASSERT_TRUE(waitFor([&] { return panel->state() == CConfigPageBase::State::Failed; }, 15000));
+    EXPECT_EQ(tip(), "This device has no such settings.");
+    EXPECT_FALSE(panel->group(CDeviceConfigPanel::GeneralGroup)->isEnabled());
+    // A page of a type the maker's device lacks says so by the page's name.
+    EXPECT_EQ(CConfigPageBase::readTip(2, TAMBER_ERR_NOT_SUPPORTED), "This device has no TCP/IP settings.");
 }
 
 TEST_F(DevConfigTest, TargetGoingOfflineBindsNoDevice)
