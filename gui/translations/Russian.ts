@@ -1414,10 +1414,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>This device has no such settings.</source>
             <translation>У этого устройства нет таких настроек.</translation>
         </message>
-        <message>
-            <source>This device has no %1 settings.</source>
-            <translation>У этого устройства нет настроек «%1».</translation>
-        </message>
     </context>
     <context>
         <name>CConfigTabWindow</name>

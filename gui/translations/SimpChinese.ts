@@ -1414,10 +1414,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>This device has no such settings.</source>
             <translation>此设备没有这类配置。</translation>
         </message>
-        <message>
-            <source>This device has no %1 settings.</source>
-            <translation>此设备没有%1配置。</translation>
-        </message>
     </context>
     <context>
         <name>CConfigTabWindow</name>

@@ -1414,10 +1414,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>This device has no such settings.</source>
             <translation>此裝置沒有這類設定。</translation>
         </message>
-        <message>
-            <source>This device has no %1 settings.</source>
-            <translation>此裝置沒有%1設定。</translation>
-        </message>
     </context>
     <context>
         <name>CConfigTabWindow</name>

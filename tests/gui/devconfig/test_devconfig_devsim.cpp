@@ -355,8 +355,7 @@ TEST_F(DevConfigTest, PanelWithoutAUsableTarget)
     clearTip();
     click(mute, 0, false);
     ASSERT_TRUE(waitFor([&] { return panel->state() == CConfigPageBase::State::Failed; }, 15000));
-    // The device answers that it has no such block.
-    EXPECT_EQ(tip(), "This device has no such settings.");
+    EXPECT_TRUE(tip().startsWith("Could not read the settings: ")) << tip().toStdString();
     EXPECT_FALSE(panel->isFunctionShown(23));
     EXPECT_EQ(DeviceConfig::systemFunctionByte(7), 0);
     EXPECT_EQ(panel->configBlock(), QByteArray(148, '\0'));
@@ -378,8 +377,11 @@ TEST_F(DevConfigTest, PanelWithoutAUsableTarget)
     ASSERT_TRUE(waitFor([&] { return panel->state() == CConfigPageBase::State::Failed; }, 15000));
     EXPECT_EQ(tip(), "This device has no such settings.");
     EXPECT_FALSE(panel->group(CDeviceConfigPanel::GeneralGroup)->isEnabled());
-    // A page of a type the maker's device lacks says so by the page's name.
-    EXPECT_EQ(CConfigPageBase::readTip(2, TAMBER_ERR_NOT_SUPPORTED), "This device has no TCP/IP settings.");
+    // The maker's own device that answers "not supported" is said to have
+    // refused the read, as before.
+    EXPECT_EQ(CConfigPageBase::readTip(2, TAMBER_ERR_NOT_SUPPORTED, mute),
+              "Could not read the TCP/IP settings: Function is not supported");
+    EXPECT_EQ(CConfigPageBase::readTip(2, TAMBER_ERR_NOT_SUPPORTED, other), "This device has no such settings.");
 }
 
 TEST_F(DevConfigTest, TargetGoingOfflineBindsNoDevice)

@@ -498,7 +498,7 @@ TEST_F(RemoteDialogTest, AFailedReadShowsTheRecordNeverTheLastUse)
     dlg->setRemoteConfig(&record, 0, 7, 1);
     FancyMessageBox::instance()->setText(QString());
     dlg->onUpdateConfigFailed(60, -25);
-    EXPECT_EQ(tip(), "This device has no such settings.");
+    EXPECT_EQ(tip(), "Could not read the settings: Function is not supported");
     EXPECT_EQ(edit("lineEditCfgName")->text(), "Gate cam");
     EXPECT_EQ(edit("lineEditIPAddress")->text(), "127.0.0.71");
     EXPECT_EQ(edit("lineEditPortNum")->text(), "1000");
