@@ -561,7 +561,7 @@ TEST(LegibilityCheck, NoticesPanelsMapLabelsAndProgressCellsReadInEachSkin)
     inEachSkin([&](const ExpectClean& expectClean) {
         {
             FancyMessageBox tip;
-            tip.slot_message(QStringLiteral("The device has restarted."));
+            tip.slot_message(QStringLiteral("The device is restarting."));
             // Held where the tip is fully shown.
             tip.fadeAnimation()->pause();
             tip.fadeAnimation()->setCurrentTime(FancyMessageBox::kFadeInEndMs);
@@ -686,18 +686,23 @@ TEST(LegibilityCheck, PresetListTimePositionAndDecoderBlocksReadInEachSkin)
             wide.name = small.name = QStringLiteral("WALL NVR");
             wide.rect = QRect(100, 100, 500, 250);
             small.rect = QRect(1200, 100, 250, 150);
+            QList<CDecoderItem*> blocks;
             for (sPreProgramWnd* wnd : {&wide, &small}) {
                 auto* block = new CDecoderItem;
                 block->setWnd(wnd);
                 block->setColor(fill);
                 scene.addItem(block);
+                blocks << block;
             }
             view.setScene(&scene);
             view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            // The restored window shows the wall at about a fifth.
+            // The restored window shows the wall at about a fifth, and the
+            // page tells the blocks that scale.
             view.resize(420, 220);
             view.setTransform(QTransform::fromScale(0.2, 0.2));
+            for (CDecoderItem* block : qAsConst(blocks))
+                block->setViewScale(0.2);
             SCOPED_TRACE(QColor(fill).name().toStdString());
             expectClean(&view, "decoder block");
         }
