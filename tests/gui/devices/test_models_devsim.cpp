@@ -130,10 +130,19 @@ TEST_F(DevsimModelsTest, AnotherMakersRecorderShowsTheNamesItsLibraryReports)
     }));
     EXPECT_EQ(shown(ModelDeviceTree, store), QStringList({"Channel 1", "Channel 2"}));
 
-    // Back after a lost connection, with a name changed on the device.
+    // Back after a lost connection, with a name changed on the device. The
+    // recorder is logged in again at once, so its offline moment is not
+    // waited for in the tree: its login after the drop reads the names anew.
+    auto answersOf = [&](int id) {
+        int n = 0;
+        for (const QList<QVariant>& a : answers)
+            n += a.at(0).toInt() == id;
+        return n;
+    };
+    const int before = answersOf(vault);
     ASSERT_EQ(sim.command("set\tVault\tchannel_names\tYard|<b>Dock</b>, north|"), "OK");
     EXPECT_EQ(sim.command("drop Vault").rfind("OK", 0), 0u);
-    ASSERT_TRUE(waitFor([&] { return !online(ModelDeviceTree, vault); }));
+    ASSERT_TRUE(waitFor([&] { return answersOf(vault) > before; }));
     EXPECT_TRUE(waitFor([&] { return shown(ModelDeviceTree, vault) == QStringList({"Yard", "<b>Dock</b>, north", "CAM3"}); }))
         << shown(ModelDeviceTree, vault).join(",").toStdString();
 }
