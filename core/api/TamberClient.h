@@ -530,7 +530,11 @@ enum ClientWindowEvent {
     TAMBER_WND_COLOR_LOG = 20,      /* p1 device, p2 channel, p3 -1: the colour was set */
     TAMBER_WND_USER_DATA_LOADED = 21, /* p1 p2 p3 -1 */
     TAMBER_WND_VIEW_REMOVED = 22,   /* p4 removed view project */
-    TAMBER_WND_CONVERT_ENDED = 23   /* p1 1 converted, 0 failed; p4 source, p5 target path */
+    TAMBER_WND_CONVERT_ENDED = 23,  /* p1 1 converted, 0 failed; p4 source, p5 target path */
+    TAMBER_WND_PTZ_PRESET = 24      /* p1 device, p2 channel, p3 the preset command (AddPoint, DelPoint or
+                                       GotoPoint of Tamber_Client_SendPTZCommand), p4 the preset number,
+                                       p5 1 the device did it, else 0 (it refused: for a go-to, most
+                                       often a preset it does not hold; or it could not be reached) */
 };
 
 /* Why a window's recording ended or did not start (p5 of event (3, 4)). */
@@ -832,7 +836,8 @@ typedef enum Tamber_PTZCommand {
     FastGoto = 31, ExtraSwitch = 32, Menu = 33, Reverse = 34, Reset = 35
 } Tamber_PTZCommand;
 /* A PTZ command for the channel of a playing live window; value 0 starts a move, 1 stops it (presets
- * and tours: the preset or tour numbers). 1; -25, nothing sent, when the window's device lacks it. */
+ * and tours: the preset or tour numbers). 1; -25, nothing sent, when the window's device lacks it.
+ * Whether the device set, deleted or went to a preset comes later as event (3, 24). */
 TAMBER_API int Tamber_Client_SendPTZCommand(int window, int command, int speed, int value);
 
 /* Tours: the tour projects one after the other in 64 live windows from the

@@ -154,6 +154,14 @@ CAppThread::Receiver CAppThread::dispatchAnswer(const RequestMsg& answer)
     default:
         break;
     }
+    if (n >= 253 && n <= 255) {
+        // Whether the device set, deleted or went to the preset (the answer
+        // carries the request's words): the client tells the person.
+        const int32_t* w = answer.w;
+        CRequestRouter::getInstance()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_PTZ_PRESET, w[10], w[4], w[5], w[11],
+                                                    w[3] == 0 ? 1 : 0);
+        return ClientEvent;
+    }
     if (n >= 273 && n <= 279) {
         CConfigureHandle::getInstance()->onAnswer(request, answer);
         return ConfigureHandle;

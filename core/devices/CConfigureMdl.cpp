@@ -314,7 +314,15 @@ int CConfigureMdl::channelNames(ModuleMsg& msg)
     if (!deviceOf(device, &d) || d.Vendor == 7)
         return TAMBER_ERR_NOT_FOUND; // answered; no notice
     QByteArray names;
-    const int result = sessionFor(device)->getChannelName(&names);
+    int result;
+    ISocketInterFace* c = d.Vendor != VendorMaker ? ISocketInterFace::createConnector(d.DeviceType, d.Vendor) : nullptr;
+    if (c) {
+        // Another maker's library says the names itself, where it can.
+        names.fill('\0', ConfigTypes::kChannelNames);
+        result = d.LoginHandle > 0 ? c->GetChannelNames(d.LoginHandle, names.data(), names.size()) : TAMBER_ERR_OFFLINE;
+    } else {
+        result = sessionFor(device)->getChannelName(&names);
+    }
     ModuleMsg n;
     n.w[0] = 19;
     n.w[10] = device;

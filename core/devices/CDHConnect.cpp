@@ -317,6 +317,18 @@ bool CDHConnect::SetAlarmChannel(int32_t loginHandle, bool enable)
 
 bool CDHConnect::RebootDevice(int32_t loginHandle) { return DH_Reboot(loginHandle) != 0; }
 
+int CDHConnect::GetChannelNames(int32_t loginHandle, char* buffer, int size)
+{
+    static_assert(DH_CHANNEL_NAME_SIZE == kChannelNameBytes, "one name per entry of the same size");
+    if (!buffer || size < 0)
+        return TAMBER_ERR_PARAM;
+    std::memset(buffer, 0, static_cast<size_t>(size));
+    int32_t count = 0;
+    if (!DH_QueryChannelName(loginHandle, buffer, size, &count, 5000))
+        return sdkErrorToResult(static_cast<int>(DH_GetLastError()), SdkVendorDahua);
+    return 1;
+}
+
 int CDHConnect::RegisterCallback(int type, void* callback, void* user)
 {
     return m_callbacks.store(type, callback, user);

@@ -1,7 +1,8 @@
 #pragma once
 // The connector of Dahua devices (vendor 3) over Dahua's network library:
 // login by address, live streams, PTZ, record search, playback and download
-// by file, local-network search, the device clock, alarms and reboot.
+// by file, local-network search, the device clock, alarms, reboot and the
+// channel names.
 // Every other operation answers the base class's constant.
 
 #include "ConnectorCallbacks.h"
@@ -39,6 +40,7 @@ public:
     bool SyncDeviceTime(int32_t loginHandle) override;
     bool SetAlarmChannel(int32_t loginHandle, bool enable) override;
     bool RebootDevice(int32_t loginHandle) override;
+    int GetChannelNames(int32_t loginHandle, char* buffer, int size) override;
     int RegisterCallback(int type, void* callback, void* user) override;
 
     // Name of a found recording: date, channel, clock times and the values

@@ -76,7 +76,11 @@ ISocketInterFace* connectorOfSession(void* user, Tamber_DeviceInfo* d, int* erro
     *error = TARNIX_ERR_OFFLINE;
     if (d->LoginHandle < 1)
         return nullptr;
+    // Only the maker's devices hold the configuration that the converter
+    // reads and writes; the other makers' libraries have no such blocks.
     *error = TARNIX_ERR_NOT_SUPPORTED;
+    if (d->Vendor != VendorMaker)
+        return nullptr;
     return ISocketInterFace::createConnector(0, d->Vendor);
 }
 

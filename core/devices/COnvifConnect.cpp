@@ -167,13 +167,14 @@ bool COnvifConnect::DisconnectChanel(int32_t realHandle, int32_t, int)
 int COnvifConnect::ptzCommandForLibrary(int command)
 {
     switch (command) {
-    case 8: return 9;
-    case 9: return 8;
-    case 15: return 14;
-    case 16: return 15;
-    case 17: return 16;
-    case 18: return 17;
-    default: return command;
+    case Narrow: return QUENIX_PTZ_ZOOM_OUT;
+    case Zoom: return QUENIX_PTZ_ZOOM_IN;
+    case LampOn: return QUENIX_PTZ_AUX_ON;
+    case LampOff: return QUENIX_PTZ_AUX_OFF;
+    case AddPoint: return QUENIX_PTZ_PRESET_SET;
+    case DelPoint: return QUENIX_PTZ_PRESET_REMOVE;
+    case GotoPoint: return QUENIX_PTZ_PRESET_GOTO;
+    default: return command; // the moves, focus, iris, the alarm switch (the library's 14), scans and cruises
     }
 }
 

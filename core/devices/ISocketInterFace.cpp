@@ -107,6 +107,7 @@ bool ISocketInterFace::SyncDeviceTime(int32_t) { return false; }
 int ISocketInterFace::ModifyIPWithoutLogin(const AddressChangeRequest*) { return kNotSupported; }
 bool ISocketInterFace::SetAlarmChannel(int32_t, bool) { return false; }
 int ISocketInterFace::FindDeviceLog(int32_t, const DeviceLogQuery*, char*, int, int) { return kNotSupported; }
+int ISocketInterFace::GetChannelNames(int32_t, char*, int) { return kNotSupported; }
 
 // ------------------------------------------------------------------ login clock
 

@@ -208,6 +208,13 @@ public:
     // buffer receives up to kDeviceLogAnswerSize bytes.
     virtual int FindDeviceLog(int32_t loginHandle, const DeviceLogQuery* query, char* buffer, int size, int reserved);
     virtual bool RebootDevice(int32_t loginHandle) = 0;
+    // The names of the device's video channels as its library reports them:
+    // kChannelNameBytes each (a terminated text) from the first channel on,
+    // as many as size holds, the rest of the buffer cleared. 1, or a
+    // negative TamberClientError; kNotSupported where the library reports
+    // none (the base class; the maker's names come with its configuration).
+    static constexpr int kChannelNameBytes = 64;
+    virtual int GetChannelNames(int32_t loginHandle, char* buffer, int size);
     // Type 0 alarm callback, type 1 disconnect callback; a later registration
     // replaces the earlier one. Any other type is answered with itself.
     virtual int RegisterCallback(int type, void* callback, void* user) = 0;

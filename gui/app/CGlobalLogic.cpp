@@ -616,6 +616,9 @@ void CGlobalLogic::dispatchWindow(int code, intptr_t p1, intptr_t p2, intptr_t p
         if (m_tourOwner.load())
             emit tourChangeWindowMode(static_cast<int>(p3));
         break;
+    case TAMBER_WND_PTZ_PRESET:
+        emit ptzPresetAnswered(p1, static_cast<int>(p2), static_cast<int>(p3), static_cast<int>(p4), p5 == 1);
+        break;
     case TAMBER_WND_PTZ_LOG:
         writePtzLog(p1, static_cast<int>(p2), static_cast<int>(p3), static_cast<int>(p4));
         break;

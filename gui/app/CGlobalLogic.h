@@ -379,6 +379,9 @@ signals:
     // TAMBER_RECORD_ code.
     void recordingPrevented(int window, int reason);
     void resolutionChanged(int window, int width, int height);
+    // What the device made of a preset command (AddPoint, DelPoint or
+    // GotoPoint) on its channel: done, or refused.
+    void ptzPresetAnswered(long device, int channel, int command, int preset, bool done);
     void openPlaybackRsp(int window, long packed);
     void closePlayBackRsp(int window);
     // Record-file download progress: p1, p2, task id, two texts, per mille.

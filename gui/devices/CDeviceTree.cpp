@@ -175,10 +175,16 @@ QMenu* CDeviceTree::buildMenu(const QModelIndex& index)
             if (stream != 2)
                 add(tr("Close"), OpStopRealPlay);
             if (kind == RowKindDevice) {
+                // What the camera's library can do: every maker's library
+                // reboots, all but the vendor2 one set the clock; talk and
+                // the configuration stay with the maker's and vendor3 ones.
                 const DeviceStateInfo* state = CGlobalData::instance()->deviceState(id);
-                if (state && (state->Vendor == 0 || state->Vendor == 3)) {
+                const int vendor = state ? state->Vendor : -1;
+                if (vendor >= 0 && vendor <= 3)
                     add(tr("Reboot Device"), OpReboot);
+                if (vendor == 0 || vendor == 1 || vendor == 3)
                     add(tr("Sync System Time"), OpSyncTime);
+                if (vendor == 0 || vendor == 3) {
                     add(tr("Talk"), OpTalk, true, state->Talking);
                     add(tr("Config"), OpConfig);
                 }

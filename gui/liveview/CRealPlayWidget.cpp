@@ -134,6 +134,7 @@ CRealPlayWidget::CRealPlayWidget(QWidget* parent, int firstWindow)
     connect(logic, &CGlobalLogic::showFishEyeEnable, this, &CRealPlayWidget::onShowFishEyeEnable);
     connect(m_display, &CDisplayWidget::changeStream, this, &CRealPlayWidget::onRealPlay);
     connect(logic, &CGlobalLogic::talkStartFailed, this, &CRealPlayWidget::onTalkStartFailed);
+    connect(logic, &CGlobalLogic::ptzPresetAnswered, this, &CRealPlayWidget::onPtzPresetAnswered);
     s_pages.append(this);
 }
 
@@ -374,28 +375,50 @@ void CRealPlayWidget::onPTZControl(int code, int value)
                                                    CGlobalLogic::notSupportedByDeviceText());
         return;
     }
-    if (result > 0 && (code == 15 || code == 16))
-        notePreset(value, code == 15);
+    // A preset command is told, and marked, once the device has answered it:
+    // kept under the device and channel the core sent it to.
+    int device = 0;
+    int channel = 0;
+    if (result > 0 && command >= AddPoint && command <= GotoPoint
+        && CGlobalLogic::instance()->getWndChannelInfo(m_activeWindow, &device, &channel) == 1 && device > 0)
+        m_pendingPresets.append({device, channel, command, sent});
 }
 
-void CRealPlayWidget::notePreset(int preset, bool set)
+void CRealPlayWidget::onPtzPresetAnswered(long device, int channel, int command, int preset, bool done)
 {
-    const int id = m_display->videoIdOf(m_activeWindow - m_firstWindow);
-    if (id <= 0)
-        return;
-    CGlobalData::instance()->setPtzPreset(id & 0xFFFFFF, static_cast<unsigned>(id) >> 24, preset, set);
-    showPresetsOfActiveWindow();
+    const PendingPreset answered{device, channel, command, preset};
+    const int at = m_pendingPresets.indexOf(answered);
+    if (at < 0)
+        return; // another page's command
+    m_pendingPresets.removeAt(at);
+    QString text;
+    if (done && command != GotoPoint) {
+        CGlobalData::instance()->setPtzPreset(device, channel, preset, command == AddPoint);
+        showPresetsOfActiveWindow();
+        text = command == AddPoint ? tr("Preset %1 set").arg(preset) : tr("Preset %1 deleted").arg(preset);
+    } else if (!done) {
+        if (command == AddPoint)
+            text = tr("Preset %1 could not be set.").arg(preset);
+        else if (command == DelPoint)
+            text = tr("Preset %1 could not be deleted.").arg(preset);
+        else
+            text = tr("Could not go to preset %1: the device does not have it, or did not answer.").arg(preset);
+    }
     // Said over the panel the person works in, on its direction pad: the
     // preset row stays in sight with its new mark.
-    FancyMessageBox::showMessageOverWidget(m_display->videoWnd()->ptzPanel()->pad(),
-                                           set ? tr("Preset %1 set").arg(preset) : tr("Preset %1 deleted").arg(preset));
+    if (!text.isEmpty())
+        FancyMessageBox::showMessageOverWidget(m_display->videoWnd()->ptzPanel()->pad(), text);
 }
 
 void CRealPlayWidget::showPresetsOfActiveWindow()
 {
-    const int id = m_display->videoIdOf(m_activeWindow - m_firstWindow);
+    // The channel the core plays in the window (the cell learns of a new one
+    // only when its picture comes).
+    int device = 0;
+    int channel = 0;
+    const bool playing = CGlobalLogic::instance()->getWndChannelInfo(m_activeWindow, &device, &channel) == 1;
     const QList<int> presets =
-        id > 0 ? CGlobalData::instance()->ptzPresets(id & 0xFFFFFF, static_cast<unsigned>(id) >> 24) : QList<int>();
+        playing && device > 0 ? CGlobalData::instance()->ptzPresets(device, channel) : QList<int>();
     m_display->videoWnd()->ptzPanel()->showPresets(presets);
 }
 

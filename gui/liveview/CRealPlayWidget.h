@@ -90,11 +90,12 @@ protected:
 
 private slots:
     void onTalkStartFailed(long device, int result);
+    // The device's answer to a preset command: a preset set or deleted is
+    // kept for the PTZ panel, which marks it; the outcome of the page's own
+    // commands is told over the panel.
+    void onPtzPresetAnswered(long device, int channel, int command, int preset, bool done);
 
 private:
-    // A preset added (set) or deleted on the active window's channel: kept
-    // for the PTZ panel, which shows it, and told over the panel.
-    void notePreset(int preset, bool set);
     void showPresetsOfActiveWindow();
     // Without the right bit: the tip "Permission denied." and false.
     bool checkPower(int rightBit);
@@ -107,6 +108,19 @@ private:
     // Closes what the window shows; a cell left showing a window that the
     // core has closed already empties too.
     void stopWindow(int window);
+
+    // The preset commands this page sent that the device has not answered yet.
+    struct PendingPreset {
+        long device;
+        int channel;
+        int command;
+        int preset;
+        bool operator==(const PendingPreset& o) const
+        {
+            return device == o.device && channel == o.channel && command == o.command && preset == o.preset;
+        }
+    };
+    QList<PendingPreset> m_pendingPresets;
 
     int m_activeWindow = 0;
     int m_firstWindow = 0;

@@ -1414,6 +1414,10 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Auto Maintenance</source>
             <translation>Автообслуживание</translation>
         </message>
+        <message>
+            <source>This device has no such settings.</source>
+            <translation>У этого устройства нет таких настроек.</translation>
+        </message>
     </context>
     <context>
         <name>CConfigTabWindow</name>
@@ -6814,6 +6818,18 @@ Stop the recording?</source>
         <message>
             <source>Could not read the view.</source>
             <translation>Не удалось прочитать вид.</translation>
+        </message>
+        <message>
+            <source>Preset %1 could not be set.</source>
+            <translation>Не удалось задать предустановку %1.</translation>
+        </message>
+        <message>
+            <source>Preset %1 could not be deleted.</source>
+            <translation>Не удалось удалить предустановку %1.</translation>
+        </message>
+        <message>
+            <source>Could not go to preset %1: the device does not have it, or did not answer.</source>
+            <translation>Не удалось перейти к предустановке %1: на устройстве её нет или оно не ответило.</translation>
         </message>
     </context>
     <context>

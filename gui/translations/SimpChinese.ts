@@ -1414,6 +1414,10 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Auto Maintenance</source>
             <translation>自动维护</translation>
         </message>
+        <message>
+            <source>This device has no such settings.</source>
+            <translation>此设备没有这类配置。</translation>
+        </message>
     </context>
     <context>
         <name>CConfigTabWindow</name>
@@ -6812,6 +6816,18 @@ Stop the recording?</source>
         <message>
             <source>Could not read the view.</source>
             <translation>无法读取视图。</translation>
+        </message>
+        <message>
+            <source>Preset %1 could not be set.</source>
+            <translation>预置点 %1 设置失败。</translation>
+        </message>
+        <message>
+            <source>Preset %1 could not be deleted.</source>
+            <translation>预置点 %1 删除失败。</translation>
+        </message>
+        <message>
+            <source>Could not go to preset %1: the device does not have it, or did not answer.</source>
+            <translation>无法转到预置点 %1：设备没有该预置点，或设备未响应。</translation>
         </message>
     </context>
     <context>

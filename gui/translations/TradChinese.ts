@@ -1414,6 +1414,10 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Auto Maintenance</source>
             <translation>自動維護</translation>
         </message>
+        <message>
+            <source>This device has no such settings.</source>
+            <translation>此裝置沒有這類設定。</translation>
+        </message>
     </context>
     <context>
         <name>CConfigTabWindow</name>
@@ -6812,6 +6816,18 @@ Stop the recording?</source>
         <message>
             <source>Could not read the view.</source>
             <translation>無法讀取檢視。</translation>
+        </message>
+        <message>
+            <source>Preset %1 could not be set.</source>
+            <translation>預設點 %1 設定失敗。</translation>
+        </message>
+        <message>
+            <source>Preset %1 could not be deleted.</source>
+            <translation>預設點 %1 刪除失敗。</translation>
+        </message>
+        <message>
+            <source>Could not go to preset %1: the device does not have it, or did not answer.</source>
+            <translation>無法轉到預設點 %1：裝置沒有此預設點，或裝置未回應。</translation>
         </message>
     </context>
     <context>

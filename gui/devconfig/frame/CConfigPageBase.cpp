@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QShowEvent>
 
+#include <cstring>
+
 namespace {
 
 // "<page> <what> <result>" as one sentence, or "<what> <result>" for a
@@ -43,8 +45,16 @@ bool CConfigPageBase::holdsCurrentTarget() const
     return m_state == State::Ready && m_heldDevice == g_lCurrentDeviceID && m_heldChannel == g_nCurrentChannel;
 }
 
-QString CConfigPageBase::readTip(int type, int result)
+QString CConfigPageBase::readTip(int type, int result, long device)
 {
+    if (result == TAMBER_ERR_NOT_SUPPORTED && device > 0) {
+        // Another maker's device has none of the maker's configuration:
+        // nothing failed.
+        Tamber_DeviceInfo record;
+        std::memset(&record, 0, sizeof record);
+        if (CGlobalLogic::instance()->getDeviceInfo(device, &record) > 0 && record.Vendor != 0)
+            return QCoreApplication::translate("CConfigPageBase", "This device has no such settings.");
+    }
     return tip(DeviceConfig::configTypeInfo(type).readName, QT_TRANSLATE_NOOP("CConfigPageBase", "Could not read the %1 settings: %2"),
                QT_TRANSLATE_NOOP("CConfigPageBase", "Could not read the settings: %1"), result);
 }
@@ -158,7 +168,7 @@ void CConfigPageBase::onSaveConfig()
     if (!holdsCurrentTarget()) {
         // After a failed read the page repeats why it holds nothing.
         if (m_state == State::Failed)
-            FancyMessageBox::showMessage(readTip(m_type, m_lastReadResult));
+            FancyMessageBox::showMessage(readTip(m_type, m_lastReadResult, g_lCurrentDeviceID));
         return;
     }
     if (!gatherConfig())
@@ -177,7 +187,7 @@ void CConfigPageBase::onNotifyUpdateResult(int nType, int nResult)
     updateSaveButtons();
     readFailed(nResult);
     setEnabled(true);
-    FancyMessageBox::showMessage(readTip(m_type, nResult));
+    FancyMessageBox::showMessage(readTip(m_type, nResult, g_lCurrentDeviceID));
 }
 
 void CConfigPageBase::onNotifySavedResult(int nType, int nResult)

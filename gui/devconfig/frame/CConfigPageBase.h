@@ -46,8 +46,10 @@ public:
     // True when the page holds a good answer for the context's target.
     bool holdsCurrentTarget() const;
 
-    // The read tip and the save tip of a result, as the page shows them.
-    static QString readTip(int type, int result);
+    // The read tip and the save tip of a result, as the page shows them
+    // (the read tip of a device, when given, says when that device, another
+    // maker's, has no such settings).
+    static QString readTip(int type, int result, long device = 0);
     static QString saveTip(int type, int result);
 
     // Asks the window for the block (the read becomes pending); showing the

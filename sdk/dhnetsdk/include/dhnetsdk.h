@@ -26,6 +26,7 @@ extern "C" {
 
 #define DH_RECORD_FILE_SIZE 196
 #define DH_LAN_DEVICE_SIZE 156
+#define DH_CHANNEL_NAME_SIZE 64
 
 enum { DH_RTYPE_MAIN = 2, DH_RTYPE_EXTRA = 3 };
 
@@ -135,6 +136,12 @@ int DH_StopDownload(int32_t handle);
 
 /* Fills up to bufferSize / DH_LAN_DEVICE_SIZE records; *returned receives the bytes written. */
 int DH_SearchDevices(DH_LanDevice* buffer, int32_t bufferSize, int32_t* returned, int32_t waitMs, const char* local);
+
+/* The names of the device's video channels as the device calls them, one
+ * of DH_CHANNEL_NAME_SIZE bytes (a NUL-terminated text) per channel from the
+ * first on, as many as bufferSize holds; *count receives the number
+ * written. */
+int DH_QueryChannelName(int32_t login, char* buffer, int32_t bufferSize, int32_t* count, int32_t waitMs);
 
 int DH_SetDeviceTime(int32_t login, const DH_Time* time);
 int DH_StartListen(int32_t login);

@@ -3,6 +3,7 @@
 
 #include "simproto/DeviceClient.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -70,6 +71,7 @@ DH_Time toTime(std::time_t v)
 
 struct Login {
     int32_t id = 0;
+    int32_t videoChannels = 0;
     std::shared_ptr<DeviceSession> session;
 };
 
@@ -304,6 +306,7 @@ int32_t DH_Login(const char* ip, uint16_t port, const char* user, const char* pa
     }
     auto login = std::make_shared<Login>();
     login->session = session;
+    login->videoChannels = a.analog + a.digital;
     {
         std::lock_guard<std::mutex> lk(lib().mu);
         login->id = lib().nextLogin++;
@@ -474,6 +477,40 @@ int DH_SearchDevices(DH_LanDevice* buffer, int32_t bufferSize, int32_t* returned
         putText(d.mac, sizeof d.mac, e.mac);
     }
     *returned = int32_t(n * sizeof(DH_LanDevice));
+    return 1;
+}
+
+int DH_QueryChannelName(int32_t login, char* buffer, int32_t bufferSize, int32_t* count, int32_t waitMs)
+{
+    if (!buffer || !count || bufferSize < 0) return fail(DH_ERR_PARAM);
+    std::shared_ptr<Login> l;
+    {
+        std::lock_guard<std::mutex> lk(lib().mu);
+        const auto it = lib().logins.find(login);
+        if (it != lib().logins.end()) l = it->second;
+    }
+    if (!l) return fail(DH_ERR_PARAM);
+    const int32_t wanted = std::min(l->videoChannels, bufferSize / DH_CHANNEL_NAME_SIZE);
+    *count = 0;
+    if (wanted <= 0) return 1;
+    // The device's channel-name block: one name of the same size per channel.
+    constexpr uint32_t kChannelNameBlock = 267;
+    Writer w;
+    w.u32(kChannelNameBlock).i32(-1).u32(uint32_t(wanted * DH_CHANNEL_NAME_SIZE));
+    Frame reply;
+    const int32_t r = l->session->call(MsgGetConfig, w.take(), &reply, waitMs > 0 ? waitMs : 5000);
+    if (r != ResOk) return fail(mapResult(r));
+    Reader rd(reply.payload);
+    rd.i32();
+    const uint32_t size = rd.u32();
+    const std::vector<uint8_t> names = rd.bytes(std::min<size_t>(size, rd.remaining()));
+    const int32_t n = std::min(wanted, int32_t(names.size() / DH_CHANNEL_NAME_SIZE));
+    std::memset(buffer, 0, size_t(wanted) * DH_CHANNEL_NAME_SIZE);
+    for (int32_t i = 0; i < n; ++i) {
+        const char* from = reinterpret_cast<const char*>(names.data()) + size_t(i) * DH_CHANNEL_NAME_SIZE;
+        std::memcpy(buffer + size_t(i) * DH_CHANNEL_NAME_SIZE, from, strnlen(from, DH_CHANNEL_NAME_SIZE - 1));
+    }
+    *count = n;
     return 1;
 }
 

@@ -75,6 +75,33 @@ typedef struct Quenix_StreamRequest {
     uint8_t reserved[128];
 } Quenix_StreamRequest;
 
+/* Commands of Quenix_Ptz. The moves (up to the right-down diagonal), the
+ * lens and the auxiliary switch start with stop 0 and end with stop 1, the
+ * first value the speed; the preset commands take the preset number as the
+ * first value. Codes the library does not name here (the device's scans and
+ * cruises, 20 and above) go to the device as they are. */
+enum {
+    QUENIX_PTZ_UP = 0,
+    QUENIX_PTZ_DOWN = 1,
+    QUENIX_PTZ_LEFT = 2,
+    QUENIX_PTZ_RIGHT = 3,
+    QUENIX_PTZ_LEFT_UP = 4,
+    QUENIX_PTZ_LEFT_DOWN = 5,
+    QUENIX_PTZ_RIGHT_UP = 6,
+    QUENIX_PTZ_RIGHT_DOWN = 7,
+    QUENIX_PTZ_ZOOM_IN = 8,
+    QUENIX_PTZ_ZOOM_OUT = 9,
+    QUENIX_PTZ_FOCUS_FAR = 10,
+    QUENIX_PTZ_FOCUS_NEAR = 11,
+    QUENIX_PTZ_IRIS_OPEN = 12,
+    QUENIX_PTZ_IRIS_CLOSE = 13,
+    QUENIX_PTZ_AUX_ON = 14,
+    QUENIX_PTZ_AUX_OFF = 15,
+    QUENIX_PTZ_PRESET_SET = 16,
+    QUENIX_PTZ_PRESET_REMOVE = 17,
+    QUENIX_PTZ_PRESET_GOTO = 19
+};
+
 typedef struct Quenix_PtzRequest {
     int32_t command;
     int32_t value1;
@@ -153,7 +180,8 @@ int Quenix_GetDeviceInfo(int32_t login, int32_t command, int32_t channel, void* 
 int Quenix_GetConfig(int32_t login, int32_t command, int32_t channel, void* block, int32_t size, int32_t* length);
 int32_t Quenix_StartStream(int32_t login, Quenix_StreamRequest request, Quenix_StreamFn fn, void* user);
 int Quenix_StopStream(int32_t handle);
-/* > 0 when done. */
+/* > 0 when the device did it; 0 when it refused (a preset it does not
+ * hold to go to, a channel without PTZ) or did not answer. */
 int Quenix_Ptz(int32_t login, int32_t channel, Quenix_PtzRequest request, uint8_t stop);
 /* Fills at most capacity records; *found receives the number filled. */
 int Quenix_Search(Quenix_FoundDevice* buffer, int32_t capacity, int32_t* found, int32_t timeoutMs);

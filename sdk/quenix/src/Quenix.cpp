@@ -94,6 +94,24 @@ int32_t channelIndexOf(Login& l)
     return r.ok() && n >= 4 ? index : 0;
 }
 
+// The device protocol's code of one of the library's PTZ commands: the two
+// zoom directions, the auxiliary switch and the presets are numbered apart
+// from the library's; the moves, focus, iris and the codes the library does
+// not name are the same.
+int32_t devicePtzCommand(int32_t command)
+{
+    switch (command) {
+    case QUENIX_PTZ_ZOOM_IN: return 9;
+    case QUENIX_PTZ_ZOOM_OUT: return 8;
+    case QUENIX_PTZ_AUX_ON: return 15;
+    case QUENIX_PTZ_AUX_OFF: return 16;
+    case QUENIX_PTZ_PRESET_SET: return 17;
+    case QUENIX_PTZ_PRESET_REMOVE: return 18;
+    case QUENIX_PTZ_PRESET_GOTO: return 19;
+    default: return command;
+    }
+}
+
 // The topic of a device's alarm event; 0 for one that has none.
 int32_t eventTopic(int32_t event)
 {
@@ -325,7 +343,7 @@ int Quenix_Ptz(int32_t login, int32_t channel, Quenix_PtzRequest request, uint8_
     const auto l = loginOf(login);
     if (!l) return 0;
     Writer w;
-    w.i32(channel).i32(request.command).i32(request.value1).i32(request.value2).i32(0).i32(stop ? 1 : 0);
+    w.i32(channel).i32(devicePtzCommand(request.command)).i32(request.value1).i32(request.value2).i32(0).i32(stop ? 1 : 0);
     return l->session->call(MsgPtz, w.take()) == ResOk ? 1 : 0;
 }
 

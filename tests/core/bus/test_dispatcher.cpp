@@ -79,6 +79,40 @@ TEST_F(DispatchTest, AnswersGoToTheirHandleOnce)
     EXPECT_EQ(rec.count(), 4u);
 }
 
+// The answer to a preset command tells the client what the device made of
+// it, with the request's device, channel, command and preset; every other
+// answer of the configuration range stays unsaid.
+TEST_F(DispatchTest, PresetAnswersBecomeEventsWithTheDevicesOutcome)
+{
+    struct Case {
+        int number, command, preset, result;
+        bool event;
+        intptr_t done;
+    } cases[] = {
+        {253, AddPoint, 4, 0, true, 1},   {254, DelPoint, 4, 0, true, 1},  {255, GotoPoint, 9, 0, true, 1},
+        {255, GotoPoint, 9, -1, true, 0}, {253, AddPoint, 2, -1, true, 0}, {254, DelPoint, 7, -25, true, 0},
+        {257, AddPointToLoop, 1, 0, false, 0}, {260, Up, 0, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        rec.clear();
+        RequestMsg a = answerTo(c.number, c.result);
+        a.w[4] = 2;
+        a.w[5] = c.command;
+        a.w[11] = c.preset;
+        EXPECT_EQ(CAppThread::dispatch(a), c.event ? CAppThread::ClientEvent : CAppThread::Dropped);
+        const auto ev = rec.events();
+        ASSERT_EQ(ev.size(), c.event ? 1u : 0u);
+        if (!c.event)
+            continue;
+        EXPECT_EQ(ev[0].category, TAMBER_CAT_WINDOW);
+        EXPECT_EQ(ev[0].code, TAMBER_WND_PTZ_PRESET);
+        const intptr_t want[6] = {31, 2, c.command, c.preset, c.done, 0};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(ev[0].p[i], want[i]) << i;
+    }
+}
+
 TEST_F(DispatchTest, NoticesBecomeEventsWithTheirWords)
 {
     RequestMsg n = notice(5);

@@ -14,6 +14,7 @@
 #include "bus/CRequestRouter.h"
 #include "bus/ConfigBlockTable.h"
 #include "devices/CConfigureMdl.h"
+#include "devices/CDevConfigSession.h"
 #include "devices/CLoginDeviceMdl.h"
 #include "devices/ISocketInterFace.h"
 #include "store/TextField.h"
@@ -352,6 +353,44 @@ TEST_F(ConfigureTest, EncodeBlockBitRateListsAndChannelNames)
     EXPECT_STREQ(n.data.constData(), "CAM1");
     EXPECT_STREQ(n.data.constData() + 3 * 64, "CAM4");
     EXPECT_EQ(n.data.at(4 * 64), '\0');
+}
+
+// The other makers' devices: the vendor3 recorder's library reports its
+// channel names, the ONVIF camera's none; neither has configuration blocks,
+// which a read or a write says as "not supported" without reaching it.
+TEST_F(ConfigureTest, OtherMakersDevicesNameTheirChannelsWhereTheirLibraryCanAndHaveNoBlocks)
+{
+    ASSERT_EQ(sim.command("set\tVault\tchannel_names\tBack door, <i>west</i>"), "OK");
+    struct Case {
+        const char* name;
+        const char* password;
+        int vendor;
+        int namesResult;
+        const char* firstName;
+    };
+    const Case cases[] = {
+        {"Vault", "vault1", VendorDahua, 1, "Back door, <i>west</i>"},
+        {"Store", "store1", VendorOnvif, TAMBER_ERR_NOT_SUPPORTED, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int id = addOnline(c.name, c.password, c.vendor);
+        char names[4096];
+        ASSERT_EQ(Tamber_Client_GetChannelName(id, names), 1);
+        CopiedEvent n;
+        ASSERT_TRUE(waitCopy(TAMBER_CAT_CONFIG, TAMBER_CFG_CHANNEL_NAMES, id, 1, &n));
+        EXPECT_EQ(n.e.p[2], c.namesResult);
+        ASSERT_EQ(n.data.size(), 4096);
+        EXPECT_STREQ(n.data.constData(), c.firstName);
+        EXPECT_EQ(n.data.at(64), '\0') << "one channel, one name";
+
+        const long long writes = sim.stat(c.name, "config_writes");
+        EXPECT_EQ(read(id, -1, 0, 148).e.p[5], TAMBER_ERR_NOT_SUPPORTED);
+        EXPECT_EQ(read(id, 0, 35, ConfigTypes::blockSize(35)).e.p[5], TAMBER_ERR_NOT_SUPPORTED);
+        std::vector<char> block = patternBlock(size_t(ConfigTypes::blockSize(35)), 3);
+        EXPECT_EQ(write(id, 0, 35, block), TAMBER_ERR_NOT_SUPPORTED);
+        EXPECT_EQ(sim.stat(c.name, "config_writes"), writes);
+    }
 }
 
 TEST_F(ConfigureTest, AnEncodeBlockWrittenForAllChannelsReadsBackPerChannelAndSuggestsItsRate)

@@ -514,29 +514,42 @@ TEST_F(VendorConnectorTest, OnvifChannelTableEntryIsTakenOnlyInsideTheTable)
     }
 }
 
-TEST_F(VendorConnectorTest, OnvifPtzCommandsArriveWithTheLibrarysCodes)
+// The connector hands the ONVIF library its own codes, and the library says
+// them to the device in the device's numbering: every command arrives as the
+// one asked for (the library's one auxiliary switch stands for the alarm
+// switch and the lamp), and the presets the device holds follow; a go-to of
+// a preset it does not hold is refused.
+TEST_F(VendorConnectorTest, OnvifPtzCommandsReachTheDeviceAsTheCommandsAsked)
 {
     Tamber_DeviceInfo filled;
     const int handle = login("Store", "store1", VendorOnvif, &filled);
     ASSERT_GT(handle, 0);
     ISocketInterFace* c = connector(VendorOnvif);
-    const int sent[] = {8, 9, 14, 15, 16, 17, 18, 19, 3};
-    const int arrived[] = {9, 8, 14, 14, 15, 16, 17, 19, 3};
-    for (int cmd : sent) {
-        PtzParams p{cmd + 100, cmd + 200, 0, 0};
-        if (cmd == 19) // "go to preset" of the preset set by command 18 (the library's 17)
-            p.p1 = 118;
-        EXPECT_TRUE(c->PtzControl(handle, cmd, 1, &p, nullptr, 0, 0)) << cmd;
-    }
-    const std::string stats = sim_->command("stats Store");
-    size_t at = 0;
-    for (size_t i = 0; i < sizeof sent / sizeof sent[0]; ++i) {
-        const int p1 = sent[i] == 19 ? 118 : sent[i] + 100;
-        const std::string entry =
-            "\"1 " + std::to_string(arrived[i]) + " " + std::to_string(p1) + " " + std::to_string(sent[i] + 200);
-        const size_t pos = stats.find(entry, at);
-        ASSERT_NE(pos, std::string::npos) << entry << " in " << stats;
-        at = pos + 1;
+    struct Case {
+        int command, p1;
+        bool done;
+        const char* logged; // channel, command, p1, p2 as the device got them
+        std::vector<int> held;
+    };
+    const Case cases[] = {
+        {Narrow, 4, true, "1 8 4 204", {}},      {Zoom, 4, true, "1 9 4 204", {}},
+        {FocusFar, 4, true, "1 10 4 204", {}},   {Alarm, 4, true, "1 15 4 204", {}},
+        {LampOn, 4, true, "1 15 4 204", {}},     {LampOff, 4, true, "1 16 4 204", {}},
+        {GotoPoint, 4, false, "1 19 4 204", {}}, {AddPoint, 4, true, "1 17 4 204", {4}},
+        {AddPoint, 6, true, "1 17 6 204", {4, 6}}, {GotoPoint, 4, true, "1 19 4 204", {4, 6}},
+        {DelPoint, 4, true, "1 18 4 204", {6}},  {GotoPoint, 4, false, "1 19 4 204", {6}},
+        {Right, 4, true, "1 3 4 204", {6}},
+    };
+    size_t n = sim_->statList("Store", "ptz").size();
+    ASSERT_TRUE(sim_->presets("Store", 1).empty());
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.command) + " " + std::to_string(k.p1));
+        PtzParams p{k.p1, 204, 0, 0};
+        EXPECT_EQ(c->PtzControl(handle, k.command, 1, &p, nullptr, 0, 0), k.done);
+        const std::vector<std::string> log = sim_->statList("Store", "ptz");
+        ASSERT_EQ(log.size(), ++n);
+        EXPECT_EQ(log.back().rfind(k.logged, 0), 0u) << log.back();
+        EXPECT_EQ(sim_->presets("Store", 1), k.held);
     }
     EXPECT_TRUE(c->DisconnectDevice(handle));
 }

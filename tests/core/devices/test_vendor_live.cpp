@@ -52,6 +52,19 @@ analog = 0
 digital = 4
 dev_type = 3
 channel_index = 2
+
+[device.OnvifCam]
+vendor = 1
+address = 127.0.0.215
+password = cam1
+serial = ONV0095
+analog = 1
+
+[device.Maker]
+vendor = 0
+address = 127.0.0.216
+password = mk1
+analog = 4
 )";
 
 using playertest::eventually;
@@ -70,9 +83,9 @@ protected:
     {
         return eventually([&] { return CDataCenter::getInstance()->getDeviceState(id) == DeviceStateOnline; });
     }
-    // Adds the device, waits until it is online and opens its channel 0 in
-    // the window.
-    int addPlaying(const std::string& name, const char* password, int vendor, int window)
+    // Adds the device, waits until it is online and opens its channel in the
+    // window.
+    int addPlaying(const std::string& name, const char* password, int vendor, int window, int channel = 0)
     {
         const int id = add(name, password, vendor);
         EXPECT_GT(id, 0) << name;
@@ -80,7 +93,7 @@ protected:
         Window win = makeWindow(20, 20, 352, 288);
         windows_.push_back(win);
         Tamber_Client_CreatePlayWindow(window, static_cast<intptr_t>(win), 0);
-        EXPECT_EQ(Tamber_Client_StartPreview(id, window, 0, 0), 1);
+        EXPECT_EQ(Tamber_Client_StartPreview(id, window, channel, 0), 1);
         EXPECT_TRUE(events.waitFor([&](const std::vector<RecordedEvent>& all) {
             for (const RecordedEvent& e : all)
                 if (e.category == TAMBER_CAT_WINDOW && e.code == TAMBER_WND_OPENED && e.p[2] == window)
@@ -211,6 +224,74 @@ TEST_F(VendorLiveTest, PtzCommandsReachTheDeviceWhereItsLibraryCarriesThem)
     EXPECT_EQ(log.size(), sent + 1);
     EXPECT_EQ(log.back(), "0 1 3 0 0 1");
     EXPECT_TRUE(sim.statList("Hik", "ptz").empty());
+}
+
+// A preset is set, deleted and gone to, on every kind of device that has a
+// PTZ call, as the command says: the device holds what the person asked for,
+// and each command's outcome comes back as event (3, 24), a go-to of a
+// preset the device does not hold as refused.
+TEST_F(VendorLiveTest, PresetCommandsDoWhatTheySayOnEveryKindOfDevice)
+{
+    struct Kind {
+        const char* name;
+        const char* password;
+        int vendor;
+        int channel;
+        int window;
+    };
+    const Kind kinds[] = {
+        {"Maker", "mk1", 0, 2, 60},
+        {"Dahua", "dh1", 3, 1, 61},
+        {"OnvifCam", "cam1", 1, 0, 62},
+        {"OnvifNvr", "nvr1", 1, 3, 63},
+    };
+    struct Step {
+        int command, preset;
+        bool done;             // p5 of the event
+        std::vector<int> held; // the channel's presets on the device afterwards
+    };
+    const Step steps[] = {
+        {GotoPoint, 3, false, {}},
+        {AddPoint, 3, true, {3}},
+        {AddPoint, 5, true, {3, 5}},
+        {GotoPoint, 3, true, {3, 5}},
+        {DelPoint, 3, true, {5}},
+        {GotoPoint, 3, false, {5}},
+        {GotoPoint, 5, true, {5}},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        const int id = addPlaying(k.name, k.password, k.vendor, k.window, k.channel);
+        if (HasFailure())
+            return;
+        // The preset events of this device, in order.
+        auto answers = [&] {
+            std::vector<RecordedEvent> out;
+            for (const RecordedEvent& e : events.events())
+                if (e.category == TAMBER_CAT_WINDOW && e.code == TAMBER_WND_PTZ_PRESET && e.p[0] == id)
+                    out.push_back(e);
+            return out;
+        };
+        size_t n = 0;
+        for (const Step& s : steps) {
+            SCOPED_TRACE("command " + std::to_string(s.command) + " preset " + std::to_string(s.preset));
+            ASSERT_EQ(Tamber_Client_SendPTZCommand(k.window, s.command, 0, s.preset), 1);
+            ++n;
+            std::vector<RecordedEvent> got;
+            ASSERT_TRUE(eventually([&] { return (got = answers()).size() == n; }));
+            const RecordedEvent& e = got.back();
+            EXPECT_EQ(e.p[1], k.channel);
+            EXPECT_EQ(e.p[2], s.command);
+            EXPECT_EQ(e.p[3], s.preset);
+            EXPECT_EQ(e.p[4], s.done ? 1 : 0);
+            EXPECT_EQ(sim.presets(k.name, k.channel), s.held);
+        }
+        // Nothing reached the device's other channels.
+        for (int ch = 0; ch < 4; ++ch)
+            if (ch != k.channel)
+                EXPECT_TRUE(sim.presets(k.name, ch).empty()) << ch;
+        ASSERT_EQ(Tamber_Client_StopPreviewByWnd(k.window), 1);
+    }
 }
 
 // The vendor3 device's login sets its clock and says so, as the login's;

@@ -366,12 +366,23 @@ TEST_F(DevConfigTest, PanelWithoutAUsableTarget)
     EXPECT_FALSE(panel->group(CDeviceConfigPanel::GeneralGroup)->isEnabled());
     EXPECT_EQ(g_lCurrentDeviceID, mute);
 
-    // Another maker's device: every group disabled.
+    // Another maker's device (an ONVIF camera): every group disabled, and
+    // the person is told the device has no such settings, not that reading
+    // them failed.
     const long other = addOnline("Other", 1);
+    clearTip();
     click(other, -1, false);
     EXPECT_EQ(g_lCurrentDeviceID, other);
     EXPECT_FALSE(panel->group(CDeviceConfigPanel::GeneralGroup)->isEnabled());
     EXPECT_FALSE(panel->group(CDeviceConfigPanel::AlarmGroup)->isEnabled());
+    ASSERT_TRUE(waitFor([&] { return panel->state() == CConfigPageBase::State::Failed; }, 15000));
+    EXPECT_EQ(tip(), "This device has no such settings.");
+    EXPECT_FALSE(panel->group(CDeviceConfigPanel::GeneralGroup)->isEnabled());
+    // The maker's own device that answers "not supported" is said to have
+    // refused the read, as before.
+    EXPECT_EQ(CConfigPageBase::readTip(2, TAMBER_ERR_NOT_SUPPORTED, mute),
+              "Could not read the TCP/IP settings: Function is not supported");
+    EXPECT_EQ(CConfigPageBase::readTip(2, TAMBER_ERR_NOT_SUPPORTED, other), "This device has no such settings.");
 }
 
 TEST_F(DevConfigTest, TargetGoingOfflineBindsNoDevice)

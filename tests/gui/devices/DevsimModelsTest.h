@@ -36,11 +36,11 @@ protected:
         }));
         logic->getLocalDeviceList();
     }
-    int add(const std::string& name, const char* password)
+    int add(const std::string& name, const char* password, int vendor = 0)
     {
         const auto a = sim.device(name);
         return logic->addDevice(0, 0, QString::fromStdString(a.ip), a.port, QString(), "admin", password,
-                                QString::fromStdString(name), 0);
+                                QString::fromStdString(name), vendor);
     }
     QString statusText(int type, int id, int column)
     {

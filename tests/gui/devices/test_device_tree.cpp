@@ -149,7 +149,15 @@ TEST_F(DeviceTreeTest, ContextMenus)
     EXPECT_EQ(texts(tree, channelIndex(2, 1)), QStringList({"Main Stream[ ]", "Extra Stream[ ]"}));
     EXPECT_EQ(texts(tree, deviceIndex(1)), QStringList({"Main Stream[ ]", "Extra Stream[ ]", "Reboot Device",
                                                         "Sync System Time", "Talk[ ]", "Config"}));
-    EXPECT_EQ(texts(tree, deviceIndex(4)), QStringList({"Main Stream[ ]", "Extra Stream[ ]"}));
+    // Other makers' cameras: what their library carries, the ONVIF camera's
+    // restart and clock, the vendor2 camera's restart.
+    Tamber_DeviceInfo hikCam = device(5, "Hik cam", 7, 2);
+    hikCam.Vendor = 2;
+    emit logic->deviceAdded(hikCam);
+    setOnline(5, 0);
+    EXPECT_EQ(texts(tree, deviceIndex(4)),
+              QStringList({"Main Stream[ ]", "Extra Stream[ ]", "Reboot Device", "Sync System Time"}));
+    EXPECT_EQ(texts(tree, deviceIndex(5)), QStringList({"Main Stream[ ]", "Extra Stream[ ]", "Reboot Device"}));
     // The tour editor's tree: streams only, both unchecked; its groups are
     // not renamed there.
     CDeviceTree tour(nullptr, 6);

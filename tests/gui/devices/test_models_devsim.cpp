@@ -99,6 +99,54 @@ TEST_F(DevsimModelsTest, ChannelNamesComeFromTheDevicesBlock)
         << (statuses.isEmpty() ? 99 : statuses.last().at(1).toInt());
 }
 
+// The channel names that a vendor3 recorder reports show in the trees as
+// the maker's do, when it comes online and again when it comes back after a
+// lost connection; an ONVIF recorder, whose library reports none, keeps the
+// channels' own texts.
+TEST_F(DevsimModelsTest, AnotherMakersRecorderShowsTheNamesItsLibraryReports)
+{
+    startDevsim("[device.Vault]\nvendor = 3\naddress = 127.0.0.65\npassword = vault1\nanalog = 3\n"
+                "channel_names = Gate|<b>Dock</b>, north|\n"
+                "[device.Store]\nvendor = 1\naddress = 127.0.0.66\npassword = store1\nserial = ONV0066\n"
+                "analog = 2\ndev_type = 3\n");
+    login();
+    QueuedSpy answers(logic, &CGlobalLogic::updateChannelNames);
+    const int vault = add("Vault", "vault1", 3);
+    const int store = add("Store", "store1", 1);
+    ASSERT_GT(vault, 0);
+    ASSERT_GT(store, 0);
+    const QStringList names{"Gate", "<b>Dock</b>, north", "CAM3"};
+    auto shown = [&](int type, int id) { return childTexts(models->findDeviceItem(type, id)); };
+    for (int type : {ModelDeviceTree, ModelCheckableTree, ModelDecoderCameras})
+        EXPECT_TRUE(waitFor([&] { return shown(type, vault) == names; })) << type << ": "
+            << shown(type, vault).join(",").toStdString();
+    ASSERT_TRUE(waitFor([&] { return online(ModelDeviceTree, store) && shown(ModelDeviceTree, store).size() == 2; }));
+    // The recorder's answer came and named nothing.
+    ASSERT_TRUE(waitFor([&] {
+        for (const QList<QVariant>& a : answers)
+            if (a.at(0).toInt() == store)
+                return true;
+        return false;
+    }));
+    EXPECT_EQ(shown(ModelDeviceTree, store), QStringList({"Channel 1", "Channel 2"}));
+
+    // Back after a lost connection, with a name changed on the device. The
+    // recorder is logged in again at once, so its offline moment is not
+    // waited for in the tree: its login after the drop reads the names anew.
+    auto answersOf = [&](int id) {
+        int n = 0;
+        for (const QList<QVariant>& a : answers)
+            n += a.at(0).toInt() == id;
+        return n;
+    };
+    const int before = answersOf(vault);
+    ASSERT_EQ(sim.command("set\tVault\tchannel_names\tYard|<b>Dock</b>, north|"), "OK");
+    EXPECT_EQ(sim.command("drop Vault").rfind("OK", 0), 0u);
+    ASSERT_TRUE(waitFor([&] { return answersOf(vault) > before; }));
+    EXPECT_TRUE(waitFor([&] { return shown(ModelDeviceTree, vault) == QStringList({"Yard", "<b>Dock</b>, north", "CAM3"}); }))
+        << shown(ModelDeviceTree, vault).join(",").toStdString();
+}
+
 TEST_F(DevsimModelsTest, ACameraPlayingOnTheSubStream)
 {
     startDevsim("[device.Cam]\naddress = 127.0.0.63\npassword = cam1\nserial = CAM00063\nanalog = 1\n"

@@ -14,6 +14,7 @@
 #include "app/CFuncWidgetManager.h"
 #include "app/CGlobalData.h"
 #include "app/FunctionId.h"
+#include "devices/CDeviceTree.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/CModelManager.h"
 #include "devices/GroupCommands.h"
@@ -34,6 +35,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QSlider>
+#include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QDir>
@@ -49,6 +51,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -324,7 +327,7 @@ TEST_F(PageTest, AnAddedPresetShowsInThePanel)
 
     panel->presetCombo()->setCurrentIndex(3);
     panel->addButton()->click();
-    EXPECT_EQ(tip(), QStringLiteral("Preset 4 set"));
+    EXPECT_TRUE(waitFor([&] { return tip() == QStringLiteral("Preset 4 set"); }, 10000)) << tip().toStdString();
     EXPECT_EQ(panel->shownPresets(), QList<int>({4}));
     EXPECT_FALSE(panel->presetCombo()->itemIcon(3).isNull());
     EXPECT_EQ(panel->presetCombo()->itemText(3), QStringLiteral("4"));
@@ -338,7 +341,7 @@ TEST_F(PageTest, AnAddedPresetShowsInThePanel)
     EXPECT_EQ(panel->shownPresets(), QList<int>({4}));
 
     panel->deleteButton()->click();
-    EXPECT_EQ(tip(), QStringLiteral("Preset 4 deleted"));
+    EXPECT_TRUE(waitFor([&] { return tip() == QStringLiteral("Preset 4 deleted"); }, 10000)) << tip().toStdString();
     EXPECT_TRUE(panel->shownPresets().isEmpty());
     EXPECT_TRUE(waitFor([&] { return ptzLog("Cam").contains(QStringLiteral("0 18 4 2 3 0")); }, 10000))
         << ptzLog("Cam").join(" | ").toStdString();
@@ -352,7 +355,9 @@ protected:
     std::string ini() const override
     {
         return "[device.Dahua]\nvendor = 3\naddress = 127.0.0.63\npassword = dh1\nanalog = 2\n"
-               "[device.Hik]\nvendor = 2\naddress = 127.0.0.64\npassword = hik1\nanalog = 1\n";
+               "[device.Hik]\nvendor = 2\naddress = 127.0.0.64\npassword = hik1\nanalog = 1\n"
+               "[device.OnvifCam]\nvendor = 1\naddress = 127.0.0.65\npassword = onv1\nserial = ONV0065\n"
+               "analog = 1\n";
     }
     // Plays the device's channel 0 in the first cell, makes it the active
     // one and opens the PTZ panel over it.
@@ -408,12 +413,98 @@ TEST_F(VendorPageTest, ThePtzPanelSaysWhatTheDeviceCannotDoAndMarksOnlyWhatItDid
     panel = playWithPanel(dahua);
     panel->presetCombo()->setCurrentIndex(3);
     panel->addButton()->click();
-    EXPECT_EQ(tip(), QStringLiteral("Preset 4 set"));
+    EXPECT_TRUE(waitFor([&] { return tip() == QStringLiteral("Preset 4 set"); }, 10000)) << tip().toStdString();
     EXPECT_EQ(panel->shownPresets(), QList<int>({4}));
     EXPECT_TRUE(waitFor([&] { return ptzLog("Dahua").contains(QStringLiteral("0 17 4 0 0 0")); }, 10000))
         << ptzLog("Dahua").join(" | ").toStdString();
     settleConfiguration(hik);
     EXPECT_TRUE(ptzLog("Hik").isEmpty()) << ptzLog("Hik").join(" | ").toStdString();
+}
+
+// The panel tells what the ONVIF camera made of each preset command, and
+// the tip and the marks match what the camera holds: set, not there to go
+// to, gone to, deleted.
+TEST_F(VendorPageTest, ThePresetTipsMatchWhatTheOnvifCameraHolds)
+{
+    const long cam = addOnline("OnvifCam", "onv1", 0, 1);
+    makePage(FuncMonitorPage1);
+    CPtzCtrlPanel* panel = playWithPanel(cam);
+    struct Step {
+        QToolButton* (CPtzCtrlPanel::*button)() const;
+        int index; // in the preset list: preset index + 1
+        QString said;
+        std::vector<int> held; // on the camera afterwards
+        QList<int> marked;
+    };
+    const Step steps[] = {
+        {&CPtzCtrlPanel::addButton, 3, QStringLiteral("Preset 4 set"), {4}, {4}},
+        {&CPtzCtrlPanel::gotoButton, 1,
+         QStringLiteral("Could not go to preset 2: the device does not have it, or did not answer."), {4}, {4}},
+        {&CPtzCtrlPanel::addButton, 1, QStringLiteral("Preset 2 set"), {2, 4}, {2, 4}},
+        {&CPtzCtrlPanel::deleteButton, 3, QStringLiteral("Preset 4 deleted"), {2}, {2}},
+        {&CPtzCtrlPanel::gotoButton, 3,
+         QStringLiteral("Could not go to preset 4: the device does not have it, or did not answer."), {2}, {2}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.said.toStdString());
+        FancyMessageBox::showMessage(QStringLiteral("-"));
+        panel->presetCombo()->setCurrentIndex(s.index);
+        (panel->*s.button)()->click();
+        EXPECT_TRUE(waitFor([&] { return tip() == s.said; }, 10000)) << tip().toStdString();
+        EXPECT_EQ(sim.presets("OnvifCam", 0), s.held);
+        EXPECT_EQ(panel->shownPresets(), s.marked);
+    }
+    // A go-to of a preset the camera holds is done without a word.
+    const int before = ptzLog("OnvifCam").size();
+    FancyMessageBox::showMessage(QStringLiteral("-"));
+    panel->presetCombo()->setCurrentIndex(1);
+    panel->gotoButton()->click();
+    EXPECT_TRUE(waitFor([&] { return ptzLog("OnvifCam").size() == before + 1; }, 10000));
+    EXPECT_EQ(ptzLog("OnvifCam").last(), QStringLiteral("0 19 2 2 0 0"));
+    settleConfiguration(cam);
+    EXPECT_EQ(tip(), QStringLiteral("-"));
+}
+
+// The ONVIF camera's row in the tree offers the restart and the clock
+// setting, as its library carries both, and both reach the camera.
+TEST_F(VendorPageTest, TheOnvifCameraRowRestartsAndSetsTheClockOfTheCamera)
+{
+    // The shared models of this test, which see the camera come online.
+    CModelManager::destroy();
+    CModelManager::instance();
+    logic->getLocalDeviceList();
+    const long cam = addOnline("OnvifCam", "onv1", 0, 1);
+    makePage(FuncMonitorPage1);
+    CDeviceTree* tree = page->deviceTree()->tree();
+    QStandardItem* row = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        row = CModelManager::instance()->findDeviceItem(ModelDeviceTree, int(cam));
+        return row && row->data(RoleOnline).toInt() > 0;
+    }));
+    auto trigger = [&](const QString& text) {
+        tree->onLeftClicked(row->index());
+        std::unique_ptr<QMenu> menu(tree->buildMenu(row->index()));
+        QStringList texts;
+        for (QAction* a : menu->actions()) {
+            texts << a->text();
+            if (a->text() == text) {
+                tree->onCommand(a);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no " << text.toStdString() << " in " << texts.join(", ").toStdString();
+    };
+    QueuedSpy said(logic, &CGlobalLogic::tipMessage);
+    trigger(QStringLiteral("Sync System Time"));
+    EXPECT_TRUE(waitFor([&] { return sim.stat("OnvifCam", "time_sets") == 1; }, 15000));
+    EXPECT_TRUE(waitFor([&] { return said.size() == 1; }, 15000));
+    EXPECT_EQ(said.value(0).value(0).toString(), QStringLiteral("The clock of OnvifCam was set to this computer's time."));
+    clickInNextDialog(QStringLiteral("Yes"));
+    trigger(QStringLiteral("Reboot Device"));
+    EXPECT_TRUE(waitFor([&] { return sim.stat("OnvifCam", "reboots") == 1; }, 15000));
+    delete page;
+    page = nullptr;
+    CModelManager::destroy();
 }
 
 // "Sync The System Time" says how it went: done for the vendor3 recorder,

@@ -210,6 +210,26 @@ std::vector<long long> DevSimProcess::statNumbers(const std::string& device, con
     return out;
 }
 
+std::vector<int> DevSimProcess::presets(const std::string& device, int channel) const
+{
+    // "presets":{"<channel>":[<preset>,...],...}, the last object of the line.
+    const std::string json = command("stats " + device);
+    std::vector<int> out;
+    const auto object = json.find("\"presets\":{");
+    if (object == std::string::npos) return out;
+    const std::string needle = "\"" + std::to_string(channel) + "\":[";
+    const auto at = json.find(needle, object);
+    if (at == std::string::npos) return out;
+    const auto end = json.find(']', at);
+    for (auto p = at + needle.size(); p < end;) {
+        out.push_back(std::atoi(json.c_str() + p));
+        const auto comma = json.find(',', p);
+        if (comma == std::string::npos || comma > end) break;
+        p = comma + 1;
+    }
+    return out;
+}
+
 long long DevSimProcess::stat(const std::string& device, const std::string& key) const
 {
     const std::string json = command("stats " + device);

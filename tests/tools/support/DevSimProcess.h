@@ -55,6 +55,8 @@ public:
     // A list of numbers of the "stats" line, such as the live streams per
     // channel ("live_open", "live_started"); empty when absent.
     std::vector<long long> statNumbers(const std::string& device, const std::string& key) const;
+    // The PTZ presets that the device holds on a channel, in ascending order.
+    std::vector<int> presets(const std::string& device, int channel) const;
     std::string folder() const { return m_dir.path().toStdString(); }
 
     static std::string devsimPath();
