@@ -152,7 +152,7 @@ std::string Simulator::command(const std::string& line)
         if (args[1] == control.ip) return "1\n";
         for (const auto& d : devices) {
             std::lock_guard<std::mutex> lk(d->mu);
-            if (d->conf.address == args[1] && d->availableLocked()) return "1\n";
+            if (d->conf.address == args[1] && (d->availableLocked() || d->silentLocked())) return "1\n";
         }
         return "0\n";
     }
@@ -172,6 +172,7 @@ std::string Simulator::command(const std::string& line)
             s.gateway = args[4];
             if (port > 0) s.port = int(port);
             s.address = args[2];
+            d->silentUntil = {};  // its new address is one this computer reaches
             if (simproto::isLoopbackAddress(args[2]))
                 d->rebindWanted = true;
             else
@@ -218,6 +219,17 @@ std::string Simulator::command(const std::string& line)
         if (args.size() < 3 || !toInt(args[2], sec) || sec < 0 || sec > 86400) return "ERR 10\n";
         std::lock_guard<std::mutex> lk(dev->mu);
         dev->offlineUntil = Clock::now() + std::chrono::seconds(sec);
+        dev->dropAllLocked();
+        return "OK\n";
+    }
+    if (cmd == "silent") {
+        // Unreachable at its address (no answer, no refusal) while the
+        // search still lists it there, as a device on another network is.
+        long long sec;
+        if (!needDevice(dev)) return "ERR 8\n";
+        if (args.size() < 3 || !toInt(args[2], sec) || sec < 0 || sec > 86400) return "ERR 10\n";
+        std::lock_guard<std::mutex> lk(dev->mu);
+        dev->silentUntil = Clock::now() + std::chrono::seconds(sec);
         dev->dropAllLocked();
         return "OK\n";
     }
@@ -332,6 +344,7 @@ std::string Simulator::command(const std::string& line)
             d->rejectCode = 0;
             d->unreachable = false;
             d->offlineUntil = {};
+            d->silentUntil = {};
             d->rebindWanted = true;
             d->dropAllLocked();
         }
@@ -343,7 +356,7 @@ std::string Simulator::command(const std::string& line)
     if (cmd == "help")
         return "devices [vendor] | ports | resolve <serial|uuid> | assigned <ip> | "
                "setnet <mac> <ip> <mask> <gw> <port> <user> <pass> | block <dev> <command> <channel> | drop <dev> | "
-               "offline <dev> <sec> | "
+               "offline <dev> <sec> | silent <dev> <sec> | "
                "reject <dev> <code> | alarm <dev> <ch> <event> <status> [yyyy-MM-dd hh:mm:ss] | "
                "set <dev> <key> <value> | stats <dev> | reset\n";
     return "ERR unknown command\n";

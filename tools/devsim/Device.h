@@ -171,6 +171,10 @@ public:
     bool rebindWanted = false;
     bool unreachable = false;  // moved outside 127.0.0.0/8
     std::chrono::steady_clock::time_point offlineUntil{};
+    // Until then the device's address takes no connection and refuses none
+    // either, as an address on a network this computer has no route to
+    // (the search still lists the device there).
+    std::chrono::steady_clock::time_point silentUntil{};
     int rejectCode = 0;
     DeviceStats stats;
     // Blocks clients wrote, by (command, channel); a block written for all
@@ -185,6 +189,7 @@ public:
 
     // Callers hold mu.
     bool availableLocked() const;
+    bool silentLocked() const;
     std::time_t deviceNowLocked() const { return std::time(nullptr) + conf.clockOffset; }
     int channelsLocked() const { return conf.analog + conf.digital; }
     std::vector<Recording> recordingsLocked(int channel) const;

@@ -123,7 +123,7 @@ bool Simulator::configure(const IniFile& ini, std::string* error)
 }
 
 namespace {
-int listenOn(const std::string& ip, int port, int* boundPort)
+int listenOn(const std::string& ip, int port, int* boundPort, int backlog = 64)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
@@ -133,7 +133,7 @@ int listenOn(const std::string& ip, int port, int* boundPort)
     sa.sin_family = AF_INET;
     sa.sin_port = htons(uint16_t(port));
     if (!isLoopbackAddress(ip) || inet_pton(AF_INET, ip.c_str(), &sa.sin_addr) != 1 ||
-        ::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) < 0 || ::listen(fd, 64) < 0) {
+        ::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) < 0 || ::listen(fd, backlog) < 0) {
         ::close(fd);
         return -1;
     }
@@ -144,6 +144,37 @@ int listenOn(const std::string& ip, int port, int* boundPort)
 }
 
 std::vector<uint8_t> resultOnly(int32_t r) { return Writer().i32(r).take(); }
+
+// A silent address: a listening socket whose queue holds one connection of
+// its own that nobody takes. The system then drops every further connection
+// request unanswered (the queue is full), so a peer waits as it waits for an
+// address without a route, instead of being refused.
+struct SilentAddress {
+    int listenFd = -1;
+    int fillFd = -1;
+
+    bool open(const std::string& ip, int port)
+    {
+        listenFd = listenOn(ip, port, nullptr, 0);
+        if (listenFd < 0) return false;
+        fillFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in sa{};
+        sa.sin_family = AF_INET;
+        sa.sin_port = htons(uint16_t(port));
+        if (fillFd < 0 || inet_pton(AF_INET, ip.c_str(), &sa.sin_addr) != 1 ||
+            ::connect(fillFd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) < 0) {
+            close();
+            return false;
+        }
+        return true;
+    }
+    void close()
+    {
+        if (fillFd >= 0) ::close(fillFd);
+        if (listenFd >= 0) ::close(listenFd);
+        fillFd = listenFd = -1;
+    }
+};
 }  // namespace
 
 void Simulator::prepareVideo()
@@ -204,9 +235,11 @@ bool Simulator::start(std::string* error)
             dev->rebindWanted = false;
             lk.unlock();
             int listenFd = fd;
+            SilentAddress silent;
             for (;;) {
                 lk.lock();
                 const bool want = dev->availableLocked();
+                const bool quiet = dev->silentLocked();
                 const bool rebind = dev->rebindWanted;
                 dev->rebindWanted = false;
                 const std::string ip = dev->conf.address;
@@ -215,6 +248,13 @@ bool Simulator::start(std::string* error)
                 if (listenFd >= 0 && (!want || rebind)) {
                     ::close(listenFd);
                     listenFd = -1;
+                }
+                if (silent.listenFd >= 0 && (!quiet || rebind)) silent.close();
+                if (quiet) {
+                    // Its own port, as a device keeps it while unreachable.
+                    if (silent.listenFd < 0) silent.open(ip, p);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    continue;
                 }
                 if (listenFd < 0 && want) {
                     int bound = 0;
