@@ -197,6 +197,7 @@ int CLogicMdl::HandleNotice(ModuleMsg& msg)
 void CLogicMdl::addDeviceToLoginList(int id) { m_logDevMdl->addLoginDevice(id); }
 void CLogicMdl::addDeviceToRetryList(int id) { m_logDevMdl->addOfflineDevice(id); }
 void CLogicMdl::reloginDevice(int id) { m_logDevMdl->reloginDevice(id); }
+void CLogicMdl::addressGivenByHand(int id) { m_logDevMdl->addressGivenByHand(id); }
 void CLogicMdl::startReloginThread() { m_logDevMdl->startCheckAllDevLinkStatus(); }
 int CLogicMdl::isRecording(int deviceId, int channel) { return m_monitorMdl->isRecording(deviceId, channel); }
 

@@ -39,6 +39,8 @@ public:
     void addDeviceToLoginList(int deviceId);
     void addDeviceToRetryList(int deviceId);
     void reloginDevice(int deviceId);
+    // The person gave the device the address it has now.
+    void addressGivenByHand(int deviceId);
     void startReloginThread();
     // Bit 0: the channel's live session records by plan; bit 1: by hand.
     int isRecording(int deviceId, int channel);

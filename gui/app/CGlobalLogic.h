@@ -457,9 +457,10 @@ private:
     void tellDeviceLost(long device);
     // The tip that the channel's recording by hand ended with its window.
     void tellRecordingEnded(long device, int channel);
-    // The tip that the automatic address change followed (moved false) or
-    // moved a device to another address.
-    void tellAddressChanged(long device, const QString& from, const QString& to, bool moved);
+    // The tip that the automatic address change followed or moved a device
+    // to another address, or left an address the person gave it (how: the
+    // TAMBER_ADDRESS_ code).
+    void tellAddressChanged(long device, const QString& from, const QString& to, int how);
     void writeOperateLog(int subType, long device, int channel, const QString& info = QString(),
                          int maxInfoBytes = 64);
     // The name a log row keeps for a device: its name now, else the name it

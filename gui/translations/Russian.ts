@@ -3431,6 +3431,10 @@ Stop the recording?</source>
             <source>%1: the connection to the device was lost; its live video plays again when the device is back.</source>
             <translation>%1: связь с устройством потеряна; видео в реальном времени возобновится, когда устройство снова будет доступно.</translation>
         </message>
+        <message>
+            <source>%1 does not answer at %2, the address it was given; the search on the local network finds it at %3. The address stays as given.</source>
+            <translation>Устройство %1 не отвечает по заданному ему адресу %2; поиск в локальной сети находит его по адресу %3. Адрес оставлен таким, как задан.</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>
