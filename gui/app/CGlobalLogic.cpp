@@ -481,6 +481,7 @@ void CGlobalLogic::tellAddressChanged(long device, const QString& from, const QS
     else
         text = tr("%1 has moved from %2 to %3; the program now reaches it there.").arg(name, from, to);
     emit tipMessage(text);
+    emit addressChangeTold(device, text);
 }
 
 void CGlobalLogic::dispatchWindow(int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t p5,

@@ -339,7 +339,8 @@ TEST_F(DevsimModelsTest, AnOnvifDeviceThatRefusesTheAccountShowsInvalidPassword)
 // changes is followed: the device manager's list shows its new address and a
 // tip says so; a device that never answers where the search finds it is
 // moved by the program once its time has passed, and the tip names it, its
-// old and its new address.
+// old and its new address. The list keeps what the tips said (they fade) in
+// the address cell's tooltip.
 TEST_F(DevsimModelsTest, AFollowedOrMovedDeviceShowsItsNewAddressAndIsTold)
 {
     startDevsim("[device.Yard]\naddress = 127.0.0.66\nserial = YARD0066\nmac = 02:00:00:00:0c:66\nanalog = 1\n"
@@ -361,6 +362,11 @@ TEST_F(DevsimModelsTest, AFollowedOrMovedDeviceShowsItsNewAddressAndIsTold)
                 return true;
         return false;
     };
+    const auto addressTip = [&](int id) {
+        QStandardItem* check = models->findDeviceItem(ModelAddedDevices, id);
+        QStandardItem* cell = check ? model(ModelAddedDevices)->item(check->row(), AddedColAddress) : nullptr;
+        return cell ? cell->toolTip() : QString();
+    };
 
     // Moved by another client: followed.
     ASSERT_EQ(sim.command("setnet\t02:00:00:00:0c:66\t127.0.0.67\t255.0.0.0\t127.0.0.1\t0\tadmin\t"), "OK");
@@ -370,6 +376,7 @@ TEST_F(DevsimModelsTest, AFollowedOrMovedDeviceShowsItsNewAddressAndIsTold)
     }, 30000)) << statusText(ModelAddedDevices, yard, AddedColAddress).toStdString();
     const QString followed = "Yard has moved from 127.0.0.66 to 127.0.0.67; the program now reaches it there.";
     EXPECT_TRUE(waitFor([&] { return toldWith(followed); }));
+    EXPECT_TRUE(addressTip(yard).endsWith(" " + followed)) << addressTip(yard).toStdString();
 
     // Never answering where the search finds it: moved by the program, to
     // the address the device itself has now, where it logs in.
@@ -388,6 +395,7 @@ TEST_F(DevsimModelsTest, AFollowedOrMovedDeviceShowsItsNewAddressAndIsTold)
                                              "address to %1.")
                                   .arg(QString::fromStdString(moved));
     EXPECT_TRUE(waitFor([&] { return toldWith(movedText); }));
+    EXPECT_TRUE(addressTip(gate).endsWith(" " + movedText)) << addressTip(gate).toStdString();
     qunsetenv("OSTREL_ADDRESS_MOVE_AFTER_MS");
 }
 
