@@ -213,23 +213,15 @@ std::string Simulator::command(const std::string& line)
         dev->dropAllLocked();
         return "OK\n";
     }
-    if (cmd == "offline") {
+    if (cmd == "offline" || cmd == "silent") {
+        // offline: the device refuses connections; silent: its address
+        // neither takes nor refuses one, as an address on a network this
+        // computer has no route to. The search lists it either way.
         long long sec;
         if (!needDevice(dev)) return "ERR 8\n";
         if (args.size() < 3 || !toInt(args[2], sec) || sec < 0 || sec > 86400) return "ERR 10\n";
         std::lock_guard<std::mutex> lk(dev->mu);
-        dev->offlineUntil = Clock::now() + std::chrono::seconds(sec);
-        dev->dropAllLocked();
-        return "OK\n";
-    }
-    if (cmd == "silent") {
-        // Unreachable at its address (no answer, no refusal) while the
-        // search still lists it there, as a device on another network is.
-        long long sec;
-        if (!needDevice(dev)) return "ERR 8\n";
-        if (args.size() < 3 || !toInt(args[2], sec) || sec < 0 || sec > 86400) return "ERR 10\n";
-        std::lock_guard<std::mutex> lk(dev->mu);
-        dev->silentUntil = Clock::now() + std::chrono::seconds(sec);
+        (cmd == "offline" ? dev->offlineUntil : dev->silentUntil) = Clock::now() + std::chrono::seconds(sec);
         dev->dropAllLocked();
         return "OK\n";
     }

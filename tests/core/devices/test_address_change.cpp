@@ -152,6 +152,15 @@ protected:
         return 0;
     }
     int addYardFound() { return addFound("YARD0003", "Yard", "yard1"); }
+    // Turns the automatic change on and adds Yard from a search; its id once
+    // it is online, else 0.
+    int addYardOnline()
+    {
+        if (Tamber_Client_EnableAutoModDeviceIP(1) != 1)
+            return 0;
+        const int id = addYardFound();
+        return id > 0 && waitUntil([&] { return online(id); }, 20000) ? id : 0;
+    }
     size_t loginResults(int id) const
     {
         QMutexLocker l(&m_addressMutex);
@@ -327,10 +336,8 @@ INSTANTIATE_TEST_SUITE_P(EchoAllowed, AddressChangeTest,
 // devices of a whole tree, and a device refusing for 8 s was moved).
 TEST_F(RunTimeAddressTest, ADeviceThatIsOnlyDownIsNeverMoved)
 {
-    ASSERT_EQ(Tamber_Client_EnableAutoModDeviceIP(1), 1);
-    const int id = addYardFound();
+    const int id = addYardOnline();
     ASSERT_GT(id, 0);
-    ASSERT_TRUE(waitUntil([&] { return online(id); }, 20000));
     const char* outages[] = {"reboot", "offline Yard 8", "silent Yard 8"};
     int logins = 1;
     for (const char* outage : outages) {
@@ -363,10 +370,8 @@ TEST_F(RunTimeAddressTest, ADeviceThatIsOnlyDownIsNeverMoved)
 TEST_F(AddressChangeFixture, AfterARestartOnlyADeviceThatNeverAnsweredIsMoved)
 {
     start(ReachProbeTcp, 3600000);
-    ASSERT_EQ(Tamber_Client_EnableAutoModDeviceIP(1), 1);
-    const int yard = addYardFound();
+    const int yard = addYardOnline();
     ASSERT_GT(yard, 0);
-    ASSERT_TRUE(waitUntil([&] { return online(yard); }, 20000));
     ASSERT_EQ(sim.command("silent Gate 3600"), "OK");
     const int gate = addFound("GATE0001", "Gate", "gate1");
     ASSERT_GT(gate, 0);
@@ -408,10 +413,8 @@ TEST_F(AddressChangeFixture, AfterARestartOnlyADeviceThatNeverAnsweredIsMoved)
 // other made).
 TEST_F(RunTimeAddressTest, ADeviceMovedFromOutsideIsFollowedNotMovedAgain)
 {
-    ASSERT_EQ(Tamber_Client_EnableAutoModDeviceIP(1), 1);
-    const int id = addYardFound();
+    const int id = addYardOnline();
     ASSERT_GT(id, 0);
-    ASSERT_TRUE(waitUntil([&] { return online(id); }, 20000));
     ASSERT_EQ(address(id), "127.0.0.13");
     const Tamber_DeviceInfo before = [&] {
         Tamber_DeviceInfo d;
@@ -460,10 +463,8 @@ TEST_F(RunTimeAddressTest, ADeviceMovedFromOutsideIsFollowedNotMovedAgain)
 // address it still has it.
 TEST_F(RunTimeAddressTest, ADeviceStillComingUpAtItsNewAddressIsNotMovedOn)
 {
-    ASSERT_EQ(Tamber_Client_EnableAutoModDeviceIP(1), 1);
-    const int id = addYardFound();
+    const int id = addYardOnline();
     ASSERT_GT(id, 0);
-    ASSERT_TRUE(waitUntil([&] { return online(id); }, 20000));
 
     ASSERT_EQ(sim.command("offline Yard 3600"), "OK");
     ASSERT_EQ(sim.command(std::string("setnet ") + kYardMac + " 127.0.0.23 255.0.0.0 127.0.0.1 0 admin yard1"), "OK");
@@ -484,10 +485,8 @@ TEST_F(RunTimeAddressTest, ADeviceStillComingUpAtItsNewAddressIsNotMovedOn)
 // touched. Edited back, it logs in at once.
 TEST_F(RunTimeAddressTest, AnAddressThePersonTypedStandsAndWhereTheDeviceAnswersIsTold)
 {
-    ASSERT_EQ(Tamber_Client_EnableAutoModDeviceIP(1), 1);
-    const int id = addYardFound();
+    const int id = addYardOnline();
     ASSERT_GT(id, 0);
-    ASSERT_TRUE(waitUntil([&] { return online(id); }, 20000));
     Tamber_DeviceInfo d;
     ASSERT_EQ(Tamber_Client_GetDeviceInfo(id, &d), 1);
     std::strcpy(d.Address, "127.0.0.31");
@@ -542,10 +541,8 @@ void writeFile(const QString& path, const QByteArray& text)
 TEST_F(AddressChangeFixture, TwoProgramsSharingDevicesMoveNoneTwice)
 {
     start(ReachProbeTcp, 2000);
-    ASSERT_EQ(Tamber_Client_EnableAutoModDeviceIP(1), 1);
-    const int yard = addYardFound();
+    const int yard = addYardOnline();
     ASSERT_GT(yard, 0);
-    ASSERT_TRUE(waitUntil([&] { return online(yard); }, 20000));
     ASSERT_EQ(sim.command("silent Hall 3600"), "OK");
 
     // The other program: the same devices, a long time before a move, so

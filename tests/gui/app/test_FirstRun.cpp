@@ -99,6 +99,14 @@ std::string addressNow(const DevSimProcess& sim, const std::string& device)
     const size_t end = stats.find('"', at + key.size());
     return stats.substr(at + key.size(), end - at - key.size());
 }
+// The text of the run's error log in the data root; null unless there is
+// exactly one, readable.
+QByteArray errorLogOf(const QString& dataRoot)
+{
+    const QStringList logs = QDir(dataRoot + "/ErrorLog").entryList({"Ostrel_Error_Log_*.txt"}, QDir::Files);
+    QFile f(dataRoot + "/ErrorLog/" + (logs.isEmpty() ? QString() : logs.first()));
+    return logs.size() == 1 && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 } // namespace
 
 TEST(FirstRun, TheWizardsAutomaticAddBringsGateAndYardOnlineAndHallAndDepotRefuse)
@@ -404,11 +412,8 @@ TEST(FirstRunAsUser, TheWizardsAutomaticAddLeavesEveryDeviceWhereItStandsAndLogs
               addresses.join(' ').toStdString());
     program.stop();
 
-    const QStringList logs = QDir(dataRoot + "/ErrorLog").entryList({"Ostrel_Error_Log_*.txt"}, QDir::Files);
-    ASSERT_EQ(logs.size(), 1);
-    QFile f(dataRoot + "/ErrorLog/" + logs.first());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray log = f.readAll();
+    const QByteArray log = errorLogOf(dataRoot);
+    ASSERT_FALSE(log.isNull()) << "not one error log";
     EXPECT_EQ(log.count("Add device succeed, ping result = true"), 4) << log.toStdString();
     EXPECT_EQ(log.count("Add device succeed"), 4);
     EXPECT_EQ(log.count("Automatic address change"), 0);
@@ -494,11 +499,8 @@ TEST(FirstRunAsUser, OnlyADeviceThatNeverAnswersIsMovedAndAMovedOneIsFollowed)
     EXPECT_EQ(program.process().state(), QProcess::Running);
     program.stop();
 
-    const QStringList logs = QDir(dataRoot + "/ErrorLog").entryList({"Ostrel_Error_Log_*.txt"}, QDir::Files);
-    ASSERT_EQ(logs.size(), 1);
-    QFile f(dataRoot + "/ErrorLog/" + logs.first());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray log = f.readAll();
+    const QByteArray log = errorLogOf(dataRoot);
+    ASSERT_FALSE(log.isNull()) << "not one error log";
     EXPECT_EQ(log.count(QByteArray("Automatic address change: device DEPO0192 does not answer at 127.0.0.192 and never "
                                    "did; searches found it there for ")),
               1)
