@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <linux/filter.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <random>
@@ -123,7 +124,7 @@ bool Simulator::configure(const IniFile& ini, std::string* error)
 }
 
 namespace {
-int listenOn(const std::string& ip, int port, int* boundPort, int backlog = 64)
+int listenOn(const std::string& ip, int port, int* boundPort)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
@@ -133,7 +134,7 @@ int listenOn(const std::string& ip, int port, int* boundPort, int backlog = 64)
     sa.sin_family = AF_INET;
     sa.sin_port = htons(uint16_t(port));
     if (!isLoopbackAddress(ip) || inet_pton(AF_INET, ip.c_str(), &sa.sin_addr) != 1 ||
-        ::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) < 0 || ::listen(fd, backlog) < 0) {
+        ::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) < 0 || ::listen(fd, 64) < 0) {
         ::close(fd);
         return -1;
     }
@@ -145,34 +146,26 @@ int listenOn(const std::string& ip, int port, int* boundPort, int backlog = 64)
 
 std::vector<uint8_t> resultOnly(int32_t r) { return Writer().i32(r).take(); }
 
-// A silent address: a listening socket whose queue holds one connection of
-// its own that nobody takes. The system then drops every further connection
-// request unanswered (the queue is full), so a peer waits as it waits for an
-// address without a route, instead of being refused.
+// A silent address: a listening socket with a filter that drops every
+// packet that reaches it, connection requests included. A peer then waits
+// as it waits for an address without a route, instead of being refused.
 struct SilentAddress {
     int listenFd = -1;
-    int fillFd = -1;
 
     bool open(const std::string& ip, int port)
     {
-        listenFd = listenOn(ip, port, nullptr, 0);
-        if (listenFd < 0) return false;
-        fillFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in sa{};
-        sa.sin_family = AF_INET;
-        sa.sin_port = htons(uint16_t(port));
-        if (fillFd < 0 || inet_pton(AF_INET, ip.c_str(), &sa.sin_addr) != 1 ||
-            ::connect(fillFd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) < 0) {
-            close();
-            return false;
-        }
-        return true;
+        listenFd = listenOn(ip, port, nullptr);
+        sock_filter dropAll = BPF_STMT(BPF_RET | BPF_K, 0);
+        sock_fprog program{1, &dropAll};
+        if (listenFd >= 0 && ::setsockopt(listenFd, SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof program) == 0)
+            return true;
+        close();
+        return false;
     }
     void close()
     {
-        if (fillFd >= 0) ::close(fillFd);
         if (listenFd >= 0) ::close(listenFd);
-        fillFd = listenFd = -1;
+        listenFd = -1;
     }
 };
 }  // namespace
