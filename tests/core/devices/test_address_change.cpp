@@ -330,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(EchoAllowed, AddressChangeTest,
 
 // A device that answered in this run and then goes down for a while is never
 // moved, however it goes down and however short the move's time: a reboot
-// asked by this program, a device that refuses connections (busy, its
+// or a firmware upgrade asked by this program, a device that refuses connections (busy, its
 // service restarting), one that answers nothing at all. Each time it comes
 // back at its own address and is logged in there (the reboot moved the
 // devices of a whole tree, and a device refusing for 8 s was moved).
@@ -338,7 +338,9 @@ TEST_F(RunTimeAddressTest, ADeviceThatIsOnlyDownIsNeverMoved)
 {
     const int id = addYardOnline();
     ASSERT_GT(id, 0);
-    const char* outages[] = {"reboot", "offline Yard 8", "silent Yard 8"};
+    QTemporaryDir dir;
+    const QByteArray firmware = firmwareFile(dir, "yard.bin", "SIMFW", 200000).toLocal8Bit();
+    const char* outages[] = {"reboot", "upgrade", "offline Yard 8", "silent Yard 8"};
     int logins = 1;
     for (const char* outage : outages) {
         SCOPED_TRACE(outage);
@@ -346,6 +348,11 @@ TEST_F(RunTimeAddressTest, ADeviceThatIsOnlyDownIsNeverMoved)
         if (std::string(outage) == "reboot") {
             ASSERT_EQ(Tamber_Client_RebootDevice(id), 1);
             ASSERT_TRUE(waitUntil([&] { return sim.stat("Yard", "reboots") == 1; }));
+        } else if (std::string(outage) == "upgrade") {
+            // The upgrade logs in on its own; the device restarts at its end.
+            ASSERT_EQ(Tamber_Client_StartDeviceUpgrade(id, firmware.constData(), 0, 0), 1);
+            ASSERT_TRUE(waitUntil([&] { return sim.stat("Yard", "reboots") == 2; }, 60000));
+            ++logins;
         } else {
             ASSERT_EQ(sim.command(outage), "OK");
         }
