@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QList>
 #include <QPair>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <sqlite3.h>
@@ -86,6 +88,70 @@ QString firstValue(sqlite3* db, const char* sql)
     }
     sqlite3_finalize(statement);
     return value;
+}
+
+// Runs one statement with its values bound in order, to its end; the rows
+// of its first column, as texts, into *rows when given.
+bool run(sqlite3* db, const char* sql, const QStringList& values = QStringList(), QStringList* rows = nullptr)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+        return false;
+    for (int i = 0; i < values.size(); ++i) {
+        const QByteArray value = values.at(i).toUtf8();
+        sqlite3_bind_text(statement, i + 1, value.constData(), value.size(), SQLITE_TRANSIENT);
+    }
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (rows) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            rows->append(QString::fromUtf8(text ? text : ""));
+        }
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE;
+}
+
+// The tables among `tables` that a schema of the connection ("main", or an
+// attached one) holds.
+QStringList tablesIn(sqlite3* db, const char* schema, const QStringList& tables)
+{
+    const QByteArray sql =
+        QByteArray("SELECT name FROM ") + schema + ".sqlite_master WHERE type = 'table' AND name = ?";
+    QStringList held;
+    for (const QString& table : tables) {
+        QStringList rows;
+        if (run(db, sql.constData(), {table}, &rows) && !rows.isEmpty())
+            held << table;
+    }
+    return held;
+}
+
+// A name as it stands in a statement: only plain names, quoted; empty for
+// any other.
+QByteArray quotedName(const QString& name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!plain.match(name).hasMatch())
+        return QByteArray();
+    return QByteArray("\"") + name.toLatin1() + QByteArray("\"");
+}
+
+// The columns of a table that both schemas have, as a quoted list; empty
+// when none.
+QByteArray sharedColumns(sqlite3* db, const QString& table)
+{
+    QStringList ours, theirs;
+    if (!run(db, "SELECT name FROM pragma_table_info(?, 'main')", {table}, &ours) ||
+        !run(db, "SELECT name FROM pragma_table_info(?, 'saved')", {table}, &theirs))
+        return QByteArray();
+    QByteArrayList shared;
+    for (const QString& column : ours) {
+        const QByteArray quoted = quotedName(column);
+        if (!quoted.isEmpty() && theirs.contains(column))
+            shared << quoted;
+    }
+    return shared.join(',');
 }
 
 bool isSoundDatabase(const QString& path)
@@ -198,6 +264,63 @@ bool copyDatabase(const QString& source, const QString& target, QString* error)
             why = QStringLiteral("cannot put the copy in place of %1").arg(target);
     }
     removeWithJournals(temporary);
+    if (error)
+        *error = why;
+    return why.isEmpty();
+}
+
+QStringList tablesOf(const QString& database, const QStringList& tables)
+{
+    sqlite3* db = nullptr;
+    QStringList held;
+    if (sqlite3_open_v2(encoded(database).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+        held = tablesIn(db, "main", tables);
+    sqlite3_close(db);
+    return held;
+}
+
+bool copyTables(const QString& source, const QString& target, const QStringList& tables, QString* error)
+{
+    QString why;
+    sqlite3* db = nullptr;
+    // The source is read through a URI that opens it read-only: nothing is
+    // ever written beside it.
+    const QString sourceUri = QUrl::fromLocalFile(QFileInfo(source).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+                              QStringLiteral("?mode=ro");
+    if (sqlite3_open_v2(encoded(target).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr) !=
+        SQLITE_OK) {
+        why = sqliteError(db, "cannot open the database");
+    } else if (!run(db, "ATTACH DATABASE ? AS saved", {sourceUri})) {
+        why = sqliteError(db, "cannot read the backup's database");
+    } else {
+        if (!run(db, "BEGIN IMMEDIATE")) {
+            why = sqliteError(db, "cannot begin");
+        } else {
+            for (const QString& table : tables) {
+                const QByteArray name = quotedName(table);
+                if (name.isEmpty() || tablesIn(db, "main", {table}).isEmpty() ||
+                    tablesIn(db, "saved", {table}).isEmpty()) {
+                    why = QStringLiteral("the table %1 is not in both databases").arg(table);
+                    break;
+                }
+                const QByteArray columns = sharedColumns(db, table);
+                const QByteArray remove = "DELETE FROM main." + name;
+                const QByteArray insert =
+                    "INSERT INTO main." + name + " (" + columns + ") SELECT " + columns + " FROM saved." + name;
+                if (!run(db, remove.constData()) || (!columns.isEmpty() && !run(db, insert.constData()))) {
+                    why = sqliteError(db, "cannot copy the rows");
+                    break;
+                }
+            }
+            if (why.isEmpty() && !run(db, "COMMIT"))
+                why = sqliteError(db, "cannot commit");
+            if (!why.isEmpty())
+                run(db, "ROLLBACK");
+        }
+        run(db, "DETACH DATABASE saved");
+    }
+    if (sqlite3_close(db) != SQLITE_OK && why.isEmpty())
+        why = QStringLiteral("cannot close the database");
     if (error)
         *error = why;
     return why.isEmpty();

@@ -66,6 +66,16 @@ bool copyFile(const QString& source, const QString& target);
 // copyDatabase for a database name, else copyFile.
 bool copyDataFile(const QString& source, const QString& target);
 
+// The tables among `tables` that the database at path holds; none when it
+// cannot be read.
+QStringList tablesOf(const QString& database, const QStringList& tables);
+// Gives each named table of the database at target the rows that the same
+// table holds in the database at source, in one transaction: its rows are
+// deleted and the source's inserted, column by column of the same name (a
+// column only one of them has is left out). Both must hold every table.
+// False, with the reason in *error, and target unchanged, when it fails.
+bool copyTables(const QString& source, const QString& target, const QStringList& tables, QString* error = nullptr);
+
 // The files SQLite keeps beside a database while it is in use: "-wal",
 // "-shm" and "-journal" after its name.
 QStringList journalFiles(const QString& database);

@@ -63,13 +63,45 @@ Result refused(Result result, Reason reason, const QString& file = QString())
     return result;
 }
 
+// The databases that keep history, and the tables of settings they hold
+// (see the header).
+struct HistoryDatabase {
+    const char* name;
+    QStringList settingsTables;
+};
+const HistoryDatabase* historyDatabase(const QString& name)
+{
+    static const HistoryDatabase kHistory[] = {
+        {"storage.db", {QStringLiteral("Plan")}},
+        {"logs.db", {}},
+        {"aiface.db", {}},
+    };
+    for (const HistoryDatabase& h : kHistory) {
+        if (name == QLatin1String(h.name))
+            return &h;
+    }
+    return nullptr;
+}
+
 // One file of the backup on its way: its copy in the staging folder and the
-// place it takes.
+// place it takes. A database of history with tables of settings is staged
+// as a copy of the current file that takes those tables from the backup.
 struct Item {
     QString name;
     QString staged;
     QString target;
+    QStringList settingsTables;
 };
+
+// How a file of the backup is staged: the settings tables of a database of
+// history go into a copy of the current one, anything else is copied whole.
+bool stage(const QString& backupFile, const Item& item)
+{
+    if (item.settingsTables.isEmpty())
+        return DataBackup::copyDataFile(backupFile, item.staged);
+    return DataBackup::copyDatabase(item.target, item.staged) &&
+           DataBackup::copyTables(backupFile, item.staged, item.settingsTables);
+}
 
 // The changes made to the data folder so far (renames, a folder made),
 // undone in reverse order when one fails.
@@ -170,23 +202,38 @@ Result restore(const QString& backup, const QString& userFolder, const QString& 
     // Every file copied in first; nothing of the data folder changes yet.
     const DataBackup::Files files = DataBackup::listFiles(backup);
     QList<Item> items;
-    for (const QString& name : files.data)
-        items.append({name, staging + QLatin1Char('/') + name, user + QLatin1Char('/') + name});
+    for (const QString& name : files.data) {
+        Item item{name, staging + QLatin1Char('/') + name, user + QLatin1Char('/') + name, {}};
+        if (const HistoryDatabase* history = historyDatabase(name)) {
+            const QFileInfo current(item.target);
+            if (current.isFile() && !current.isSymLink()) {
+                // The current database stays; of the settings tables, those
+                // the backup holds come back into it, when it has them too.
+                const QStringList settings =
+                    DataBackup::tablesOf(QDir(backup).filePath(name), history->settingsTables);
+                if (settings.isEmpty())
+                    continue;
+                if (DataBackup::tablesOf(item.target, settings) == settings)
+                    item.settingsTables = settings;
+            }
+        }
+        items.append(item);
+    }
     for (const QString& name : files.pictures) {
         const QString relative = maps + QLatin1Char('/') + name;
-        items.append({relative, staging + QLatin1Char('/') + relative, user + QLatin1Char('/') + relative});
+        items.append({relative, staging + QLatin1Char('/') + relative, user + QLatin1Char('/') + relative, {}});
     }
     if (!QDir().mkpath(staging + QLatin1Char('/') + maps))
         return fail(maps);
     for (const Item& item : items) {
-        if (!DataBackup::copyDataFile(QDir(backup).filePath(item.name), item.staged))
+        if (!stage(QDir(backup).filePath(item.name), item))
             return fail(item.name);
     }
     // The client settings, merged into a copy of the data root's file.
     const QString clientBackup = QDir(backup).filePath(QLatin1String(DataBackup::kClientSettings));
     if (QFileInfo(clientBackup).isFile()) {
         const QString settings = QFileInfo(dataRoot).canonicalFilePath() + QStringLiteral("/config.ini");
-        const Item client{QStringLiteral("config.ini"), staging + QStringLiteral("/client-config.ini"), settings};
+        const Item client{QStringLiteral("config.ini"), staging + QStringLiteral("/client-config.ini"), settings, {}};
         if (!DataBackup::mergeClientSettings(clientBackup, settings, client.staged))
             return fail(client.name);
         items.append(client);

@@ -10,6 +10,17 @@
 // name goes). A rename that fails puts back what was already moved. Files of
 // the data folder that the backup does not hold stay as they are.
 //
+// What comes back is what was set; what happened since stays. The databases
+// that keep history stand as they are: the client log ("logs.db"), the face
+// log ("aiface.db") and the index of local recordings ("storage.db", which
+// names the recordings on the record disks, made and recycled since the
+// backup); only the tables of settings among them come from the backup (the
+// window record plans, table Plan of "storage.db"), put into a copy of the
+// current file. Where the data folder has no such database, or one without
+// those tables, the backup's file comes back whole. Every other database of
+// the backup (devices and groups, views, tours, alarm settings, the shared
+// record plan) and the settings and XML files come back whole.
+//
 // The client settings that the backup holds ("client/config.ini") go back
 // into the data root's "config.ini" the same way, in the same step: its
 // backed-up keys become what the backup holds, the remembered login and the

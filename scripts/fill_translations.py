@@ -63,7 +63,7 @@ CHINESE_PUNCTUATION = [
     (re.compile("!"), "an ASCII \"!\" (write \"！\")"),
     (re.compile(r"\.\.\."), "\"...\" (write \"…\")"),
     (re.compile("[\u3400-\u9fff],|,[\u3400-\u9fff]"), "an ASCII \",\" (write \"，\")"),
-    (re.compile("[\u3400-\u9fff]:|%\\d:%\\d"), "an ASCII \":\" (write \"：\")"),
+    (re.compile("[\u3400-\u9fff]:"), "an ASCII \":\" (write \"：\")"),
     (re.compile("[\u3400-\u9fff]_|_%\\d"), "an underscore"),
     (re.compile("[\u3400-\u9fff] [\u3400-\u9fff]"), "a space between Chinese characters"),
 ]
@@ -77,12 +77,21 @@ CHINESE_PUNCTUATION = [
 ENGLISH_RULES = [
     (re.compile(r"^[Cc][A-Z][a-z]+[A-Z]\w*$"), "a class name as a text (name what the window does)"),
     (re.compile(r"\bDlg\b"), "\"Dlg\" (name what the dialog does)"),
-    (re.compile(r"\b(is|are|has|have)\s+(not\s+)?exist(s|ing)?\b", re.IGNORECASE),
+    # "is exist", "has existing" at a sentence's end; not "has existing
+    # recordings".
+    (re.compile(r"\b(is|are)\s+(not\s+)?exist(s|ing)?\b|\b(has|have)\s+(not\s+)?exists?\b"
+                r"|\b(has|have)\s+(not\s+)?existing\b(?!\s+\w)", re.IGNORECASE),
      "\"is exist\" (write \"already exists\" or \"does not exist\")"),
-    (re.compile(r"\bare\s+you\s+sure\s+(to|you)\b", re.IGNORECASE), "\"Are you sure to\" (ask the question itself)"),
+    # "Are you sure to delete", "Are you sure you override"; not "Are you
+    # sure you want to delete".
+    (re.compile(r"\bare\s+you\s+sure\s+(to\b|you\s+"
+                r"(?!(want|wish|would|will|need|have|had|are|were|can|do|did)\b)\w)", re.IGNORECASE),
+     "\"Are you sure to\" (ask the question itself)"),
     (re.compile(r"\bsuccess!|\w\s+(success|succeed)\b", re.IGNORECASE),
      "\"Success!\" as a sentence (write what was done: \"Saved.\", \"User added.\")"),
-    (re.compile(r"^input\b.*\bplease\b|\bplease!", re.IGNORECASE), "\"Input ... please\" (write \"Enter ...\")"),
+    # "Input group name please"; not "Input 3: please check the wiring."
+    (re.compile(r"^input\s+[a-z][^.:!?]*\bplease\b|\bplease!", re.IGNORECASE),
+     "\"Input ... please\" (write \"Enter ...\")"),
     (re.compile(r"\bno\s+power\b", re.IGNORECASE), "\"No Power\" (a refused right reads \"Permission denied.\")"),
     (re.compile(r"\bcan'?t\s+contains\b|\bcann't\b", re.IGNORECASE), "broken grammar (\"cannot contain\")"),
     (re.compile(r"\b(Unknow|Unkown|affter|Wirte|Partiton|Secene|Connnected|Manger|compalible)\b"), "a misspelt word"),
@@ -142,23 +151,33 @@ def term_faults(texts):
             if text[:1].islower() and " " in text.strip() and " " in key[1].strip() and text != key[1]:
                 faults.append("%s: %s: starts in lower case: \"%s\"" % (language, tt.describe(key), tt.escape(text)))
             if tt.LANGUAGES[column][1].startswith("zh"):
-                mark = chinese_punctuation_fault(text)
+                mark = chinese_punctuation_fault(text, key[1])
                 if mark:
                     faults.append("%s: %s: %s in \"%s\"" % (language, tt.describe(key), mark, tt.escape(text)))
     return faults
 
 
-def chinese_punctuation_fault(text):
+# Two values joined by an ASCII colon ("%1:%2"): a label and its text, which
+# Chinese joins with "：", unless the English joins them so too (an address
+# and its port, a time).
+JOINED_VALUES = re.compile(r"%\d:%\d")
+
+
+def chinese_punctuation_fault(text, source=""):
     """What a Chinese translation writes in Western punctuation beside
     Chinese text ("请输入UUID!", "检测中...", "吸顶_%1"), or None: Chinese
     text takes the full-width marks (！，：…) and no underscore or space
     between two Chinese characters. Character lists of a rule ("不能包含
-    <>.[ ] %") may name any ASCII mark."""
+    <>.[ ] %") may name any ASCII mark, and "%1:%2" stands where the English
+    source writes it so (an address with its port)."""
     if not CJK.search(text):
         return None
     for pattern, what in CHINESE_PUNCTUATION:
         if pattern.search(text):
             return what
+    for joined in JOINED_VALUES.findall(text):
+        if joined not in source:
+            return "an ASCII \":\" (write \"：\")"
     return None
 
 

@@ -49,8 +49,17 @@ enum TamberClientError {
     TAMBER_ERR_USER_EXISTS = -38,  /* user exists */
     TAMBER_ERR_FOLDER = -40,       /* no file could be made in the folder (download folder missing or
                                       not writable) */
-    TAMBER_ERR_REBOOT_OR_LIMIT = -100 /* saved, takes effect after a device reboot;
+    TAMBER_ERR_REBOOT_OR_LIMIT = -100, /* saved, takes effect after a device reboot;
                                          when adding a device: 1000 devices reached */
+    /* The device's refusals of the account commands (configuration types 51
+     * to 57, event (4, 1)); nothing changed on the device. */
+    TAMBER_ERR_ACCOUNT_USER_EXISTS = -1006,   /* a user of that name exists */
+    TAMBER_ERR_ACCOUNT_GROUP_EXISTS = -1007,  /* a group of that name exists */
+    TAMBER_ERR_ACCOUNT_NO_USER = -1008,       /* no user of that name */
+    TAMBER_ERR_ACCOUNT_PASSWORD = -1009,      /* wrong old password */
+    TAMBER_ERR_ACCOUNT_NO_GROUP = -1010,      /* no group of that name */
+    TAMBER_ERR_ACCOUNT_RESERVED = -1011,      /* the account cannot be deleted */
+    TAMBER_ERR_ACCOUNT_GROUP_IN_USE = -1013   /* the group still has users */
 };
 
 /* ------------------------------------------------------------------------- */
@@ -1088,7 +1097,8 @@ TAMBER_API int Tamber_Client_StopDownloadRecordFile(int taskId);
  * Writing: Tamber_Client_SetDeviceConfig copies the block when it is called;
  * the caller may reuse or free its buffer at once. The answer is event (4, 1)
  * with p4 the result; -100 means that the device took the block and applies
- * it after a reboot.
+ * it after a reboot. An account command (types 51 to 57) that the device
+ * refuses answers the refusal (TAMBER_ERR_ACCOUNT_...).
  *
  * Block sizes by type (0 to 67 and 93) are those of the configuration pages;
  * a buffer smaller than its type's block is refused (-1 in the event).

@@ -8,6 +8,7 @@
 #include "DebugLog.h"
 
 #include "decode/CDecodeChannelPool.h"
+#include "store/AppPaths.h"
 #include "store/CDataCenter.h"
 #include "store/CStorageManager.h"
 
@@ -59,6 +60,7 @@ int64_t fileStartTime(const QByteArray& path)
 struct ConvertJob {
     QByteArray source;
     QByteArray target;
+    AppPaths::PrivateTarget file; // the target, made for the conversion
 };
 
 } // namespace
@@ -696,6 +698,8 @@ bool CPlaybackHandle::postDownloadStop(int32_t taskId, int mode)
 void CPlaybackHandle::convertDone(int value, void* user)
 {
     auto* job = static_cast<ConvertJob*>(user);
+    if (value < 0)
+        job->file.discard();
     notify(TAMBER_WND_CONVERT_ENDED, value >= 0 ? 1 : 0, 0, 0, reinterpret_cast<intptr_t>(job->source.constData()),
            reinterpret_cast<intptr_t>(job->target.constData()));
     delete job;
@@ -703,7 +707,7 @@ void CPlaybackHandle::convertDone(int value, void* user)
 
 void CPlaybackHandle::convertToAvi(const QString& source, const QString& target)
 {
-    auto* job = new ConvertJob{source.toLocal8Bit(), target.toLocal8Bit()};
+    auto* job = new ConvertJob{source.toLocal8Bit(), target.toLocal8Bit(), AppPaths::PrivateTarget(target)};
     // The conversion ends through its own event; it never touches a window.
     if (!CDecodeChannelPool::getInstance()->convertFile(job->source.constData(), job->target.constData(), 2,
                                                         &CPlaybackHandle::convertDone, job))

@@ -1,6 +1,7 @@
 #include "CAviWriter.h"
 
 #include "G711.h"
+#include "store/AppPaths.h"
 
 #include <algorithm>
 #include <cstring>
@@ -62,7 +63,7 @@ long fileLength(FILE* f)
 
 CAviWriter* CAviWriter::open(const std::string& path)
 {
-    FILE* f = std::fopen(path.c_str(), "wb");
+    FILE* f = AppPaths::openPrivateFile(path.c_str(), "wb");
     if (!f)
         return nullptr;
     auto* w = new CAviWriter();
@@ -163,7 +164,7 @@ void CAviWriter::indexChunk(const char id[4], uint32_t size, bool key)
 
 void CAviWriter::spillIndex()
 {
-    FILE* s = std::fopen(m_spillPath.c_str(), "ab");
+    FILE* s = AppPaths::openPrivateFile(m_spillPath.c_str(), "ab");
     if (s) {
         std::fwrite(m_index.data(), sizeof(IndexEntry), m_index.size(), s);
         std::fclose(s);

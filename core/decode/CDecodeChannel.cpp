@@ -6,9 +6,11 @@
 #include "PlayM4.h"
 #include "Velnix.h"
 #include "dhplay.h"
+#include "store/AppPaths.h"
 #include "store/CommonFunc.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -241,13 +243,25 @@ bool CDecodeSoftChannel::CloseSound(int)
     return makerPlays() && ok(VELNIX_StopSound(GetPort()));
 }
 
+namespace {
+// The player library's answer for a file it was to write: a file made for
+// it and left unwritten goes again.
+bool written(const AppPaths::PrivateTarget& file, bool ok)
+{
+    if (!ok)
+        file.discard();
+    return ok;
+}
+} // namespace
+
 bool CDecodeSoftChannel::CapturePicture(int, const char* path)
 {
-    if (path && dahuaPlays())
-        return ok(DHPLAY_CatchPic(GetPort(), path));
-    if (!path || !(makerPlays() || vendor() == DecodeVendorJc))
+    if (!path || !(dahuaPlays() || makerPlays() || vendor() == DecodeVendorJc))
         return false;
-    return ok(VELNIX_CapturePicture(GetPort(), path, 0));
+    const AppPaths::PrivateTarget file(QFile::decodeName(path));
+    if (dahuaPlays())
+        return written(file, ok(DHPLAY_CatchPic(GetPort(), path)));
+    return written(file, ok(VELNIX_CapturePicture(GetPort(), path, 0)));
 }
 
 bool CDecodeSoftChannel::SetColor(int, int brightness, int contrast, int saturation, int hue)
@@ -366,7 +380,8 @@ bool CDecodeSoftChannel::StartSaveStream(int, const char* path, int type)
     if (dahuaPlays()) {
         char local[512] = {};
         utf8ToLocal(path, std::strlen(path), local, sizeof local);
-        return ok(DHPLAY_StartDataRecord(GetPort(), local, type));
+        const AppPaths::PrivateTarget file(QFile::decodeName(local));
+        return written(file, ok(DHPLAY_StartDataRecord(GetPort(), local, type)));
     }
     return false;
 }

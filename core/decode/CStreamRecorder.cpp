@@ -3,10 +3,10 @@
 #include "CAviWriter.h"
 
 #include "bus/DebugLog.h"
+#include "store/AppPaths.h"
 
 #include "Dornix.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QString>
 
@@ -36,7 +36,7 @@ bool CStreamRecorder::start(const char* path)
     const int slash = p.lastIndexOf('/');
     if (slash > 0) {
         const QString dir = p.left(slash);
-        if (!QDir(dir).exists() && !QDir().mkdir(dir))
+        if (!AppPaths::makePrivateFolder(dir, false))
             return false;
     }
     m_startedPath = path;
@@ -57,7 +57,7 @@ bool CStreamRecorder::open(const std::string& path)
         if (m_avi)
             m_reader = DORNIX_Create(kReaderBuffer);
     } else {
-        m_raw = std::fopen(path.c_str(), "ab");
+        m_raw = AppPaths::openPrivateFile(path.c_str(), "ab");
     }
     return isRecording();
 }

@@ -252,13 +252,14 @@ int CDevConfigSession::writeBlock(int type, int channel, const QByteArray& block
     case 45: r = Sablix_SaveVideoLossAlarmConfigInfo(b, channel, id); break;
     case 46: r = Sablix_SaveAlarmInConfigInfo(b, 0, channel, id); break;
     case 47: r = Sablix_SaveAlarmOutConfigInfo(b, id); break;
-    case 51: r = Sablix_AddUserInfo(recordOf<Sablix_UserInfo>(block), id); break;
-    case 52: r = Sablix_AddGroupInfo(recordOf<Sablix_GroupInfo>(block), id); break;
-    case 53: r = Sablix_ModifyUserInfo(recordOf<Sablix_ModifyUser>(block), id); break;
-    case 54: r = Sablix_ModifyGroupInfo(recordOf<Sablix_ModifyGroup>(block), id); break;
-    case 55: r = Sablix_ModifyPassword(recordOf<Sablix_ModifyPsw>(block), id); break;
-    case 56: r = Sablix_DeleteUserInfo(nameAt(block, kUserNameAt).c_str(), id); break;
-    case 57: r = Sablix_DeleteGroupInfo(nameAt(block, kGroupNameAt).c_str(), id); break;
+    // The account commands answer the device's refusal as an account result.
+    case 51: return sdkAccountErrorToResult(Sablix_AddUserInfo(recordOf<Sablix_UserInfo>(block), id));
+    case 52: return sdkAccountErrorToResult(Sablix_AddGroupInfo(recordOf<Sablix_GroupInfo>(block), id));
+    case 53: return sdkAccountErrorToResult(Sablix_ModifyUserInfo(recordOf<Sablix_ModifyUser>(block), id));
+    case 54: return sdkAccountErrorToResult(Sablix_ModifyGroupInfo(recordOf<Sablix_ModifyGroup>(block), id));
+    case 55: return sdkAccountErrorToResult(Sablix_ModifyPassword(recordOf<Sablix_ModifyPsw>(block), id));
+    case 56: return sdkAccountErrorToResult(Sablix_DeleteUserInfo(nameAt(block, kUserNameAt).c_str(), id));
+    case 57: return sdkAccountErrorToResult(Sablix_DeleteGroupInfo(nameAt(block, kGroupNameAt).c_str(), id));
     case 59: r = Sablix_SaveDigChannelInfo(b, id); break;
     case 62: r = Sablix_ModifyDeviceCommNetInfo(b, id); break;
     case 63: {

@@ -10,15 +10,13 @@
 #include "store/TextField.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -147,16 +145,15 @@ QByteArray CPlaybackSession::reserveDownloadPath(const QByteArray& folder, const
     QByteArray dir = folder;
     while (dir.size() > 1 && dir.endsWith('/'))
         dir.chop(1);
-    QDir().mkpath(QString::fromLocal8Bit(dir));
+    AppPaths::makePrivateFolder(QString::fromLocal8Bit(dir));
     const int dot = name.lastIndexOf('.');
     const QByteArray stem = dot > 0 ? name.left(dot) : name;
     const QByteArray suffix = dot > 0 ? name.mid(dot) : QByteArray();
     for (int i = 0; i < kMaxSuffix; ++i) {
         const QByteArray path = dir + "/" + (i == 0 ? name : stem + "_" + QByteArray::number(i) + suffix);
-        // O_EXCL: the name is ours only when this call created the file.
-        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd >= 0) {
-            ::close(fd);
+        // "x": the name is ours only when this call created the file.
+        if (FILE* f = AppPaths::openPrivateFile(path.constData(), "wbx")) {
+            std::fclose(f);
             return path;
         }
         if (errno != EEXIST)

@@ -159,7 +159,9 @@ void CZarnConnect::writeLog(const QByteArray& text)
 {
     static QMutex logMutex; // entries of concurrent logins stay whole
     QMutexLocker l(&logMutex);
-    QFile f(AppPaths::appRoot() + QLatin1Char('/') + QLatin1String(kLogFileName));
+    const QString file = AppPaths::appRoot() + QLatin1Char('/') + QLatin1String(kLogFileName);
+    AppPaths::makePrivateFile(file);
+    QFile f(file);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
         return; // the entry is dropped, the login goes on
     f.write(text);

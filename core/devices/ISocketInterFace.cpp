@@ -34,9 +34,8 @@ ConnectorAlarm makeConnectorAlarm(int channel, ConnectorAlarmKind kind, bool beg
     case AlarmKindVideoLoss: a.event = 5; break;
     case AlarmKindBlind: a.event = 6; break;
     }
-    // As the maker's devices report it: an alarm input names its two states
-    // the other way round.
-    a.status = (kind == AlarmKindInput) == begins ? 1 : 0;
+    // As the maker's devices report every alarm: 0 when it begins.
+    a.status = begins ? 0 : 1;
     std::tm tm{};
     if (localTimeInRange(when, &tm)) {
         a.year = tm.tm_year + 1900;

@@ -132,7 +132,7 @@ enum ConnectorAlarmKind { AlarmKindVideoLoss = 0, AlarmKindInput = 1, AlarmKindM
 struct ConnectorAlarm {
     int32_t channel;
     int32_t event;  // the maker's event code: 1 alarm input, 4 motion, 5 video loss, 6 blind
-    int32_t status; // 0 the alarm begins, 1 it ends; an alarm input's the other way round
+    int32_t status; // 0 the alarm begins, 1 it ends (every kind, an alarm input too)
     int32_t year, month, day, wday, hour, minute, second; // the local time it happened
 };
 static_assert(sizeof(ConnectorAlarm) == 40, "ConnectorAlarm is 40 bytes");

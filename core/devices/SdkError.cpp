@@ -3,6 +3,9 @@
 #include "bus/DebugLog.h"
 
 #include "Quenix.h"
+#include "Tarnix.h"
+
+#include "api/TamberClient.h"
 
 namespace {
 
@@ -58,6 +61,17 @@ const CodeMap kOnvif[] = {
     {QUENIX_ERR_PARAM, -1},
 };
 
+// The device's refusals of an account command.
+const CodeMap kMakerAccount[] = {
+    {TARNIX_ERR_USER_EXISTS, TAMBER_ERR_ACCOUNT_USER_EXISTS},
+    {TARNIX_ERR_GROUP_EXISTS, TAMBER_ERR_ACCOUNT_GROUP_EXISTS},
+    {TARNIX_ERR_NO_USER, TAMBER_ERR_ACCOUNT_NO_USER},
+    {TARNIX_ERR_BAD_PASSWORD, TAMBER_ERR_ACCOUNT_PASSWORD},
+    {TARNIX_ERR_NO_GROUP, TAMBER_ERR_ACCOUNT_NO_GROUP},
+    {TARNIX_ERR_USER_RESERVED, TAMBER_ERR_ACCOUNT_RESERVED},
+    {TARNIX_ERR_GROUP_IN_USE, TAMBER_ERR_ACCOUNT_GROUP_IN_USE},
+};
+
 template <size_t N> bool lookup(const CodeMap (&table)[N], int32_t code, int32_t& out)
 {
     for (const CodeMap& m : table) {
@@ -90,4 +104,12 @@ int32_t sdkErrorToResult(int32_t code, int32_t vendor)
     default:
         return 0;
     }
+}
+
+int32_t sdkAccountErrorToResult(int32_t code)
+{
+    int32_t r = 0;
+    if (lookup(kMakerAccount, code, r))
+        return r;
+    return sdkErrorToResult(code, SdkVendorMaker);
 }

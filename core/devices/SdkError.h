@@ -12,3 +12,9 @@ enum SdkVendor : int32_t {
 };
 
 int32_t sdkErrorToResult(int32_t code, int32_t vendor);
+
+// The maker's SDK code of an account command (configuration types 51 to 57):
+// the device's refusals become the account results (TAMBER_ERR_ACCOUNT_...,
+// a wrong old password and an unknown user included); every other code as
+// sdkErrorToResult gives it for the maker.
+int32_t sdkAccountErrorToResult(int32_t code);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstring>
@@ -164,6 +165,83 @@ QString errorLogDir() { return appRoot() + QLatin1String("/ErrorLog"); }
 QString accountDataFolder()
 {
     return dataRootFor(QString(), QString(), false, qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath());
+}
+
+bool makePrivateFolder(const QString& folder, bool parents)
+{
+    const QString path = QDir::cleanPath(folder);
+    if (path.isEmpty())
+        return false;
+    // The missing folders from the top down; one that another process makes
+    // meanwhile stands all the same.
+    QStringList missing;
+    for (QString at = path; !QFileInfo::exists(at); at = QFileInfo(at).absolutePath()) {
+        missing.prepend(at);
+        if (!parents || at == QLatin1String("/"))
+            break;
+    }
+    for (const QString& at : missing) {
+        if (::mkdir(QFile::encodeName(at).constData(), S_IRWXU) != 0 && errno != EEXIST)
+            return false;
+    }
+    return QFileInfo(path).isDir();
+}
+
+bool makePrivateFile(const QString& path, bool* created)
+{
+    if (created)
+        *created = false;
+    if (path.isEmpty())
+        return false;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd >= 0) {
+        ::close(fd);
+        if (created)
+            *created = true;
+        return true;
+    }
+    return errno == EEXIST && QFileInfo(path).isFile();
+}
+
+PrivateTarget::PrivateTarget(const QString& path) : m_path(path)
+{
+    if (!path.isEmpty() && makePrivateFolder(QFileInfo(path).absolutePath()))
+        makePrivateFile(path, &m_created);
+}
+
+void PrivateTarget::discard() const
+{
+    if (m_created)
+        QFile::remove(m_path);
+}
+
+FILE* openPrivateFile(const char* path, const char* mode)
+{
+    if (!path || !mode)
+        return nullptr;
+    int flags = 0;
+    QByteArray streamMode;
+    for (const char* c = mode; *c; ++c) {
+        switch (*c) {
+        case 'w': flags |= O_CREAT | O_TRUNC; break;
+        case 'a': flags |= O_CREAT | O_APPEND; break;
+        case 'x': flags |= O_EXCL; continue; // fdopen knows no "x"
+        case '+': flags |= O_RDWR; break;
+        default: break;
+        }
+        streamMode += *c;
+    }
+    if (!(flags & O_CREAT))
+        return std::fopen(path, mode);
+    if (!(flags & O_RDWR))
+        flags |= O_WRONLY;
+    const int fd = ::open(path, flags | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return nullptr;
+    FILE* f = ::fdopen(fd, streamMode.constData());
+    if (!f)
+        ::close(fd);
+    return f;
 }
 
 void keepNewFilesPrivate()

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <cstdio>
+
 namespace AppPaths {
 
 // The program folder: the folder of the running executable, where the
@@ -68,6 +70,39 @@ QString accountDataFolder();
 // keeping the rights of the old one (QSaveFile), is made owner-only where it
 // is written.
 void keepNewFilesPrivate();
+
+// The files and folders the core library makes: its account's alone
+// whatever its host's file mode mask, which the library never changes
+// (that would change every file its host makes). Each is made owner-only
+// when it is created (folders 0700, files 0600): the databases (SQLite
+// gives their journals the rights of the database), the settings and XML
+// files, the logs, the recordings, snapshots and downloads. A file or
+// folder that exists already keeps its rights.
+//
+// Makes the folder, and with parents each folder above it that is missing.
+// True when the folder stands afterwards.
+bool makePrivateFolder(const QString& folder, bool parents = true);
+// Makes the file, empty, when it does not exist, so that whatever writes it
+// next (SQLite, QSettings, TinyXML, an SDK that opens it for writing) writes
+// into an owner-only file; its folder is not made. True when it stands
+// afterwards; *created says whether this call made it.
+bool makePrivateFile(const QString& path, bool* created = nullptr);
+// A file that a library outside the core writes (a player's snapshot or
+// saved stream, the AVI conversion), which keeps the rights of a file it
+// finds: made first, with its folder, so that it is its owner's alone.
+// discard() takes it away again when this made it and nothing was written.
+class PrivateTarget {
+public:
+    explicit PrivateTarget(const QString& path);
+    void discard() const;
+
+private:
+    QString m_path;
+    bool m_created = false;
+};
+// std::fopen for writing ("wb", "ab", "r+b", "wbx", ...): a file that the
+// call creates is owner-only. Modes without "w" or "a" go to std::fopen.
+FILE* openPrivateFile(const char* path, const char* mode);
 
 // Makes owner-only what an earlier version left readable by other accounts
 // in a data root: the folders "data", "ErrorLog" and "updates" with

@@ -25,8 +25,8 @@
 #include "bus/CRequestRouter.h"
 #include "bus/DebugLog.h"
 
-#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSettings>
 #include <QThread>
 
@@ -532,7 +532,7 @@ bool CDataCenter::setUserDataFolder(const Tamber_UserInfo& user)
     const QString folder = AppPaths::userDataDir(fieldText(user.Name), user.AccountType);
     if (folder.isEmpty())
         return false;
-    QDir().mkpath(folder);
+    AppPaths::makePrivateFolder(folder);
     // Not while a load runs: the load would fill the new account's caches
     // with the old account's data.
     QMutexLocker loading(&m_loaderMutex);
@@ -571,7 +571,7 @@ QString CDataCenter::deviceFolderOf(const Tamber_UserInfo& user, const QString& 
     if (!CUserInfoManager::getInstance()->firstAdministrator(&admin))
         return ownFolder;
     const QString adminFolder = AppPaths::userDataDir(fieldText(admin.Name), 0);
-    if (adminFolder.isEmpty() || !QDir().mkpath(adminFolder))
+    if (adminFolder.isEmpty() || !AppPaths::makePrivateFolder(adminFolder))
         return ownFolder;
     return adminFolder;
 }
@@ -720,11 +720,11 @@ bool CDataCenter::loadConfig()
     QString download = s.value(QStringLiteral("Path/DownloadPath")).toString();
     if (capture.isEmpty()) {
         capture = folder + QStringLiteral("/pictures");
-        QDir().mkpath(capture);
+        AppPaths::makePrivateFolder(capture);
     }
     if (download.isEmpty()) {
         download = folder + QStringLiteral("/downloads");
-        QDir().mkpath(download);
+        AppPaths::makePrivateFolder(download);
     }
     {
         QMutexLocker l(&m_mutex);
@@ -747,7 +747,9 @@ bool CDataCenter::savePaths()
     // A folder not known yet (the account's settings are read by the loader
     // after the login; the client may close before) leaves the one the file
     // names: an empty value would put the account back on the default folder.
-    QSettings s(settingsFile(), QSettings::IniFormat);
+    const QString file = settingsFile();
+    AppPaths::makePrivateFile(file);
+    QSettings s(file, QSettings::IniFormat);
     const std::pair<const char*, const QString*> paths[] = {
         {"Path/CapturePath", &capture}, {"Path/RecordPath", &record}, {"Path/DownloadPath", &download}};
     for (const auto& p : paths)

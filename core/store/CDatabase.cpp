@@ -1,5 +1,7 @@
 #include "CDatabase.h"
 
+#include "AppPaths.h"
+
 #include <QSqlError>
 #include <QThread>
 
@@ -12,6 +14,9 @@ CDatabase::~CDatabase() { removeAll(); }
 bool CDatabase::open(const QString& filePath, const QStringList& schema)
 {
     close();
+    // SQLite would make a new file with the process's mask; its journals
+    // take the database's rights.
+    AppPaths::makePrivateFile(filePath);
     {
         QMutexLocker l(&m_mutex);
         m_file = filePath;

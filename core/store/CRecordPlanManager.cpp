@@ -115,7 +115,9 @@ int CRecordPlanManager::getRecordPlanType() const
 
 void CRecordPlanManager::setRecordPlanType(int value)
 {
-    QSettings s(AppPaths::appRoot() + QStringLiteral("/config.ini"), QSettings::IniFormat);
+    const QString file = AppPaths::appRoot() + QStringLiteral("/config.ini");
+    AppPaths::makePrivateFile(file);
+    QSettings s(file, QSettings::IniFormat);
     s.setValue(QStringLiteral("RecordPlan/RecordPlanType"), value);
 }
 

@@ -1,5 +1,6 @@
 #include "CRecordSettingCache.h"
 
+#include "AppPaths.h"
 #include "CStorageManager.h"
 
 #include <QDir>
@@ -133,6 +134,7 @@ bool CRecordSettingCache::saveSettings(const QString& iniFile) const
     QStringList disks;
     for (const std::string& d : s.Disks)
         disks << QString::fromLocal8Bit(d.c_str());
+    AppPaths::makePrivateFile(iniFile);
     QSettings ini(iniFile, QSettings::IniFormat);
     ini.setValue(QStringLiteral("Record/IsCover"), s.IsCover != 0);
     ini.setValue(QStringLiteral("Record/LeaveSpace"), s.LeaveSpace);

@@ -8,7 +8,6 @@
 #include "bus/CRequestRouter.h"
 #include "bus/DebugLog.h"
 
-#include <QDir>
 #include <QSettings>
 #include <QSqlQuery>
 
@@ -29,7 +28,7 @@ QString storedUserPassword(const Tamber_UserInfo& u)
 CUserInfoManager::CUserInfoManager() : m_db(QStringLiteral("users"))
 {
     const QString dir = AppPaths::usersDir();
-    QDir().mkpath(dir);
+    AppPaths::makePrivateFolder(dir);
     if (!m_db.open(dir + QStringLiteral("/users.db"))) {
         if (CRequestRouter* r = CRequestRouter::instanceIfAny()) {
             const QByteArray text = m_db.lastError().toLocal8Bit();

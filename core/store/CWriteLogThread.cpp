@@ -4,7 +4,6 @@
 #include "bus/DebugLog.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 
 namespace {
@@ -41,7 +40,7 @@ CWriteLogThread::CWriteLogThread()
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss"));
     const QString dir = AppPaths::errorLogDir();
-    QDir().mkpath(dir);
+    AppPaths::makePrivateFolder(dir);
     m_fileName = dir + QStringLiteral("/Ostrel_Error_Log_") + stamp + QStringLiteral(".txt");
     m_queue.enqueue(QString::fromLatin1(kBanner));
     start();
@@ -97,6 +96,7 @@ void CWriteLogThread::run()
 void CWriteLogThread::writeLines(const QStringList& lines)
 {
     QFile f(m_fileName);
+    AppPaths::makePrivateFile(m_fileName);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
         return; // a file that cannot be opened loses these texts
     for (const QString& line : lines) {

@@ -332,5 +332,5 @@ int CXmlAlarmLink::save(const char* fileName) const
         }
         root->LinkEndChild(d);
     }
-    return doc.SaveFile(fileName) ? 0 : -102;
+    return xmlutil::saveDocument(doc, fileName) ? 0 : -102;
 }

@@ -30,8 +30,7 @@ bool makePath(const QByteArray& path)
 {
     if (path.isEmpty())
         return false;
-    const QString p = QString::fromLocal8Bit(path);
-    return QDir().mkpath(p) && QDir(p).exists();
+    return AppPaths::makePrivateFolder(QString::fromLocal8Bit(path));
 }
 
 QString driveOfPath(const QString& path)

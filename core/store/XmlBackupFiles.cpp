@@ -89,7 +89,7 @@ int CXmlBackUpManager::save()
             chans->LinkEndChild(e);
         }
     }
-    return doc.SaveFile(m_path) ? 0 : -102;
+    return xmlutil::saveDocument(doc, m_path) ? 0 : -102;
 }
 
 void CXmlBackUpManager::setName(const char* name)
@@ -225,7 +225,7 @@ int CXmlBackupPeriodTimeManager::save()
             }
         }
     }
-    return doc.SaveFile(m_path) ? 0 : -102;
+    return xmlutil::saveDocument(doc, m_path) ? 0 : -102;
 }
 
 CXmlBackupWeek* CXmlBackupPeriodTimeManager::addWeek(int weekNo)
@@ -286,7 +286,7 @@ int CXmlDrivesInfo::save(const char* path) const
         e->SetAttribute("FilePath", p.toUtf8().constData());
         root->LinkEndChild(e);
     }
-    return doc.SaveFile(path) ? 0 : -102;
+    return xmlutil::saveDocument(doc, path) ? 0 : -102;
 }
 
 int CXmlDrivesInfo::first(QString* path)

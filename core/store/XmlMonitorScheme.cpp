@@ -341,7 +341,7 @@ int XMLMonitorScheme::save()
             }
         }
     }
-    if (!doc.SaveFile(m_path))
+    if (!xmlutil::saveDocument(doc, m_path))
         return fail(-102, "Save File Failed");
     return 0;
 }

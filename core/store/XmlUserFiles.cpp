@@ -68,7 +68,7 @@ int CXmlUserInfo::save(const char* fileName) const
         e->SetAttribute("DevicePort", d.DevicePort);
         root->LinkEndChild(e);
     }
-    return doc.SaveFile(fileName) ? 0 : -102;
+    return xmlutil::saveDocument(doc, fileName) ? 0 : -102;
 }
 
 bool CXmlUserInfo::hasDevice(const char* ip) const
@@ -211,7 +211,7 @@ int CXmlUserIdList::save(const char* fileName) const
         e->SetAttribute("UserName", u.second.UserName);
         root->LinkEndChild(e);
     }
-    return doc.SaveFile(fileName) ? 0 : -102;
+    return xmlutil::saveDocument(doc, fileName) ? 0 : -102;
 }
 
 bool CXmlUserIdList::containsName(const UserIdEntry& e) const

@@ -1,5 +1,6 @@
 #include "XmlUtil.h"
 
+#include "AppPaths.h"
 #include "CommonFunc.h"
 #include "TextField.h"
 
@@ -61,5 +62,13 @@ bool loadDocument(TiXmlDocument& doc, const char* path)
 }
 
 void addDeclaration(TiXmlDocument& doc) { doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", "")); }
+
+bool saveDocument(const TiXmlDocument& doc, const char* path)
+{
+    if (!path)
+        return false;
+    AppPaths::makePrivateFile(QFile::decodeName(path));
+    return doc.SaveFile(path);
+}
 
 } // namespace xmlutil

@@ -29,6 +29,9 @@ bool textAttr(const TiXmlElement* e, const char* name, char* out, size_t n);
 // damaged file made it read past its buffer; checked text never does. False
 // when the file cannot be read or is no XML document.
 bool loadDocument(TiXmlDocument& doc, const char* path);
+// Writes the document into the file, which is its owner's alone when this
+// makes it. False when it cannot be written.
+bool saveDocument(const TiXmlDocument& doc, const char* path);
 // A new document with the declaration version "1.0", encoding "UTF-8".
 void addDeclaration(TiXmlDocument& doc);
 

@@ -86,7 +86,7 @@ CBackupWidget::CBackupWidget(QWidget* parent)
            {QT_TR_NOOP("Recovery data path:"), &recoveryPath, &CBackupWidget::onDevicesImportPathBtnClicked,
             QT_TR_NOOP("Recovery"), &CBackupWidget::onDevicesImportClicked}});
     group(tr("Record Backup"), 780,
-          {{QT_TR_NOOP("H264 Record file:"), &h264File, &CBackupWidget::onbtnH264BackClicked, nullptr, nullptr},
+          {{QT_TR_NOOP("H.264 recording file:"), &h264File, &CBackupWidget::onbtnH264BackClicked, nullptr, nullptr},
            {QT_TR_NOOP("AVI file folder:"), &aviPath, &CBackupWidget::onbtnAviBrowseClicked,
             QT_TR_NOOP("Convert H.264 to AVI"), &CBackupWidget::onbtnConvertClicked}});
     aviPath->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -132,7 +132,7 @@ void CBackupWidget::onbtnH264BackClicked()
     const QString current =
         h264File->text().isEmpty() ? CGlobalLogic::instance()->getDownloadPath() : h264File->text();
     const QString file = CFileChooser::openFile(this, tr("Look up File"), current,
-                                                tr("H264 Record File") + QStringLiteral("(*.h264)"));
+                                                tr("H.264 Recordings") + QStringLiteral(" (*.h264)"));
     if (!refuseQuote(file))
         h264File->setText(file);
 }
@@ -251,8 +251,9 @@ QString CBackupWidget::backupDoneText(const QString& folder)
 
 QString CBackupWidget::recoveryQuestion(const QString& folder)
 {
-    return tr("Recovery puts back this user's devices, settings, logs, views, tours and maps from %1.\n"
-              "The local users, the remembered login and the recordings are not in a backup and stay as they are.\n"
+    return tr("Recovery puts back this user's devices, settings, record plans, views, tours and maps from %1.\n"
+              "The client log, the local recordings (those made since the backup too), the local users and the "
+              "remembered login stay as they are.\n"
               "Restoring the data restarts the program. Restart it now?")
         .arg(QDir::toNativeSeparators(folder));
 }
@@ -302,10 +303,11 @@ void CBackupWidget::reportRecovery(QWidget* parent)
         // none back: the person hears that they stay as they were.
         FancyMessageBox::showMessage(
             result.clientSettings
-                ? tr("Data recovered from %1; the local users and the remembered login stay as they were")
-                      .arg(result.backup)
-                : tr("Data recovered from %1; the client settings (the backup holds none), the local users and the "
+                ? tr("Data recovered from %1; the client log, the local recordings, the local users and the "
                      "remembered login stay as they were")
+                      .arg(result.backup)
+                : tr("Data recovered from %1; the client settings (the backup holds none), the client log, the local "
+                     "recordings, the local users and the remembered login stay as they were")
                       .arg(result.backup));
         return;
     }

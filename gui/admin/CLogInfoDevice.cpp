@@ -33,7 +33,7 @@ const char* const kCategoryNames[] = {
 };
 
 // How a category's event forms its remark.
-enum class Remark { Bracketed, EventOnly, Empty };
+enum class Remark { Bracketed, EventOnly };
 
 struct EventRow {
     const char* text;
@@ -47,7 +47,7 @@ const EventRow kSystemEvents[] = {
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Recover Time"), Remark::EventOnly},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "NTP"), Remark::Bracketed},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Clear Log"), Remark::Bracketed},
-    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Reboot"), Remark::Empty},
+    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Reboot"), Remark::Bracketed},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Upgrade"), Remark::Bracketed},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Update"), Remark::Bracketed},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Set Time"), Remark::Bracketed},
@@ -320,8 +320,6 @@ void CLogInfoDevice::translateLogInfo(int subLogType, int status, const QString&
             break;
         case Remark::EventOnly:
             m_remarkText = m_eventText;
-            break;
-        case Remark::Empty:
             break;
         }
     };

@@ -35,6 +35,9 @@
 namespace {
 
 const int kLogDays[] = {30, 60, 90};
+// The intervals of the automatic snapshots, in seconds.
+constexpr int kMinAutoCaptureSeconds = 30;
+constexpr int kMaxAutoCaptureSeconds = 6000;
 const int kAlarmNumbers[] = {30000, 60000, 90000};
 
 template <std::size_t N>
@@ -102,7 +105,8 @@ CSysBaseConfig::CSysBaseConfig(QWidget* parent)
     comboBoxLogRetentionTime->addItems({tr("30 days"), tr("60 days"), tr("90 days")});
     comboBoxAlarmInfoNum->addItems({tr("30000"), tr("60000"), tr("90000")});
     fillLanguages();
-    lineEditAutoCapture->setValidator(new QIntValidator(30, 6000, lineEditAutoCapture));
+    lineEditAutoCapture->setValidator(
+        new QIntValidator(kMinAutoCaptureSeconds, kMaxAutoCaptureSeconds, lineEditAutoCapture));
 
     connect(toolButtonApply, &QToolButton::clicked, this, &CSysBaseConfig::onApply);
     connect(toolButtonDefault, &QToolButton::clicked, this, &CSysBaseConfig::onSettingDefault);
@@ -348,9 +352,13 @@ void CSysBaseConfig::onApply()
     int seconds = lineEditAutoCapture->text().toInt(&number);
     if (!number)
         seconds = 0;
-    if (seconds < 30) {
+    // The field lets four digits be typed: a number above the top comes
+    // this far.
+    if (seconds < kMinAutoCaptureSeconds || seconds > kMaxAutoCaptureSeconds) {
         password.fill(QLatin1Char('\0'));
-        FancyMessageBox::showMessage(tr("Auto capture time interval must be more than 30 seconds"));
+        FancyMessageBox::showMessage(tr("The auto capture interval must be from %1 to %2 seconds.")
+                                         .arg(kMinAutoCaptureSeconds)
+                                         .arg(kMaxAutoCaptureSeconds));
         return;
     }
     // A folder the program cannot write into is refused here, with the
@@ -472,9 +480,17 @@ void CSysBaseConfig::onSettingDefault()
     QDir().mkpath(downloads);
     lineEditPicturePath->setText(pictures);
     lineEditDownloadPath->setText(downloads);
-    const int chinese = comboBoxLanguage->findData(QStringLiteral("SimpChinese"));
-    comboBoxLanguage->setCurrentIndex(chinese >= 0 ? chinese : 0);
-    for (QCheckBox* c : {checkBoxAutoStartApp, checkBoxResumeLastPreviewStatus, checkBoxAutoSelectStream,
-                         checkBoxShowWizard, checkBoxAutoLogin, checkBoxRememberPassword})
+    // What a first start has: the system's language (English where the
+    // program has no translation of that name), the wizard offered, no
+    // remembered or automatic login.
+    const CLocalSettings::FirstStart first = CLocalSettings::firstStart();
+    int language = comboBoxLanguage->findData(first.language);
+    if (language < 0)
+        language = comboBoxLanguage->findData(QStringLiteral("English"));
+    comboBoxLanguage->setCurrentIndex(language);
+    for (QCheckBox* c : {checkBoxAutoStartApp, checkBoxResumeLastPreviewStatus, checkBoxAutoSelectStream})
         c->setChecked(false);
+    checkBoxShowWizard->setChecked(first.showWizard);
+    checkBoxAutoLogin->setChecked(first.autoLogin);
+    checkBoxRememberPassword->setChecked(first.savePassword);
 }

@@ -7,6 +7,7 @@
 #include "shell/FancyMessageBox.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QSpacerItem>
 #include <QToolButton>
+
+#include <SoundFile.h>
 
 CAlarmGlobalConfigWidget::CAlarmGlobalConfigWidget(QWidget* parent) : QWidget(parent)
 {
@@ -129,22 +132,39 @@ void CAlarmGlobalConfigWidget::onApply()
 
 void CAlarmGlobalConfigWidget::onPlaySoundMD()
 {
-    CGlobalLogic::instance()->playSound(lineEditSoundFileMD->text());
+    playSample(lineEditSoundFileMD);
 }
 
 void CAlarmGlobalConfigWidget::onPlaySoundVL()
 {
-    CGlobalLogic::instance()->playSound(lineEditSoundFileVL->text());
+    playSample(lineEditSoundFileVL);
 }
 
 void CAlarmGlobalConfigWidget::onPlaySoundBD()
 {
-    CGlobalLogic::instance()->playSound(lineEditSoundFileBD->text());
+    playSample(lineEditSoundFileBD);
 }
 
 void CAlarmGlobalConfigWidget::onPlaySoundIOAlarm()
 {
-    CGlobalLogic::instance()->playSound(lineEditSoundFileIOA->text());
+    playSample(lineEditSoundFileIOA);
+}
+
+void CAlarmGlobalConfigWidget::playSample(const QLineEdit* field)
+{
+    const QString path = field->text();
+    std::string device;
+    if (!playercore::soundOutputAvailable(&device)) {
+        FancyMessageBox::showMessage(
+            tr("No sound device (%1): the alarm sound cannot be heard.").arg(QString::fromStdString(device)));
+        return;
+    }
+    playercore::PcmSound sound;
+    if (!playercore::readWavFile(QFile::encodeName(path).toStdString(), &sound, nullptr)) {
+        FancyMessageBox::showMessage(tr("The sound file %1 cannot be played.").arg(path));
+        return;
+    }
+    CGlobalLogic::instance()->playSound(path);
 }
 
 void CAlarmGlobalConfigWidget::browseInto(QLineEdit* field)

@@ -53,4 +53,7 @@ protected:
 
 private:
     void browseInto(QLineEdit* field);
+    // Plays a sample of the sound a field names; without a sound device, or
+    // with a file that cannot be played, says why on screen instead.
+    void playSample(const QLineEdit* field);
 };

@@ -750,7 +750,7 @@ void CGlobalLogic::onCloseVideoByDeviceDisConnect(long device, int channel, int 
 void CGlobalLogic::onNotifyRebootResult(long, int result)
 {
     if (result > 0)
-        emit tipMessage(tr("The device has restarted."));
+        emit tipMessage(tr("The device is restarting."));
     else
         emit tipMessage(tr("Restart failed: %1").arg(errorText(result)));
 }

@@ -128,6 +128,11 @@ QString filePath()
     return DataRoot::file(QStringLiteral("config.ini"));
 }
 
+FirstStart firstStart()
+{
+    return FirstStart{QLocale::system().name(), true, false, false};
+}
+
 bool isLoaded()
 {
     return g_loaded.load(std::memory_order_acquire);
@@ -138,6 +143,7 @@ void load()
     QMutexLocker lock(&loadMutex());
     DamagedFile::checkSettings(filePath());
     QSettings s(filePath(), QSettings::IniFormat);
+    const FirstStart first = firstStart();
     Cache c;
     c.showTheme = s.value(QStringLiteral("Gui/showtheme"), true).toBool();
     c.theme = s.value(QStringLiteral("GUI/theme"), QStringLiteral("default")).toString();
@@ -150,15 +156,15 @@ void load()
     c.login.userName = s.value(QStringLiteral("Login/username"), QStringLiteral("admin")).toString();
     c.login.password = s.value(QStringLiteral("Login/password"), QString()).toString();
     c.login.type = s.value(QStringLiteral("Login/type"), 0).toInt();
-    c.autoLogin = s.value(QStringLiteral("Login/autologin"), false).toBool();
-    c.savePassword = s.value(QStringLiteral("Login/savepassword"), false).toBool();
-    c.showWizard = s.value(QStringLiteral("GUI/showwizard"), true).toBool();
+    c.autoLogin = s.value(QStringLiteral("Login/autologin"), first.autoLogin).toBool();
+    c.savePassword = s.value(QStringLiteral("Login/savepassword"), first.savePassword).toBool();
+    c.showWizard = s.value(QStringLiteral("GUI/showwizard"), first.showWizard).toBool();
     c.wizardWaitTime = s.value(QStringLiteral("GUI/wizardwaittime"), 10).toInt();
     c.mainLicence = s.value(QStringLiteral("GUI/mainlicence"), QString()).toString();
     c.loginLicence = s.value(QStringLiteral("GUI/loginlicence"), QString()).toString();
     c.autoCapture = s.value(QStringLiteral("GUI/AutoCapture"), false).toBool();
     c.autoCaptureTime = s.value(QStringLiteral("GUI/AutoCaptureTime"), 60).toInt();
-    c.language = s.value(QStringLiteral("Local/language"), QLocale::system().name()).toString();
+    c.language = s.value(QStringLiteral("Local/language"), first.language).toString();
     c.logsNumType = s.value(QStringLiteral("AlarmGlobal/LogsNumType"), 0).toInt();
     const bool motion = s.value(QStringLiteral("AlarmGlobal/MotionDetect"), false).toBool();
     c.soundMD = s.value(QStringLiteral("AlarmGlobal/SoundMD"), false).toBool();

@@ -19,6 +19,17 @@ struct LoginInfo {
 
 namespace CLocalSettings {
 
+// The client settings a first start has, before anything is stored: what
+// the getters give for keys the file does not hold, and what the system
+// settings' "Default" brings back.
+struct FirstStart {
+    QString language;   // the system locale's name ("en_US"): English unless a translation has that name
+    bool showWizard;    // the start-up wizard is offered
+    bool autoLogin;
+    bool savePassword;
+};
+FirstStart firstStart();
+
 // Reads every key of the client settings file into the cache (again, when
 // called again: a test's fresh data root). Getters load on first use.
 void load();

@@ -182,6 +182,7 @@ void CDecCofingPanel::fitWall()
     // a large window stays within reach in a small one.
     const qreal scale = qMin<qreal>(1.0, qMin(area.width() / wall.width(), area.height() / wall.height()));
     m_view->setTransform(QTransform::fromScale(scale, scale));
+    m_scene->setViewScale(scale);
     m_view->centerOn(wall.center());
 }
 

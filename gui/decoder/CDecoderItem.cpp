@@ -30,23 +30,74 @@ CDecoderItem::CDecoderItem(const QString& name, QGraphicsItem* parent)
     : CDecoderItem(parent)
 {
     m_name = name;
+    layoutName();
 }
 
 QRectF CDecoderItem::boundingRect() const
 {
-    return QRectF(0, 0, m_width, m_height);
+    return QRectF(0, 0, m_width, m_height).united(m_plate);
 }
 
 QPainterPath CDecoderItem::shape() const
 {
     QPainterPath path;
-    path.addRect(boundingRect());
+    path.addRect(QRectF(0, 0, m_width, m_height));
     return path;
 }
 
 QRectF CDecoderItem::innerRect() const
 {
     return QRectF(m_margin, m_margin, m_width - 2 * m_margin, m_height - 2 * m_margin);
+}
+
+void CDecoderItem::setViewScale(qreal scale)
+{
+    if (scale <= 0 || qFuzzyCompare(scale, m_viewScale))
+        return;
+    m_viewScale = scale;
+    layoutName();
+}
+
+void CDecoderItem::layoutName()
+{
+    // The wall may be shown smaller than 1:1: the name keeps its size on the
+    // screen; where the block is too small for it, it takes more lines and a
+    // smaller face, down to the smallest a person reads.
+    const qreal toItem = m_viewScale < 1 ? 1 / m_viewScale : 1;
+    QFont font = this->font();
+    const int screenPixels = QFontInfo(font).pixelSize();
+    // Clear of the block's white frame by a few pixels on the screen.
+    const qreal pad = 3 * toItem;
+    const QRectF box = innerRect().adjusted(pad, pad, -pad, -pad);
+    const int wrapped = Qt::AlignCenter | Qt::TextWordWrap;
+    bool fits = false;
+    for (int pixels = screenPixels; pixels >= qMin(TileIcon::kLegiblePixels, screenPixels) && !fits; --pixels) {
+        font.setPixelSize(qMax(1, qRound(pixels * toItem)));
+        const QRectF needed = QFontMetricsF(font).boundingRect(box, wrapped, m_name);
+        fits = needed.width() <= box.width() && needed.height() <= box.height();
+    }
+    QRectF plate;
+    QRectF nameBox = box;
+    if (!fits) {
+        // Too small a block: the whole name at the page's size on one line,
+        // on a plate over the block, moved where needed to stay on the wall.
+        font.setPixelSize(qMax(1, qRound(screenPixels * toItem)));
+        plate = QRectF(QPointF(), QFontMetricsF(font).size(Qt::TextSingleLine, m_name) + QSizeF(2 * pad, 2 * pad));
+        plate.moveCenter(innerRect().center());
+        const QRectF wall(-pos(), QSizeF(kWallWidth, kWallHeight));
+        if (plate.width() <= wall.width())
+            plate.moveLeft(qBound(wall.left(), plate.left(), wall.right() - plate.width()));
+        if (plate.height() <= wall.height())
+            plate.moveTop(qBound(wall.top(), plate.top(), wall.bottom() - plate.height()));
+        nameBox = plate.adjusted(pad, pad, -pad, -pad);
+    }
+    if (plate != m_plate)
+        prepareGeometryChange();
+    m_plate = plate;
+    m_nameFont = font;
+    m_nameBox = nameBox;
+    m_nameFlags = fits ? wrapped : int(Qt::AlignCenter);
+    update();
 }
 
 void CDecoderItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -57,30 +108,12 @@ void CDecoderItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     const QRect inner(m, m, int(m_width - 2 * m_margin), int(m_height - 2 * m_margin));
     painter->fillRect(inner, QColor(m_color));
     painter->drawRect(inner);
-    // The wall may be shown smaller than 1:1: the name keeps its size on the
-    // screen; where the block is too small for it, it takes more lines and a
-    // smaller face, down to the smallest a person reads, before it is cut
-    // with an ellipsis.
-    const qreal scale = painter->worldTransform().m11();
-    const qreal toItem = scale > 0 && scale < 1 ? 1 / scale : 1;
-    QFont font = painter->font();
-    const int screenPixels = QFontInfo(font).pixelSize();
-    // Clear of the block's white frame by a few pixels on the screen.
-    const qreal pad = 3 * toItem;
-    const QRectF box = QRectF(inner).adjusted(pad, pad, -pad, -pad);
-    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    bool fits = false;
-    for (int pixels = screenPixels; pixels >= qMin(TileIcon::kLegiblePixels, screenPixels) && !fits; --pixels) {
-        font.setPixelSize(qMax(1, qRound(pixels * toItem)));
-        const QRectF needed = QFontMetricsF(font).boundingRect(box, flags, m_name);
-        fits = needed.width() <= box.width() && needed.height() <= box.height();
+    if (!m_plate.isEmpty()) {
+        painter->fillRect(m_plate, QColor(m_color));
+        painter->drawRect(m_plate);
     }
-    painter->setFont(font);
-    if (fits)
-        painter->drawText(box, flags, m_name);
-    else
-        painter->drawText(box, Qt::AlignCenter,
-                          QFontMetricsF(font).elidedText(m_name, Qt::ElideRight, box.width()));
+    painter->setFont(m_nameFont);
+    painter->drawText(m_nameBox, m_nameFlags, m_name);
     painter->restore();
     showResizeFocus(isSelected() && m_editable);
 }
@@ -98,7 +131,7 @@ void CDecoderItem::setWnd(sPreProgramWnd* wnd)
     setPos(wnd->rect.topLeft());
     for (EResizeFocus* h : qAsConst(m_handles))
         h->updatePos();
-    update();
+    layoutName();
 }
 
 void CDecoderItem::setColor(QRgb colour)
@@ -144,6 +177,10 @@ void CDecoderItem::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
 
 QVariant CDecoderItem::itemChange(GraphicsItemChange change, const QVariant& value)
 {
+    // Where the block stands keeps an overhanging name on the wall; the
+    // scene gives the item its font.
+    if (change == ItemPositionHasChanged || change == ItemSceneHasChanged)
+        layoutName();
     return QGraphicsWidget::itemChange(change, value);
 }
 
@@ -257,6 +294,7 @@ void CDecoderItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         scene()->update(coveredBefore);
     for (EResizeFocus* h : qAsConst(m_handles))
         h->updatePos();
+    layoutName();
     if (m_wnd) {
         const QRect placed(int(pos().x()), int(pos().y()), int(m_width), int(m_height));
         const bool changed = placed != m_wnd->rect;

@@ -3,6 +3,7 @@
 #include "CDecCofingPanel.h"
 
 #include "shell/CMessageBox.h"
+#include "shell/WindowPlacement.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -41,6 +42,8 @@ QString CInputDialog::getText(QWidget* parent, const QString& title, const QStri
 {
     CInputDialog dialog(parent);
     dialog.setWindowTitle(title);
+    // The window manager draws the title: the dialog is as wide as it needs.
+    keepTitleWhole(&dialog);
     dialog.m_prompt->setText(label);
     dialog.m_text->setEchoMode(mode);
     dialog.m_text->setText(text);

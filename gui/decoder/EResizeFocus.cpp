@@ -24,7 +24,9 @@ void EResizeFocus::updatePos()
 {
     if (!parentItem())
         return;
-    const QRectF r = parentItem()->boundingRect();
+    // The parent's own outline: what it draws beyond it (a name that
+    // overhangs a small block) takes no handle.
+    const QRectF r = parentItem()->shape().boundingRect();
     const qreal s = m_size;
     const qreal w = r.width();
     const qreal h = r.height();

@@ -47,8 +47,16 @@ QStringList QTVWallScene::mimeTypes() const
     return {QLatin1String(ItemModelDragData::kMimeType)};
 }
 
+void QTVWallScene::setViewScale(qreal scale)
+{
+    m_viewScale = scale;
+    for (CDecoderItem* item : qAsConst(m_items))
+        item->setViewScale(scale);
+}
+
 void QTVWallScene::addItem(CDecoderItem* item, sPreProgramWnd* wnd)
 {
+    item->setViewScale(m_viewScale);
     item->setWnd(wnd);
     item->setColor(colourOfDecoder(wnd->devID));
     QGraphicsScene::addItem(item);
@@ -170,8 +178,8 @@ void QTVWallScene::dropEvent(QGraphicsSceneDragDropEvent* event)
         wnd->name = name;
         // A drop near the wall's right or bottom edge places the decoder
         // against that edge: all of it stands on the wall, within reach.
-        const int w = int(item->boundingRect().width());
-        const int h = int(item->boundingRect().height());
+        const int w = int(item->blockSize().width());
+        const int h = int(item->blockSize().height());
         const QPointF at = event->scenePos();
         const int x = qBound(0, int(at.x()), int(CDecoderItem::kWallWidth) - w);
         const int y = qBound(0, int(at.y()), int(CDecoderItem::kWallHeight) - h);

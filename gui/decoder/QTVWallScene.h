@@ -24,6 +24,9 @@ public:
     void setEditable(bool editable);
     bool isEditable() const { return m_editable; }
     bool removeDecoder(long devId);
+    // The scale the view shows the wall at: the decoders' names are laid out
+    // for it.
+    void setViewScale(qreal scale);
     sPreProgram* currentScheme() const { return m_scheme; }
     CDecoderItem* item(long devId) const { return m_items.value(devId); }
     int itemCount() const { return m_items.size(); }
@@ -55,5 +58,6 @@ private:
     sPreProgram* m_scheme = nullptr;
     bool m_dragAcceptable = false;
     bool m_editable = false;
+    qreal m_viewScale = 1;
     QMap<long, CDecoderItem*> m_items;
 };

@@ -376,7 +376,7 @@ bool CDeviceEditDlg::onSaveDeviceInfo()
         }
         // The device is reached on this port: only 1 to 65535 can be.
         if (!portOk || port < 1 || port > 65535) {
-            FancyMessageBox::showMessageOver(this, tr("The port must be 1 to 65535!"));
+            FancyMessageBox::showMessageOver(this, tr("The port must be from 1 to 65535."));
             return false;
         }
     }

@@ -186,7 +186,7 @@ QMenu* CDeviceTree::buildMenu(const QModelIndex& index)
         }
     } else if (kind == RowKindDevice && !camera && online && liveView) {
         add(tr("Open All by Main Stream"), OpPlayDeviceMain);
-        add(tr("Open All by Sub Stream"), OpPlayDeviceSub);
+        add(tr("Open All by Extra Stream"), OpPlayDeviceSub);
         add(tr("Close All Channels"), OpStopDevice);
         add(tr("Reboot Device"), OpReboot);
         add(tr("Sync System Time"), OpSyncTime);

@@ -1036,23 +1036,21 @@ QString alarmTypeName(int type)
     return CModelManager::tr(kNames[type]);
 }
 
-// Whether an alarm record says that its alarm ends: the state named "Stop"
-// (an external input names its two states the other way round).
-bool alarmEnds(int type, int status)
+// An alarm record's state: 0 when its alarm begins, 1 when it ends, for
+// every kind of alarm (an alarm input's as well).
+bool alarmEnds(int status)
 {
-    return type == 1 ? status == 0 : status == 1;
+    return status == 1;
 }
 
-// The alarm's kind with its state, as one sentence of the language: an
-// external input reports its states the other way round; only the states 0
-// and 1 have names.
+// The alarm's kind with its state, as one sentence of the language; only the
+// states 0 and 1 have names.
 QString alarmTypeAndState(int type, int status)
 {
     const QString name = alarmTypeName(type);
     if (status != 0 && status != 1)
         return CModelManager::tr("%1: unknown state").arg(name);
-    const bool started = type == 1 ? status == 1 : status == 0;
-    return started ? CModelManager::tr("%1: started").arg(name) : CModelManager::tr("%1: ended").arg(name);
+    return alarmEnds(status) ? CModelManager::tr("%1: ended").arg(name) : CModelManager::tr("%1: started").arg(name);
 }
 
 // Unprocessed: white on a deep red (6:1), which a pure red (4:1) is too
@@ -1072,7 +1070,7 @@ void CModelManager::onAlarmInfo(Tamber_LogInfo info)
         return;
     const AlarmKey key{info.DeviceID, info.ChannelID, info.SubLogType};
     const QString typeText = alarmTypeAndState(info.SubLogType, info.Status);
-    if (alarmEnds(info.SubLogType, info.Status)) {
+    if (alarmEnds(info.Status)) {
         // One alarm is one row: its end changes the state its row shows, and
         // is neither listed nor counted again. An end whose row was cleared
         // away stays away; an end of an alarm that began unseen (before the
@@ -1117,7 +1115,7 @@ void CModelManager::onAlarmInfo(Tamber_LogInfo info)
     m->appendRow(row);
     // A begun alarm stays open until its end; a later begin of the same
     // kind on the same channel is an alarm of its own, which the end closes.
-    if (!alarmEnds(info.SubLogType, info.Status) && (info.Status == 0 || info.Status == 1))
+    if (info.Status == 0)
         m_openAlarms.insert(key, n);
     if (clearedMeanwhile)
         emit updateUnprocessedAlarmNum(m->rowCount(), m_unprocessedAlarms);

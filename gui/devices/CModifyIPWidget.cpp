@@ -151,7 +151,7 @@ void CModifyIPWidget::onSave()
     bool portOk = false;
     const int newPort = m_port->text().toInt(&portOk);
     if (!portOk || newPort < 1 || newPort > 65535) {
-        FancyMessageBox::showMessage(tr("The port must be 1 to 65535!"));
+        FancyMessageBox::showMessage(tr("The port must be from 1 to 65535."));
         return;
     }
     // The found device as the core knows it (serial, MAC and maker), with

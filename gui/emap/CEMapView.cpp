@@ -566,7 +566,7 @@ void CEMapView::dropEvent(QDropEvent* event)
     if (!CMapFile::parseCameraId(id, &device, &channel))
         return;
     if (sceneHolding(id)) {
-        FancyMessageBox::showMessage(tr("Channel has been placed!"));
+        FancyMessageBox::showMessage(tr("This channel is already on a map."));
         return;
     }
     auto* element = new TiXmlElement("Camera");

@@ -60,13 +60,14 @@ void CPointTourDialog::onAddPreset()
     const int cruise = m_leCruise->text().toInt();
     const int preset = m_cmbPreset->currentText().toInt();
     const int stay = m_leStayTime->text().toInt();
-    if (stay >= kMinStayTime) {
+    if (stay >= kMinStayTime && stay <= kMaxStayTime) {
         // Said before the command goes: a device that cannot take it says
         // so in place of this text.
         FancyMessageBox::showMessage(tr("Preset %1 added to cruise %2.").arg(preset).arg(cruise));
         emit cruiseControl(19, cruise, preset, stay);
     } else {
-        FancyMessageBox::showMessage(tr("Stay time must be more than 5 seconds"));
+        FancyMessageBox::showMessage(
+            tr("The stay time must be from %1 to %2 seconds.").arg(kMinStayTime).arg(kMaxStayTime));
     }
 }
 

@@ -27,8 +27,10 @@ public:
     QPushButton* m_btnRemove;
     QPushButton* m_btnClear;
 
-    // The smallest stay time a cruise point takes, in seconds.
+    // The stay times a cruise point takes, in seconds (the field holds two
+    // digits).
     static constexpr int kMinStayTime = 5;
+    static constexpr int kMaxStayTime = 99;
 
 signals:
     void cruiseControl(int code, int cruise, int preset, int stayTime);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -162,6 +163,22 @@ void ownByWindow(QWidget* widget, QWidget* owner)
     handle->setTransientParent(ownerHandle);
     if (reshow)
         widget->show();
+}
+
+void keepTitleWhole(QWidget* widget)
+{
+    if (!widget)
+        return;
+    QFont font = widget->font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    // The frame's icon and its three buttons, each about a line high with
+    // its padding, and the label's margins.
+    const int frame = 6 * metrics.height() + 24;
+    const int wanted = metrics.horizontalAdvance(widget->windowTitle()) + frame;
+    if (widget->width() < wanted)
+        widget->resize(wanted, widget->height());
+    widget->setMinimumWidth(qMax(widget->minimumWidth(), wanted));
 }
 
 void showOwned(QWidget* widget, QWidget* owner)

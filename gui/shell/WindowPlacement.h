@@ -49,6 +49,12 @@ void placeOverArea(QWidget* widget, const QRect& area, Qt::Alignment vertical = 
 // left).
 void placeBesideWindow(QWidget* widget, const QWidget* window);
 
+// Widens the top-level widget where needed so that a window manager's frame
+// shows its whole title, not cut in the middle: the title in a bold face
+// about the program's size, beside the frame's icon and its buttons. Call
+// it again when the title changes.
+void keepTitleWhole(QWidget* widget);
+
 // The window that a box or notice with no window of its own belongs to: the
 // program's active window when there is one (never the widget itself), else
 // the main window in front (the active main window, else the primary one);

@@ -286,8 +286,9 @@ void CTourProjectConfig::onVideoOpration(void* hWnd, Btn_Type_EX button)
 bool CTourProjectConfig::store()
 {
     const int stay = m_stayEdit->text().toInt();
-    if (stay < kMinStayTime) {
-        FancyMessageBox::showMessage(tr("The stay time must be more than 5 seconds."));
+    if (stay < kMinStayTime || stay > kMaxStayTime) {
+        FancyMessageBox::showMessage(
+            tr("The stay time must be from %1 to %2 seconds.").arg(kMinStayTime).arg(kMaxStayTime));
         return false;
     }
     m_project.Tour.WindowMode = m_grid->shownCellCount(0);

@@ -336,6 +336,14 @@
             <source>Saved.</source>
             <translation>Сохранено.</translation>
         </message>
+        <message>
+            <source>No sound device (%1): the alarm sound cannot be heard.</source>
+            <translation>Нет звукового устройства (%1): звук тревоги не будет слышен.</translation>
+        </message>
+        <message>
+            <source>The sound file %1 cannot be played.</source>
+            <translation>Не удалось воспроизвести звуковой файл %1.</translation>
+        </message>
     </context>
     <context>
         <name>CAlarmIOConfig</name>
@@ -484,16 +492,16 @@
             <translation>Вручную</translation>
         </message>
         <message>
-            <source>Closed</source>
-            <translation>Выключен</translation>
-        </message>
-        <message>
             <source>Status</source>
             <translation>Состояние</translation>
         </message>
         <message>
             <source>Alarm Mode</source>
             <translation>Режим тревоги</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Выкл.</translation>
         </message>
     </context>
     <context>
@@ -703,16 +711,8 @@
             <translation>Копия записей</translation>
         </message>
         <message>
-            <source>H264 Record file:</source>
-            <translation>Файл записи H264:</translation>
-        </message>
-        <message>
             <source>Look up File</source>
             <translation>Найти файл</translation>
-        </message>
-        <message>
-            <source>H264 Record File</source>
-            <translation>Файл записи H264</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -829,20 +829,28 @@ It does not hold the local users, the remembered login, or the recordings, snaps
 В неё не входят локальные пользователи, сохранённый вход, а также записи, снимки и загрузки.</translation>
         </message>
         <message>
-            <source>Recovery puts back this user's devices, settings, logs, views, tours and maps from %1.
-The local users, the remembered login and the recordings are not in a backup and stay as they are.
+            <source>Recovery puts back this user's devices, settings, record plans, views, tours and maps from %1.
+The client log, the local recordings (those made since the backup too), the local users and the remembered login stay as they are.
 Restoring the data restarts the program. Restart it now?</source>
-            <translation>Восстановление вернёт устройства, настройки, журналы, виды, туры и карты этого пользователя из %1.
-Локальные пользователи, сохранённый вход и записи не входят в резервную копию и останутся как есть.
+            <translation>Восстановление вернёт устройства, настройки, планы записи, виды, туры и карты этого пользователя из %1.
+Журнал клиента, локальные записи (в том числе сделанные после резервного копирования), локальные пользователи и сохранённый вход останутся как есть.
 Для восстановления данных нужно перезапустить программу. Перезапустить сейчас?</translation>
         </message>
         <message>
-            <source>Data recovered from %1; the local users and the remembered login stay as they were</source>
-            <translation>Данные восстановлены из %1; локальные пользователи и сохранённый вход не изменены</translation>
+            <source>Data recovered from %1; the client log, the local recordings, the local users and the remembered login stay as they were</source>
+            <translation>Данные восстановлены из %1; журнал клиента, локальные записи, локальные пользователи и сохранённый вход не изменены</translation>
         </message>
         <message>
-            <source>Data recovered from %1; the client settings (the backup holds none), the local users and the remembered login stay as they were</source>
-            <translation>Данные восстановлены из %1; настройки клиента (в копии их нет), локальные пользователи и сохранённый вход не изменены</translation>
+            <source>Data recovered from %1; the client settings (the backup holds none), the client log, the local recordings, the local users and the remembered login stay as they were</source>
+            <translation>Данные восстановлены из %1; настройки клиента (в копии их нет), журнал клиента, локальные записи, локальные пользователи и сохранённый вход не изменены</translation>
+        </message>
+        <message>
+            <source>H.264 recording file:</source>
+            <translation>Файл записи H.264:</translation>
+        </message>
+        <message>
+            <source>H.264 Recordings</source>
+            <translation>Записи H.264</translation>
         </message>
     </context>
     <context>
@@ -1375,10 +1383,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Последовательный порт</translation>
         </message>
         <message>
-            <source>Config</source>
-            <translation>Настройки</translation>
-        </message>
-        <message>
             <source>PPPoE</source>
             <translation>PPPoE</translation>
         </message>
@@ -1404,7 +1408,7 @@ Restoring the data restarts the program. Restart it now?</source>
         </message>
         <message>
             <source>Recording</source>
-            <translation>Настройка записи</translation>
+            <translation>Запись</translation>
         </message>
         <message>
             <source>Auto Maintenance</source>
@@ -1895,10 +1899,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Неверный формат серийного номера!</translation>
         </message>
         <message>
-            <source>The port must be 1 to 65535!</source>
-            <translation>Порт должен быть от 1 до 65535!</translation>
-        </message>
-        <message>
             <source>User Name:</source>
             <translation>Пользователь:</translation>
         </message>
@@ -1937,6 +1937,10 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Could not read the device information.</source>
             <translation>Не удалось прочитать сведения об устройстве.</translation>
+        </message>
+        <message>
+            <source>The port must be from 1 to 65535.</source>
+            <translation>Порт должен быть от 1 до 65535.</translation>
         </message>
     </context>
     <context>
@@ -2073,10 +2077,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Открыть все (основной поток)</translation>
         </message>
         <message>
-            <source>Open All by Sub Stream</source>
-            <translation>Открыть все (доп. поток)</translation>
-        </message>
-        <message>
             <source>Close All Channels</source>
             <translation>Закрыть все каналы</translation>
         </message>
@@ -2087,6 +2087,10 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Sync System Time</source>
             <translation>Синхронизировать время</translation>
+        </message>
+        <message>
+            <source>Open All by Extra Stream</source>
+            <translation>Открыть все (доп. поток)</translation>
         </message>
     </context>
     <context>
@@ -2519,10 +2523,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Все записи на накопителе будут удалены. Продолжить?</translation>
         </message>
         <message>
-            <source>Continue?</source>
-            <translation>Продолжить?</translation>
-        </message>
-        <message>
             <source>A read-only disk cannot be partitioned.</source>
             <translation>Диск только для чтения нельзя разбить на разделы.</translation>
         </message>
@@ -2542,20 +2542,24 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Formatting finished.</source>
             <translation>Форматирование завершено.</translation>
         </message>
+        <message>
+            <source>This clears the error state of the storage device, which is then used again. Continue?</source>
+            <translation>Состояние ошибки накопителя будет сброшено, и он снова будет использоваться. Продолжить?</translation>
+        </message>
+        <message>
+            <source>The disk is split into a record partition of %1 MB and a snapshot partition of %2 MB. Everything stored on it is erased. Continue?</source>
+            <translation>Диск будет разбит на раздел записей %1 МБ и раздел снимков %2 МБ. Всё, что на нём хранится, будет удалено. Продолжить?</translation>
+        </message>
+        <message>
+            <source>The disk becomes one record partition of %1 MB. Everything stored on it is erased. Continue?</source>
+            <translation>Диск станет одним разделом записей %1 МБ. Всё, что на нём хранится, будет удалено. Продолжить?</translation>
+        </message>
     </context>
     <context>
         <name>CDiskPartitionWidget</name>
         <message>
             <source>Record Partition</source>
             <translation>Раздел записей</translation>
-        </message>
-        <message>
-            <source>Picture Partition</source>
-            <translation>Раздел снимков</translation>
-        </message>
-        <message>
-            <source>M</source>
-            <translation>МБ</translation>
         </message>
         <message>
             <source>OK</source>
@@ -2570,12 +2574,20 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Разбиение на разделы</translation>
         </message>
         <message>
-            <source>The record partition cannot be smaller than 1 GB.</source>
-            <translation>Раздел записей не может быть меньше 1 ГБ.</translation>
+            <source>Snapshot Partition</source>
+            <translation>Раздел снимков</translation>
         </message>
         <message>
-            <source>The snapshot partition cannot be smaller than 1 GB.</source>
-            <translation>Раздел снимков не может быть меньше 1 ГБ.</translation>
+            <source>MB</source>
+            <translation>МБ</translation>
+        </message>
+        <message>
+            <source>The record partition must be at least %1 MB.</source>
+            <translation>Раздел записей должен быть не меньше %1 МБ.</translation>
+        </message>
+        <message>
+            <source>The snapshot partition must be 0 MB (none) or at least %1 MB.</source>
+            <translation>Раздел снимков должен быть 0 МБ (без него) или не меньше %1 МБ.</translation>
         </message>
     </context>
     <context>
@@ -2690,10 +2702,6 @@ Stop the recording?</source>
             <translation>Форма</translation>
         </message>
         <message>
-            <source>Channel has been placed!</source>
-            <translation>Канал уже размещён!</translation>
-        </message>
-        <message>
             <source>Remove</source>
             <translation>Удалить</translation>
         </message>
@@ -2724,6 +2732,10 @@ Stop the recording?</source>
         <message>
             <source>Leave Edit Mode</source>
             <translation>Выйти из правки</translation>
+        </message>
+        <message>
+            <source>This channel is already on a map.</source>
+            <translation>Этот канал уже есть на карте.</translation>
         </message>
     </context>
     <context>
@@ -3112,20 +3124,12 @@ Stop the recording?</source>
             <translation>Канал %1 (вкл.)</translation>
         </message>
         <message>
-            <source>The alarm output delay must be more than 10.</source>
-            <translation>Задержка тревожного выхода должна быть больше 10.</translation>
+            <source>The alarm output delay must be from %1 to %2 seconds.</source>
+            <translation>Задержка тревожного выхода должна быть от %1 до %2 с.</translation>
         </message>
         <message>
-            <source>The alarm output delay must be less than 3000.</source>
-            <translation>Задержка тревожного выхода должна быть меньше 3000.</translation>
-        </message>
-        <message>
-            <source>The record delay must be more than 10.</source>
-            <translation>Задержка записи должна быть больше 10.</translation>
-        </message>
-        <message>
-            <source>The record delay must be less than 300.</source>
-            <translation>Задержка записи должна быть меньше 300.</translation>
+            <source>The record delay must be from %1 to %2 seconds.</source>
+            <translation>Задержка записи должна быть от %1 до %2 с.</translation>
         </message>
     </context>
     <context>
@@ -3388,10 +3392,6 @@ Stop the recording?</source>
             <translation>Неверный драйвер Wi-Fi</translation>
         </message>
         <message>
-            <source>The device has restarted.</source>
-            <translation>Устройство перезагружено.</translation>
-        </message>
-        <message>
             <source>Restart failed: %1</source>
             <translation>Ошибка перезагрузки: %1</translation>
         </message>
@@ -3430,6 +3430,10 @@ Stop the recording?</source>
         <message>
             <source>%1: the connection to the device was lost; its live video plays again when the device is back.</source>
             <translation>%1: связь с устройством потеряна; видео в реальном времени возобновится, когда устройство снова будет доступно.</translation>
+        </message>
+        <message>
+            <source>The device is restarting.</source>
+            <translation>Устройство перезагружается.</translation>
         </message>
         <message>
             <source>%1 does not answer at %2, the address it was given; the search on the local network finds it at %3. The address stays as given.</source>
@@ -4623,10 +4627,6 @@ Stop the recording?</source>
             <translation>ОК</translation>
         </message>
         <message>
-            <source>The port must be 1 to 65535!</source>
-            <translation>Порт должен быть от 1 до 65535!</translation>
-        </message>
-        <message>
             <source>User Name</source>
             <translation>Пользователь</translation>
         </message>
@@ -4637,6 +4637,10 @@ Stop the recording?</source>
         <message>
             <source>The device now has the address %1:%2.</source>
             <translation>Новый адрес устройства: %1:%2.</translation>
+        </message>
+        <message>
+            <source>The port must be from 1 to 65535.</source>
+            <translation>Порт должен быть от 1 до 65535.</translation>
         </message>
     </context>
     <context>
@@ -6650,10 +6654,6 @@ Stop the recording?</source>
             <translation>Очистить</translation>
         </message>
         <message>
-            <source>Stay time must be more than 5 seconds</source>
-            <translation>Время показа должно быть больше 5 секунд</translation>
-        </message>
-        <message>
             <source>Cruise</source>
             <translation>Патрулирование</translation>
         </message>
@@ -6668,6 +6668,10 @@ Stop the recording?</source>
         <message>
             <source>Cruise %1 cleared. Its presets are kept.</source>
             <translation>Патрулирование %1 очищено. Его предустановки сохранены.</translation>
+        </message>
+        <message>
+            <source>The stay time must be from %1 to %2 seconds.</source>
+            <translation>Время показа должно быть от %1 до %2 с.</translation>
         </message>
     </context>
     <context>
@@ -6818,10 +6822,6 @@ Stop the recording?</source>
             <translation>Укажите длительность записи</translation>
         </message>
         <message>
-            <source>The record length cannot be zero</source>
-            <translation>Длительность записи не может быть равна нулю</translation>
-        </message>
-        <message>
             <source>minutes</source>
             <translation>мин</translation>
         </message>
@@ -6832,6 +6832,10 @@ Stop the recording?</source>
         <message>
             <source>The begin time must be earlier than the end time.</source>
             <translation>Время начала должно быть раньше времени окончания.</translation>
+        </message>
+        <message>
+            <source>The record length must be from %1 to %2 minutes.</source>
+            <translation>Длительность записи должна быть от %1 до %2 мин.</translation>
         </message>
     </context>
     <context>
@@ -6882,10 +6886,6 @@ Stop the recording?</source>
         <message>
             <source>No</source>
             <translation>Нет</translation>
-        </message>
-        <message>
-            <source>Please select device.</source>
-            <translation>Выберите устройство.</translation>
         </message>
         <message>
             <source>Save config failed!</source>
@@ -6946,6 +6946,10 @@ Stop the recording?</source>
         <message>
             <source>Select a record plan channel.</source>
             <translation>Выберите канал плана записи.</translation>
+        </message>
+        <message>
+            <source>Tick the rows to remove.</source>
+            <translation>Отметьте строки, которые нужно удалить.</translation>
         </message>
     </context>
     <context>
@@ -7599,6 +7603,18 @@ Stop the recording?</source>
             <source>Could not change the device's IP address.</source>
             <translation>Не удалось изменить IP-адрес устройства.</translation>
         </message>
+        <message>
+            <source>Device subnet mask changed.</source>
+            <translation>Маска подсети устройства изменена.</translation>
+        </message>
+        <message>
+            <source>Device default gateway changed.</source>
+            <translation>Основной шлюз устройства изменён.</translation>
+        </message>
+        <message>
+            <source>Device network settings changed.</source>
+            <translation>Сетевые настройки устройства изменены.</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteNetSetDlg</name>
@@ -7641,6 +7657,10 @@ Stop the recording?</source>
         <message>
             <source>Invalid subnet mask</source>
             <translation>Неверная маска подсети</translation>
+        </message>
+        <message>
+            <source>The network settings are unchanged.</source>
+            <translation>Сетевые настройки не изменены.</translation>
         </message>
     </context>
     <context>
@@ -7886,10 +7906,6 @@ Stop the recording?</source>
             <translation>Слишком длинный путь загрузки, задайте другую папку</translation>
         </message>
         <message>
-            <source>Auto capture time interval must be more than 30 seconds</source>
-            <translation>Интервал автоснимка должен быть больше 30 секунд</translation>
-        </message>
-        <message>
             <source>The autostart entry %1 could not be saved: %2</source>
             <translation>Не удалось сохранить запись автозапуска %1: %2</translation>
         </message>
@@ -7940,6 +7956,10 @@ Stop the recording?</source>
         <message>
             <source>Show Startup Wizard</source>
             <translation>Показывать мастер запуска</translation>
+        </message>
+        <message>
+            <source>The auto capture interval must be from %1 to %2 seconds.</source>
+            <translation>Интервал автоснимка должен быть от %1 до %2 с.</translation>
         </message>
     </context>
     <context>
@@ -8377,12 +8397,12 @@ Stop the recording?</source>
             <translation>Не более %1 окон</translation>
         </message>
         <message>
-            <source>The stay time must be more than 5 seconds.</source>
-            <translation>Время показа должно быть больше 5 секунд</translation>
-        </message>
-        <message>
             <source>A name cannot contain single quotes (').</source>
             <translation>Имя не может содержать одинарные кавычки (').</translation>
+        </message>
+        <message>
+            <source>The stay time must be from %1 to %2 seconds.</source>
+            <translation>Время показа должно быть от %1 до %2 с.</translation>
         </message>
     </context>
     <context>
@@ -8455,7 +8475,7 @@ Stop the recording?</source>
         </message>
         <message>
             <source>Live View</source>
-            <translation>Виды наблюдения</translation>
+            <translation>Просмотр</translation>
         </message>
         <message>
             <source>Device Settings</source>
@@ -8670,7 +8690,7 @@ Stop the recording?</source>
         </message>
         <message>
             <source>Edit User</source>
-            <translation>Изменение пользователя</translation>
+            <translation>Изменить пользователя</translation>
         </message>
         <message>
             <source>Edit Group</source>
@@ -8678,15 +8698,15 @@ Stop the recording?</source>
         </message>
         <message>
             <source>Change Password</source>
-            <translation>Смена пароля</translation>
+            <translation>Сменить пароль</translation>
         </message>
         <message>
             <source>Add User</source>
-            <translation>Добавление пользователя</translation>
+            <translation>Добавить пользователя</translation>
         </message>
         <message>
             <source>Add Group</source>
-            <translation>Добавление группы</translation>
+            <translation>Добавить группу</translation>
         </message>
         <message>
             <source>Delete User</source>
@@ -8694,7 +8714,7 @@ Stop the recording?</source>
         </message>
         <message>
             <source>Delete Group</source>
-            <translation>Удаление группы</translation>
+            <translation>Удалить группу</translation>
         </message>
         <message>
             <source>There can be at most 60 users.</source>
@@ -8882,6 +8902,22 @@ Stop the recording?</source>
         <message>
             <source>Group Name</source>
             <translation>Имя группы</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>Delete the group "%1"?</source>
+            <translation>Удалить группу «%1»?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
         </message>
     </context>
     <context>

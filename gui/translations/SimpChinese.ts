@@ -336,6 +336,14 @@
             <source>Saved.</source>
             <translation>已保存。</translation>
         </message>
+        <message>
+            <source>No sound device (%1): the alarm sound cannot be heard.</source>
+            <translation>没有声音设备（%1）：无法听到报警声音。</translation>
+        </message>
+        <message>
+            <source>The sound file %1 cannot be played.</source>
+            <translation>无法播放声音文件%1。</translation>
+        </message>
     </context>
     <context>
         <name>CAlarmIOConfig</name>
@@ -484,16 +492,16 @@
             <translation>手动</translation>
         </message>
         <message>
-            <source>Closed</source>
-            <translation>关闭</translation>
-        </message>
-        <message>
             <source>Status</source>
             <translation>状态</translation>
         </message>
         <message>
             <source>Alarm Mode</source>
             <translation>报警模式</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>关闭</translation>
         </message>
     </context>
     <context>
@@ -703,16 +711,8 @@
             <translation>录像备份</translation>
         </message>
         <message>
-            <source>H264 Record file:</source>
-            <translation>H264录像文件：</translation>
-        </message>
-        <message>
             <source>Look up File</source>
             <translation>查找文件</translation>
-        </message>
-        <message>
-            <source>H264 Record File</source>
-            <translation>H264录像文件</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -829,20 +829,28 @@ It does not hold the local users, the remembered login, or the recordings, snaps
 备份不包含本地用户和记住的登录信息，也不包含录像、图片和下载的文件。</translation>
         </message>
         <message>
-            <source>Recovery puts back this user's devices, settings, logs, views, tours and maps from %1.
-The local users, the remembered login and the recordings are not in a backup and stay as they are.
+            <source>Recovery puts back this user's devices, settings, record plans, views, tours and maps from %1.
+The client log, the local recordings (those made since the backup too), the local users and the remembered login stay as they are.
 Restoring the data restarts the program. Restart it now?</source>
-            <translation>恢复会从 %1 取回此用户的设备、设置、日志、视图、轮巡和地图。
-本地用户、记住的登录信息和录像不在备份中，将保持不变。
+            <translation>恢复会从 %1 取回此用户的设备、设置、录像计划、视图、轮巡和地图。
+客户端日志、本地录像（包括备份之后录制的）、本地用户和记住的登录信息保持不变。
 恢复数据需要重启程序。是否立即重启？</translation>
         </message>
         <message>
-            <source>Data recovered from %1; the local users and the remembered login stay as they were</source>
-            <translation>已从 %1 恢复数据；本地用户和记住的登录信息保持不变</translation>
+            <source>Data recovered from %1; the client log, the local recordings, the local users and the remembered login stay as they were</source>
+            <translation>已从 %1 恢复数据；客户端日志、本地录像、本地用户和记住的登录信息保持不变</translation>
         </message>
         <message>
-            <source>Data recovered from %1; the client settings (the backup holds none), the local users and the remembered login stay as they were</source>
-            <translation>已从 %1 恢复数据；客户端设置（备份中没有客户端设置）、本地用户和记住的登录信息保持不变</translation>
+            <source>Data recovered from %1; the client settings (the backup holds none), the client log, the local recordings, the local users and the remembered login stay as they were</source>
+            <translation>已从 %1 恢复数据；客户端设置（备份中没有客户端设置）、客户端日志、本地录像、本地用户和记住的登录信息保持不变</translation>
+        </message>
+        <message>
+            <source>H.264 recording file:</source>
+            <translation>H.264录像文件：</translation>
+        </message>
+        <message>
+            <source>H.264 Recordings</source>
+            <translation>H.264录像文件</translation>
         </message>
     </context>
     <context>
@@ -1375,10 +1383,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>串口</translation>
         </message>
         <message>
-            <source>Config</source>
-            <translation>配置</translation>
-        </message>
-        <message>
             <source>PPPoE</source>
             <translation>PPPoE</translation>
         </message>
@@ -1404,7 +1408,7 @@ Restoring the data restarts the program. Restart it now?</source>
         </message>
         <message>
             <source>Recording</source>
-            <translation>录像配置</translation>
+            <translation>录像</translation>
         </message>
         <message>
             <source>Auto Maintenance</source>
@@ -1895,10 +1899,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>序列号格式错误！</translation>
         </message>
         <message>
-            <source>The port must be 1 to 65535!</source>
-            <translation>端口必须为1到65535！</translation>
-        </message>
-        <message>
             <source>User Name:</source>
             <translation>用户名：</translation>
         </message>
@@ -1937,6 +1937,10 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Could not read the device information.</source>
             <translation>无法读取设备信息。</translation>
+        </message>
+        <message>
+            <source>The port must be from 1 to 65535.</source>
+            <translation>端口必须为1到65535。</translation>
         </message>
     </context>
     <context>
@@ -2073,10 +2077,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>全部以主码流打开</translation>
         </message>
         <message>
-            <source>Open All by Sub Stream</source>
-            <translation>全部以子码流打开</translation>
-        </message>
-        <message>
             <source>Close All Channels</source>
             <translation>关闭所有通道</translation>
         </message>
@@ -2087,6 +2087,10 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Sync System Time</source>
             <translation>同步系统时间</translation>
+        </message>
+        <message>
+            <source>Open All by Extra Stream</source>
+            <translation>全部以辅码流打开</translation>
         </message>
     </context>
     <context>
@@ -2519,10 +2523,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>此操作将清除存储设备中的所有录像。是否继续？</translation>
         </message>
         <message>
-            <source>Continue?</source>
-            <translation>是否继续？</translation>
-        </message>
-        <message>
             <source>A read-only disk cannot be partitioned.</source>
             <translation>只读盘不能分区。</translation>
         </message>
@@ -2542,20 +2542,24 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Formatting finished.</source>
             <translation>格式化完成。</translation>
         </message>
+        <message>
+            <source>This clears the error state of the storage device, which is then used again. Continue?</source>
+            <translation>这将清除存储设备的错误状态，之后该设备将重新被使用。是否继续？</translation>
+        </message>
+        <message>
+            <source>The disk is split into a record partition of %1 MB and a snapshot partition of %2 MB. Everything stored on it is erased. Continue?</source>
+            <translation>磁盘将分为%1 MB的录像分区和%2 MB的抓图分区，其上存储的所有内容都将被清除。是否继续？</translation>
+        </message>
+        <message>
+            <source>The disk becomes one record partition of %1 MB. Everything stored on it is erased. Continue?</source>
+            <translation>磁盘将成为一个%1 MB的录像分区，其上存储的所有内容都将被清除。是否继续？</translation>
+        </message>
     </context>
     <context>
         <name>CDiskPartitionWidget</name>
         <message>
             <source>Record Partition</source>
             <translation>录像分区</translation>
-        </message>
-        <message>
-            <source>Picture Partition</source>
-            <translation>图片分区</translation>
-        </message>
-        <message>
-            <source>M</source>
-            <translation>M</translation>
         </message>
         <message>
             <source>OK</source>
@@ -2570,12 +2574,20 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>分区</translation>
         </message>
         <message>
-            <source>The record partition cannot be smaller than 1 GB.</source>
-            <translation>录像分区不能小于1 GB。</translation>
+            <source>Snapshot Partition</source>
+            <translation>抓图分区</translation>
         </message>
         <message>
-            <source>The snapshot partition cannot be smaller than 1 GB.</source>
-            <translation>抓图分区不能小于1 GB。</translation>
+            <source>MB</source>
+            <translation>MB</translation>
+        </message>
+        <message>
+            <source>The record partition must be at least %1 MB.</source>
+            <translation>录像分区不能小于%1 MB。</translation>
+        </message>
+        <message>
+            <source>The snapshot partition must be 0 MB (none) or at least %1 MB.</source>
+            <translation>抓图分区必须为0 MB（不设）或不小于%1 MB。</translation>
         </message>
     </context>
     <context>
@@ -2690,10 +2702,6 @@ Stop the recording?</source>
             <translation>窗体</translation>
         </message>
         <message>
-            <source>Channel has been placed!</source>
-            <translation>通道已放置！</translation>
-        </message>
-        <message>
             <source>Remove</source>
             <translation>删除</translation>
         </message>
@@ -2724,6 +2732,10 @@ Stop the recording?</source>
         <message>
             <source>Leave Edit Mode</source>
             <translation>退出编辑模式</translation>
+        </message>
+        <message>
+            <source>This channel is already on a map.</source>
+            <translation>该通道已在地图上。</translation>
         </message>
     </context>
     <context>
@@ -3112,20 +3124,12 @@ Stop the recording?</source>
             <translation>通道%1（启用）</translation>
         </message>
         <message>
-            <source>The alarm output delay must be more than 10.</source>
-            <translation>报警输出延时必须大于10。</translation>
+            <source>The alarm output delay must be from %1 to %2 seconds.</source>
+            <translation>报警输出延时必须为%1到%2秒。</translation>
         </message>
         <message>
-            <source>The alarm output delay must be less than 3000.</source>
-            <translation>报警输出延时必须小于3000。</translation>
-        </message>
-        <message>
-            <source>The record delay must be more than 10.</source>
-            <translation>录像延时必须大于10。</translation>
-        </message>
-        <message>
-            <source>The record delay must be less than 300.</source>
-            <translation>录像延时必须小于300。</translation>
+            <source>The record delay must be from %1 to %2 seconds.</source>
+            <translation>录像延时必须为%1到%2秒。</translation>
         </message>
     </context>
     <context>
@@ -3386,10 +3390,6 @@ Stop the recording?</source>
             <translation>Wi-Fi驱动无效</translation>
         </message>
         <message>
-            <source>The device has restarted.</source>
-            <translation>设备已重启。</translation>
-        </message>
-        <message>
             <source>Restart failed: %1</source>
             <translation>重启失败：%1</translation>
         </message>
@@ -3428,6 +3428,10 @@ Stop the recording?</source>
         <message>
             <source>%1: the connection to the device was lost; its live video plays again when the device is back.</source>
             <translation>%1：与设备的连接已断开；设备恢复后实时视频继续播放。</translation>
+        </message>
+        <message>
+            <source>The device is restarting.</source>
+            <translation>设备正在重启。</translation>
         </message>
         <message>
             <source>%1 does not answer at %2, the address it was given; the search on the local network finds it at %3. The address stays as given.</source>
@@ -4621,10 +4625,6 @@ Stop the recording?</source>
             <translation>确定</translation>
         </message>
         <message>
-            <source>The port must be 1 to 65535!</source>
-            <translation>端口必须为1到65535！</translation>
-        </message>
-        <message>
             <source>User Name</source>
             <translation>用户名</translation>
         </message>
@@ -4634,7 +4634,11 @@ Stop the recording?</source>
         </message>
         <message>
             <source>The device now has the address %1:%2.</source>
-            <translation>设备的地址现在是 %1，端口为 %2。</translation>
+            <translation>设备的地址现在是 %1:%2。</translation>
+        </message>
+        <message>
+            <source>The port must be from 1 to 65535.</source>
+            <translation>端口必须为1到65535。</translation>
         </message>
     </context>
     <context>
@@ -6648,10 +6652,6 @@ Stop the recording?</source>
             <translation>清除</translation>
         </message>
         <message>
-            <source>Stay time must be more than 5 seconds</source>
-            <translation>停留时间必须大于5秒</translation>
-        </message>
-        <message>
             <source>Cruise</source>
             <translation>巡航</translation>
         </message>
@@ -6666,6 +6666,10 @@ Stop the recording?</source>
         <message>
             <source>Cruise %1 cleared. Its presets are kept.</source>
             <translation>已清空巡航%1，其中的预置点仍保留。</translation>
+        </message>
+        <message>
+            <source>The stay time must be from %1 to %2 seconds.</source>
+            <translation>停留时间必须为%1到%2秒。</translation>
         </message>
     </context>
     <context>
@@ -6816,10 +6820,6 @@ Stop the recording?</source>
             <translation>请输入录像长度</translation>
         </message>
         <message>
-            <source>The record length cannot be zero</source>
-            <translation>录像长度不能为零</translation>
-        </message>
-        <message>
             <source>minutes</source>
             <translation>分钟</translation>
         </message>
@@ -6830,6 +6830,10 @@ Stop the recording?</source>
         <message>
             <source>The begin time must be earlier than the end time.</source>
             <translation>开始时间必须早于结束时间。</translation>
+        </message>
+        <message>
+            <source>The record length must be from %1 to %2 minutes.</source>
+            <translation>录像长度必须为%1到%2分钟。</translation>
         </message>
     </context>
     <context>
@@ -6880,10 +6884,6 @@ Stop the recording?</source>
         <message>
             <source>No</source>
             <translation>否</translation>
-        </message>
-        <message>
-            <source>Please select device.</source>
-            <translation>请选择设备。</translation>
         </message>
         <message>
             <source>Save config failed!</source>
@@ -6944,6 +6944,10 @@ Stop the recording?</source>
         <message>
             <source>Select a record plan channel.</source>
             <translation>请选择一个录像计划通道。</translation>
+        </message>
+        <message>
+            <source>Tick the rows to remove.</source>
+            <translation>请勾选要删除的行。</translation>
         </message>
     </context>
     <context>
@@ -7597,6 +7601,18 @@ Stop the recording?</source>
             <source>Could not change the device's IP address.</source>
             <translation>无法修改设备IP地址。</translation>
         </message>
+        <message>
+            <source>Device subnet mask changed.</source>
+            <translation>设备子网掩码已修改。</translation>
+        </message>
+        <message>
+            <source>Device default gateway changed.</source>
+            <translation>设备默认网关已修改。</translation>
+        </message>
+        <message>
+            <source>Device network settings changed.</source>
+            <translation>设备网络设置已修改。</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteNetSetDlg</name>
@@ -7639,6 +7655,10 @@ Stop the recording?</source>
         <message>
             <source>Invalid subnet mask</source>
             <translation>子网掩码无效</translation>
+        </message>
+        <message>
+            <source>The network settings are unchanged.</source>
+            <translation>网络设置未改变。</translation>
         </message>
     </context>
     <context>
@@ -7884,10 +7904,6 @@ Stop the recording?</source>
             <translation>下载路径过长，请重新设置下载路径</translation>
         </message>
         <message>
-            <source>Auto capture time interval must be more than 30 seconds</source>
-            <translation>自动抓图时间间隔必须大于30秒</translation>
-        </message>
-        <message>
             <source>The autostart entry %1 could not be saved: %2</source>
             <translation>无法保存自动启动项 %1：%2</translation>
         </message>
@@ -7938,6 +7954,10 @@ Stop the recording?</source>
         <message>
             <source>Show Startup Wizard</source>
             <translation>显示开机向导</translation>
+        </message>
+        <message>
+            <source>The auto capture interval must be from %1 to %2 seconds.</source>
+            <translation>自动抓图时间间隔必须为%1到%2秒。</translation>
         </message>
     </context>
     <context>
@@ -8375,12 +8395,12 @@ Stop the recording?</source>
             <translation>窗口数最多为%1</translation>
         </message>
         <message>
-            <source>The stay time must be more than 5 seconds.</source>
-            <translation>停留时间必须大于5秒</translation>
-        </message>
-        <message>
             <source>A name cannot contain single quotes (').</source>
             <translation>名称不能包含单引号（'）。</translation>
+        </message>
+        <message>
+            <source>The stay time must be from %1 to %2 seconds.</source>
+            <translation>停留时间必须为%1到%2秒。</translation>
         </message>
     </context>
     <context>
@@ -8453,7 +8473,7 @@ Stop the recording?</source>
         </message>
         <message>
             <source>Live View</source>
-            <translation>监视方案</translation>
+            <translation>预览</translation>
         </message>
         <message>
             <source>Device Settings</source>
@@ -8880,6 +8900,22 @@ Stop the recording?</source>
         <message>
             <source>Group Name</source>
             <translation>组名</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>Delete the group "%1"?</source>
+            <translation>删除分组“%1”？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
         </message>
     </context>
     <context>

@@ -336,6 +336,14 @@
             <source>Saved.</source>
             <translation>已儲存。</translation>
         </message>
+        <message>
+            <source>No sound device (%1): the alarm sound cannot be heard.</source>
+            <translation>沒有音訊裝置（%1）：無法聽到警報聲音。</translation>
+        </message>
+        <message>
+            <source>The sound file %1 cannot be played.</source>
+            <translation>無法播放音效檔 %1。</translation>
+        </message>
     </context>
     <context>
         <name>CAlarmIOConfig</name>
@@ -484,16 +492,16 @@
             <translation>手動</translation>
         </message>
         <message>
-            <source>Closed</source>
-            <translation>關閉</translation>
-        </message>
-        <message>
             <source>Status</source>
             <translation>狀態</translation>
         </message>
         <message>
             <source>Alarm Mode</source>
             <translation>警報模式</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>關閉</translation>
         </message>
     </context>
     <context>
@@ -703,16 +711,8 @@
             <translation>錄影備份</translation>
         </message>
         <message>
-            <source>H264 Record file:</source>
-            <translation>H264 錄影檔：</translation>
-        </message>
-        <message>
             <source>Look up File</source>
             <translation>尋找檔案</translation>
-        </message>
-        <message>
-            <source>H264 Record File</source>
-            <translation>H264 錄影檔</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -829,20 +829,28 @@ It does not hold the local users, the remembered login, or the recordings, snaps
 備份不包含本機使用者和記住的登入資訊，也不包含錄影、快照和下載的檔案。</translation>
         </message>
         <message>
-            <source>Recovery puts back this user's devices, settings, logs, views, tours and maps from %1.
-The local users, the remembered login and the recordings are not in a backup and stay as they are.
+            <source>Recovery puts back this user's devices, settings, record plans, views, tours and maps from %1.
+The client log, the local recordings (those made since the backup too), the local users and the remembered login stay as they are.
 Restoring the data restarts the program. Restart it now?</source>
-            <translation>還原會從 %1 取回此使用者的裝置、設定、日誌、檢視、輪巡和地圖。
-本機使用者、記住的登入資訊和錄影不在備份中，將維持不變。
+            <translation>還原會從 %1 取回此使用者的裝置、設定、錄影排程、檢視、輪巡和地圖。
+用戶端日誌、本機錄影（包括備份之後錄製的）、本機使用者和記住的登入資訊維持不變。
 還原資料需要重新啟動程式。是否立即重新啟動？</translation>
         </message>
         <message>
-            <source>Data recovered from %1; the local users and the remembered login stay as they were</source>
-            <translation>已從 %1 恢復資料；本機使用者和記住的登入資訊維持不變</translation>
+            <source>Data recovered from %1; the client log, the local recordings, the local users and the remembered login stay as they were</source>
+            <translation>已從 %1 恢復資料；用戶端日誌、本機錄影、本機使用者和記住的登入資訊維持不變</translation>
         </message>
         <message>
-            <source>Data recovered from %1; the client settings (the backup holds none), the local users and the remembered login stay as they were</source>
-            <translation>已從 %1 恢復資料；用戶端設定（備份中沒有用戶端設定）、本機使用者和記住的登入資訊維持不變</translation>
+            <source>Data recovered from %1; the client settings (the backup holds none), the client log, the local recordings, the local users and the remembered login stay as they were</source>
+            <translation>已從 %1 恢復資料；用戶端設定（備份中沒有用戶端設定）、用戶端日誌、本機錄影、本機使用者和記住的登入資訊維持不變</translation>
+        </message>
+        <message>
+            <source>H.264 recording file:</source>
+            <translation>H.264 錄影檔：</translation>
+        </message>
+        <message>
+            <source>H.264 Recordings</source>
+            <translation>H.264 錄影檔</translation>
         </message>
     </context>
     <context>
@@ -1375,10 +1383,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>序列埠</translation>
         </message>
         <message>
-            <source>Config</source>
-            <translation>設定</translation>
-        </message>
-        <message>
             <source>PPPoE</source>
             <translation>PPPoE</translation>
         </message>
@@ -1404,7 +1408,7 @@ Restoring the data restarts the program. Restart it now?</source>
         </message>
         <message>
             <source>Recording</source>
-            <translation>錄影設定</translation>
+            <translation>錄影</translation>
         </message>
         <message>
             <source>Auto Maintenance</source>
@@ -1895,10 +1899,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>序號格式錯誤！</translation>
         </message>
         <message>
-            <source>The port must be 1 to 65535!</source>
-            <translation>連接埠必須為 1 到 65535！</translation>
-        </message>
-        <message>
             <source>User Name:</source>
             <translation>使用者名稱：</translation>
         </message>
@@ -1937,6 +1937,10 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Could not read the device information.</source>
             <translation>無法讀取裝置資訊。</translation>
+        </message>
+        <message>
+            <source>The port must be from 1 to 65535.</source>
+            <translation>連接埠必須為 1 到 65535。</translation>
         </message>
     </context>
     <context>
@@ -2073,10 +2077,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>全部以主串流開啟</translation>
         </message>
         <message>
-            <source>Open All by Sub Stream</source>
-            <translation>全部以子串流開啟</translation>
-        </message>
-        <message>
             <source>Close All Channels</source>
             <translation>關閉所有通道</translation>
         </message>
@@ -2087,6 +2087,10 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Sync System Time</source>
             <translation>同步系統時間</translation>
+        </message>
+        <message>
+            <source>Open All by Extra Stream</source>
+            <translation>全部以輔串流開啟</translation>
         </message>
     </context>
     <context>
@@ -2519,10 +2523,6 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>此操作將清除儲存裝置中的所有錄影。是否繼續？</translation>
         </message>
         <message>
-            <source>Continue?</source>
-            <translation>是否繼續？</translation>
-        </message>
-        <message>
             <source>A read-only disk cannot be partitioned.</source>
             <translation>唯讀磁碟無法分割。</translation>
         </message>
@@ -2542,20 +2542,24 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Formatting finished.</source>
             <translation>格式化完成。</translation>
         </message>
+        <message>
+            <source>This clears the error state of the storage device, which is then used again. Continue?</source>
+            <translation>這會清除儲存裝置的錯誤狀態，之後該裝置會重新被使用。是否繼續？</translation>
+        </message>
+        <message>
+            <source>The disk is split into a record partition of %1 MB and a snapshot partition of %2 MB. Everything stored on it is erased. Continue?</source>
+            <translation>磁碟將分為 %1 MB 的錄影分割區和 %2 MB 的快照分割區，其上儲存的所有內容都將被清除。是否繼續？</translation>
+        </message>
+        <message>
+            <source>The disk becomes one record partition of %1 MB. Everything stored on it is erased. Continue?</source>
+            <translation>磁碟將成為一個 %1 MB 的錄影分割區，其上儲存的所有內容都將被清除。是否繼續？</translation>
+        </message>
     </context>
     <context>
         <name>CDiskPartitionWidget</name>
         <message>
             <source>Record Partition</source>
             <translation>錄影分割區</translation>
-        </message>
-        <message>
-            <source>Picture Partition</source>
-            <translation>圖片分割區</translation>
-        </message>
-        <message>
-            <source>M</source>
-            <translation>MB</translation>
         </message>
         <message>
             <source>OK</source>
@@ -2570,12 +2574,20 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>分割</translation>
         </message>
         <message>
-            <source>The record partition cannot be smaller than 1 GB.</source>
-            <translation>錄影分割區不能小於 1 GB。</translation>
+            <source>Snapshot Partition</source>
+            <translation>快照分割區</translation>
         </message>
         <message>
-            <source>The snapshot partition cannot be smaller than 1 GB.</source>
-            <translation>快照分割區不能小於 1 GB。</translation>
+            <source>MB</source>
+            <translation>MB</translation>
+        </message>
+        <message>
+            <source>The record partition must be at least %1 MB.</source>
+            <translation>錄影分割區不能小於 %1 MB。</translation>
+        </message>
+        <message>
+            <source>The snapshot partition must be 0 MB (none) or at least %1 MB.</source>
+            <translation>快照分割區必須為 0 MB（不設）或不小於 %1 MB。</translation>
         </message>
     </context>
     <context>
@@ -2690,10 +2702,6 @@ Stop the recording?</source>
             <translation>表單</translation>
         </message>
         <message>
-            <source>Channel has been placed!</source>
-            <translation>此通道已放置！</translation>
-        </message>
-        <message>
             <source>Remove</source>
             <translation>移除</translation>
         </message>
@@ -2724,6 +2732,10 @@ Stop the recording?</source>
         <message>
             <source>Leave Edit Mode</source>
             <translation>結束編輯模式</translation>
+        </message>
+        <message>
+            <source>This channel is already on a map.</source>
+            <translation>此通道已在地圖上。</translation>
         </message>
     </context>
     <context>
@@ -3112,20 +3124,12 @@ Stop the recording?</source>
             <translation>通道 %1（啟用）</translation>
         </message>
         <message>
-            <source>The alarm output delay must be more than 10.</source>
-            <translation>警報輸出延遲必須大於 10。</translation>
+            <source>The alarm output delay must be from %1 to %2 seconds.</source>
+            <translation>警報輸出延遲必須為 %1 到 %2 秒。</translation>
         </message>
         <message>
-            <source>The alarm output delay must be less than 3000.</source>
-            <translation>警報輸出延遲必須小於 3000。</translation>
-        </message>
-        <message>
-            <source>The record delay must be more than 10.</source>
-            <translation>錄影延遲必須大於 10。</translation>
-        </message>
-        <message>
-            <source>The record delay must be less than 300.</source>
-            <translation>錄影延遲必須小於 300。</translation>
+            <source>The record delay must be from %1 to %2 seconds.</source>
+            <translation>錄影延遲必須為 %1 到 %2 秒。</translation>
         </message>
     </context>
     <context>
@@ -3386,10 +3390,6 @@ Stop the recording?</source>
             <translation>Wi-Fi 驅動程式無效</translation>
         </message>
         <message>
-            <source>The device has restarted.</source>
-            <translation>裝置已重新啟動。</translation>
-        </message>
-        <message>
             <source>Restart failed: %1</source>
             <translation>重新啟動失敗：%1</translation>
         </message>
@@ -3428,6 +3428,10 @@ Stop the recording?</source>
         <message>
             <source>%1: the connection to the device was lost; its live video plays again when the device is back.</source>
             <translation>%1：與裝置的連線已中斷；裝置恢復後即時影像繼續播放。</translation>
+        </message>
+        <message>
+            <source>The device is restarting.</source>
+            <translation>裝置正在重新啟動。</translation>
         </message>
         <message>
             <source>%1 does not answer at %2, the address it was given; the search on the local network finds it at %3. The address stays as given.</source>
@@ -4621,10 +4625,6 @@ Stop the recording?</source>
             <translation>確定</translation>
         </message>
         <message>
-            <source>The port must be 1 to 65535!</source>
-            <translation>連接埠必須為 1 到 65535！</translation>
-        </message>
-        <message>
             <source>User Name</source>
             <translation>使用者名稱</translation>
         </message>
@@ -4634,7 +4634,11 @@ Stop the recording?</source>
         </message>
         <message>
             <source>The device now has the address %1:%2.</source>
-            <translation>裝置的位址現在是 %1，連接埠為 %2。</translation>
+            <translation>裝置的位址現在是 %1:%2。</translation>
+        </message>
+        <message>
+            <source>The port must be from 1 to 65535.</source>
+            <translation>連接埠必須為 1 到 65535。</translation>
         </message>
     </context>
     <context>
@@ -6648,10 +6652,6 @@ Stop the recording?</source>
             <translation>清除</translation>
         </message>
         <message>
-            <source>Stay time must be more than 5 seconds</source>
-            <translation>停留時間必須大於 5 秒</translation>
-        </message>
-        <message>
             <source>Cruise</source>
             <translation>巡航</translation>
         </message>
@@ -6666,6 +6666,10 @@ Stop the recording?</source>
         <message>
             <source>Cruise %1 cleared. Its presets are kept.</source>
             <translation>已清除巡航 %1，其中的預設點仍保留。</translation>
+        </message>
+        <message>
+            <source>The stay time must be from %1 to %2 seconds.</source>
+            <translation>停留時間必須為 %1 到 %2 秒。</translation>
         </message>
     </context>
     <context>
@@ -6816,10 +6820,6 @@ Stop the recording?</source>
             <translation>請輸入錄影長度</translation>
         </message>
         <message>
-            <source>The record length cannot be zero</source>
-            <translation>錄影長度不能為零</translation>
-        </message>
-        <message>
             <source>minutes</source>
             <translation>分鐘</translation>
         </message>
@@ -6830,6 +6830,10 @@ Stop the recording?</source>
         <message>
             <source>The begin time must be earlier than the end time.</source>
             <translation>開始時間必須早於結束時間。</translation>
+        </message>
+        <message>
+            <source>The record length must be from %1 to %2 minutes.</source>
+            <translation>錄影長度必須為 %1 到 %2 分鐘。</translation>
         </message>
     </context>
     <context>
@@ -6880,10 +6884,6 @@ Stop the recording?</source>
         <message>
             <source>No</source>
             <translation>否</translation>
-        </message>
-        <message>
-            <source>Please select device.</source>
-            <translation>請選擇裝置。</translation>
         </message>
         <message>
             <source>Save config failed!</source>
@@ -6944,6 +6944,10 @@ Stop the recording?</source>
         <message>
             <source>Select a record plan channel.</source>
             <translation>請選擇一個錄影排程通道。</translation>
+        </message>
+        <message>
+            <source>Tick the rows to remove.</source>
+            <translation>請勾選要移除的列。</translation>
         </message>
     </context>
     <context>
@@ -7597,6 +7601,18 @@ Stop the recording?</source>
             <source>Could not change the device's IP address.</source>
             <translation>無法變更裝置 IP 位址。</translation>
         </message>
+        <message>
+            <source>Device subnet mask changed.</source>
+            <translation>裝置子網路遮罩已變更。</translation>
+        </message>
+        <message>
+            <source>Device default gateway changed.</source>
+            <translation>裝置預設閘道已變更。</translation>
+        </message>
+        <message>
+            <source>Device network settings changed.</source>
+            <translation>裝置網路設定已變更。</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteNetSetDlg</name>
@@ -7639,6 +7655,10 @@ Stop the recording?</source>
         <message>
             <source>Invalid subnet mask</source>
             <translation>子網路遮罩無效</translation>
+        </message>
+        <message>
+            <source>The network settings are unchanged.</source>
+            <translation>網路設定未變更。</translation>
         </message>
     </context>
     <context>
@@ -7884,10 +7904,6 @@ Stop the recording?</source>
             <translation>下載路徑過長，請重新設定下載路徑</translation>
         </message>
         <message>
-            <source>Auto capture time interval must be more than 30 seconds</source>
-            <translation>自動快照的間隔必須大於 30 秒</translation>
-        </message>
-        <message>
             <source>The autostart entry %1 could not be saved: %2</source>
             <translation>無法儲存自動啟動項目 %1：%2</translation>
         </message>
@@ -7938,6 +7954,10 @@ Stop the recording?</source>
         <message>
             <source>Show Startup Wizard</source>
             <translation>顯示開機精靈</translation>
+        </message>
+        <message>
+            <source>The auto capture interval must be from %1 to %2 seconds.</source>
+            <translation>自動快照的間隔必須為 %1 到 %2 秒。</translation>
         </message>
     </context>
     <context>
@@ -8375,12 +8395,12 @@ Stop the recording?</source>
             <translation>視窗數最多為 %1</translation>
         </message>
         <message>
-            <source>The stay time must be more than 5 seconds.</source>
-            <translation>停留時間必須大於 5 秒</translation>
-        </message>
-        <message>
             <source>A name cannot contain single quotes (').</source>
             <translation>名稱不能包含單引號（'）。</translation>
+        </message>
+        <message>
+            <source>The stay time must be from %1 to %2 seconds.</source>
+            <translation>停留時間必須為 %1 到 %2 秒。</translation>
         </message>
     </context>
     <context>
@@ -8453,7 +8473,7 @@ Stop the recording?</source>
         </message>
         <message>
             <source>Live View</source>
-            <translation>即時監看方案</translation>
+            <translation>即時監看</translation>
         </message>
         <message>
             <source>Device Settings</source>
@@ -8880,6 +8900,22 @@ Stop the recording?</source>
         <message>
             <source>Group Name</source>
             <translation>群組名稱</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>Delete the group "%1"?</source>
+            <translation>刪除群組「%1」？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
         </message>
     </context>
     <context>

@@ -351,6 +351,130 @@ TEST_F(RestoreTest, AJournalStaysWithTheDatabaseItBelongsTo)
     EXPECT_EQ(rows(devices + ".bak", "select Name from Devices order by ID"), "Now\nYard");
 }
 
+namespace {
+
+// The program's recording index: recordings (and the names of their
+// devices) in the tables of record kinds, the window record plans in Plan.
+const char* const kIndexSchema =
+    "CREATE TABLE ManualRecord (ID INTEGER PRIMARY KEY AUTOINCREMENT,Wnd INTEGER NOT NULL,DevID INTEGER NOT NULL, "
+    "Channel INTEGER NOT NULL, Date INTEGER NOT NULL,StartTime INTEGER NOT NULL, EndTime INTEGER NOT NULL, Type "
+    "INTEGER NOT NULL, FileSize INTEGER NOT NULL, FileDriver VARCHAR(256) NOT NULL,FilePath VARCHAR(256) NOT "
+    "NULL,Provider INTEGER NOT NULL);"
+    "CREATE TABLE Plan (Wnd INTEGER PRIMARY KEY AUTOINCREMENT,Enable INTEGER NOT NULL,DaysOfWeek INTEGER NOT NULL, "
+    "Begin INTEGER NOT NULL, End INTEGER NOT NULL, bDaysWeek INTEGER NOT NULL, bMon INTEGER NOT NULL, bTue INTEGER "
+    "NOT NULL, bWedn INTEGER NOT NULL, bThur INTEGER NOT NULL, bFri INTEGER NOT NULL, bSat INTEGER NOT NULL, bSun "
+    "INTEGER NOT NULL);";
+// Tables that later versions added.
+const char* const kIndexSchemaLater =
+    "CREATE TABLE OpenRecord (FilePath VARCHAR(256) PRIMARY KEY NOT NULL, Wnd INTEGER NOT NULL, DevID INTEGER NOT "
+    "NULL, Channel INTEGER NOT NULL, StartTime INTEGER NOT NULL, Type INTEGER NOT NULL, Provider INTEGER NOT NULL);"
+    "CREATE TABLE RecordDevice (DevID INTEGER PRIMARY KEY NOT NULL, Name VARCHAR(64) NOT NULL);";
+const char* const kLogSchema = "create table operateLogInfo(id INTEGER primary key AUTOINCREMENT, Info text);";
+
+QString recording(const char* path, int start)
+{
+    return QStringLiteral("INSERT INTO ManualRecord (Wnd,DevID,Channel,Date,StartTime,EndTime,Type,FileSize,"
+                          "FileDriver,FilePath,Provider) VALUES (4,1,0,20240101,%1,%2,1,900,'/disk','%3',0);")
+        .arg(start)
+        .arg(start + 60)
+        .arg(QLatin1String(path));
+}
+
+QString plan(int window, int enable, int begin)
+{
+    return QStringLiteral("INSERT INTO Plan VALUES (%1,%2,127,%3,86399,1,1,1,1,1,1,1,1);")
+        .arg(window)
+        .arg(enable)
+        .arg(begin);
+}
+
+} // namespace
+
+// What comes back is what was set; what happened since stays: the window
+// record plans come back into the recording index as it stands (the
+// recordings made since stay findable, those recycled since stay gone), the
+// client log and the face log keep their rows; the devices come back whole.
+// A backup of an earlier version (an index without the later tables) comes
+// back the same way.
+TEST_F(RestoreTest, TheRecordPlansComeBackAndTheIndexAndTheLogsStay)
+{
+    struct Case {
+        const char* what;
+        bool earlierBackup;
+    };
+    for (const Case c : {Case{"a backup of this version", false}, Case{"a backup of an earlier version", true}}) {
+        SCOPED_TRACE(c.what);
+        TempHome other;
+        const QString r = other.path();
+        const QString u = other.file("data/users/admin");
+        const QString b = other.file("saved");
+        // The backup: a recording since recycled, the plans then.
+        execute(b + "/storage.db", QString::fromLatin1(kIndexSchema) +
+                                       (c.earlierBackup ? QString() : QString::fromLatin1(kIndexSchemaLater)) +
+                                       recording("/disk/Records/5/old.avi", 1000) + plan(4, 1, 0) + plan(9, 0, 3600));
+        execute(b + "/logs.db", QString::fromLatin1(kLogSchema) + "insert into operateLogInfo(Info) values('Login');");
+        execute(b + "/aiface.db", "create table aifce_2024_1_1(ID integer primary key, Name text);");
+        execute(b + "/devices.db", "create table Devices(ID int, Name text); insert into Devices values(1, 'Gate');");
+        // Now: a recording made since the backup (and one still open), the
+        // plans changed since, the log's rows since.
+        execute(u + "/storage.db", QString::fromLatin1(kIndexSchema) + QString::fromLatin1(kIndexSchemaLater) +
+                                       recording("/disk/Records/5/new.avi", 5000) + plan(4, 0, 7200) +
+                                       plan(12, 1, 0) +
+                                       "INSERT INTO OpenRecord VALUES ('/disk/Records/5/open.avi',4,1,0,5100,1,0);"
+                                       "INSERT INTO RecordDevice VALUES (1,'Gate');");
+        execute(u + "/logs.db", QString::fromLatin1(kLogSchema) +
+                                    "insert into operateLogInfo(Info) values('Login'), ('Stop Record'), ('Logout');");
+        execute(u + "/aiface.db", "create table aifce_2024_1_1(ID integer primary key, Name text);"
+                                  "insert into aifce_2024_1_1 values(1, 'seen since');");
+        execute(u + "/devices.db", "create table Devices(ID int, Name text);");
+        const QByteArray logBefore = readFile(u + "/logs.db");
+        const QByteArray facesBefore = readFile(u + "/aiface.db");
+
+        const DataRestore::Result result = DataRestore::restore(b, u, r);
+        ASSERT_EQ(result.outcome, DataRestore::Outcome::Restored) << DataRestore::describe(result).toStdString();
+        EXPECT_EQ(result.files, 2) << "the devices and the index";
+        EXPECT_EQ(rows(u + "/storage.db", "select FilePath from ManualRecord"), "/disk/Records/5/new.avi");
+        EXPECT_EQ(rows(u + "/storage.db", "select FilePath from OpenRecord"), "/disk/Records/5/open.avi");
+        EXPECT_EQ(rows(u + "/storage.db", "select Name from RecordDevice"), "Gate");
+        EXPECT_EQ(rows(u + "/storage.db", "select Wnd, Enable, Begin from Plan order by Wnd"), "4|1|0\n9|0|3600");
+        EXPECT_EQ(rows(u + "/storage.db", "PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(rows(u + "/storage.db.bak", "select Wnd from Plan order by Wnd"), "4\n12");
+        EXPECT_EQ(readFile(u + "/logs.db"), logBefore);
+        EXPECT_EQ(readFile(u + "/aiface.db"), facesBefore);
+        EXPECT_FALSE(QFile::exists(u + "/logs.db.bak"));
+        EXPECT_FALSE(QFile::exists(u + "/aiface.db.bak"));
+        EXPECT_EQ(rows(u + "/devices.db", "select Name from Devices"), "Gate");
+        EXPECT_EQ(rows(b + "/storage.db", "select count(*) from Plan"), "2") << "the backup is only read";
+    }
+}
+
+// Where the data folder has no index or log (or an index without plans),
+// the backup's comes back whole; a backup whose index holds no plans leaves
+// the index as it is.
+TEST_F(RestoreTest, AHistoryDatabaseTheDataFolderLacksComesBackWhole)
+{
+    execute(backup + "/storage.db",
+            QString::fromLatin1(kIndexSchema) + recording("/disk/Records/1/kept.avi", 1000) + plan(2, 1, 60));
+    execute(backup + "/logs.db", QString::fromLatin1(kLogSchema) + "insert into operateLogInfo(Info) values('Login');");
+    ASSERT_EQ(DataRestore::restore(backup, user, root).outcome, DataRestore::Outcome::Restored);
+    EXPECT_EQ(rows(user + "/storage.db", "select FilePath from ManualRecord"), "/disk/Records/1/kept.avi");
+    EXPECT_EQ(rows(user + "/storage.db", "select Wnd from Plan"), "2");
+    EXPECT_EQ(rows(user + "/logs.db", "select Info from operateLogInfo"), "Login");
+
+    // An index without a table of plans takes the backup's whole.
+    QFile::remove(user + "/storage.db");
+    execute(user + "/storage.db", "create table ManualRecord(ID int);");
+    ASSERT_EQ(DataRestore::restore(backup, user, root).outcome, DataRestore::Outcome::Restored);
+    EXPECT_EQ(rows(user + "/storage.db", "select Wnd from Plan"), "2");
+
+    // A backup's index without plans brings nothing back into it.
+    execute(user + "/storage.db", "insert into Plan values (3,1,127,0,86399,1,1,1,1,1,1,1,1);");
+    const QByteArray before = readFile(user + "/storage.db");
+    execute(backup + "/storage.db", "drop table Plan;");
+    ASSERT_EQ(DataRestore::restore(backup, user, root).outcome, DataRestore::Outcome::Restored);
+    EXPECT_EQ(readFile(user + "/storage.db"), before);
+}
+
 TEST_F(RestoreTest, RefusedInputsChangeNothing)
 {
     using R = DataRestore::Reason;
@@ -402,6 +526,9 @@ TEST_F(RestoreTest, RefusedInputsChangeNothing)
 TEST_F(RestoreTest, AFailedWriteChangesNothing)
 {
     writeFile(user + "/devices.db.bak", "an older copy");
+    // The index, whose plans come back into the current file.
+    execute(backup + "/storage.db", QString::fromLatin1(kIndexSchema) + plan(2, 1, 60));
+    execute(user + "/storage.db", QString::fromLatin1(kIndexSchema) + recording("/disk/Records/1/new.avi", 1000));
     const auto before = snapshot(root);
     // No place for the copies.
     writeFile(user + "/.restoring", "in the way");
@@ -431,11 +558,28 @@ TEST_F(RestoreTest, AFailedWriteChangesNothing)
         ASSERT_EQ(snapshot(root), before);
     }
     // devices.db (its older ".bak", itself, its copy), config.ini (itself,
-    // its copy), the picture (its copy) and the client settings (the data
-    // root's file, its copy): every one of them was tried.
-    EXPECT_EQ(failAt, 9);
+    // its copy), storage.db (itself, its copy), the picture (its copy) and
+    // the client settings (the data root's file, its copy): every one of
+    // them was tried.
+    EXPECT_EQ(failAt, 11);
     EXPECT_NE(readFile(root + "/config.ini").indexOf("MotionDetect=true"), -1);
     EXPECT_EQ(rows(user + "/devices.db", "select count(*) from Devices"), "2");
+    EXPECT_EQ(rows(user + "/storage.db", "select Wnd from Plan"), "2");
+    EXPECT_EQ(rows(user + "/storage.db", "select FilePath from ManualRecord"), "/disk/Records/1/new.avi");
+}
+
+// Plans that cannot go into the index (the backup's lack a column the
+// index needs) fail the recovery before anything is moved.
+TEST_F(RestoreTest, PlansThatDoNotFitTheIndexChangeNothing)
+{
+    execute(backup + "/storage.db", "create table Plan (Wnd integer primary key, Enable integer);"
+                                    "insert into Plan values (2, 1);");
+    execute(user + "/storage.db", QString::fromLatin1(kIndexSchema) + plan(4, 1, 0));
+    const auto before = snapshot(root);
+    const DataRestore::Result r = DataRestore::restore(backup, user, root);
+    EXPECT_EQ(r.outcome, DataRestore::Outcome::Failed);
+    EXPECT_EQ(r.file, QStringLiteral("storage.db"));
+    EXPECT_EQ(snapshot(root), before);
 }
 
 TEST_F(RestoreTest, TheOutcomeWaitsForTheNextClientOnce)

@@ -91,11 +91,15 @@ std::vector<std::pair<int, std::string>> takeDisplayNames(const std::vector<uint
 // delete user 56, delete group 57).
 constexpr uint32_t kCmdAccounts = 50;
 // Applies an account command's record to the account block as the device
-// does; false when it changes nothing (unknown name, name taken, wrong old
-// password, the login's own account deleted). *login and *password follow a
-// change of the device's login account.
-bool applyAccountWrite(uint32_t command, const std::vector<uint8_t>& record, std::vector<uint8_t>& accounts,
-                       std::string* login, std::string* password);
+// does and answers as the device does: ResOk when it changed, else the
+// refusal, with the block unchanged (ResUserExists / ResGroupExists for a
+// name taken, ResNoUser / ResNoGroup for an unknown name, ResBadPassword for
+// a wrong old password, ResGroupInUse for a group that still has users,
+// ResUserReserved for the login's own account, ResBadParameter for a short
+// record or a full list). *login and *password follow a change of the
+// device's login account.
+int32_t applyAccountWrite(uint32_t command, const std::vector<uint8_t>& record, std::vector<uint8_t>& accounts,
+                          std::string* login, std::string* password);
 // Command of the disk block: a write carries an operation record at its end
 // (set a partition's kind, recover, partition a disk, format) that the device
 // carries out on its disks; the disks themselves are the device's, whatever

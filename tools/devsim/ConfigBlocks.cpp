@@ -528,69 +528,87 @@ std::vector<std::pair<int, std::string>> takeDisplayNames(const std::vector<uint
     return renamed;
 }
 
-bool applyAccountWrite(uint32_t command, const std::vector<uint8_t>& rec, std::vector<uint8_t>& accounts,
-                       std::string* login, std::string* password)
+int32_t applyAccountWrite(uint32_t command, const std::vector<uint8_t>& rec, std::vector<uint8_t>& accounts,
+                          std::string* login, std::string* password)
 {
-    constexpr size_t kUserName = 6468, kUserPassword = 6500, kGroupName = 36;
+    using namespace simproto;
+    constexpr size_t kUserName = 6468, kUserGroup = 6404, kUserPassword = 6500, kGroupName = 36;
     constexpr int kMaxUsers = 60, kMaxGroups = 50;
-    if (accounts.size() < kUsersAt + kUserSize * kMaxUsers) return false;
+    if (accounts.size() < kUsersAt + kUserSize * kMaxUsers) return ResBadParameter;
     const int users = std::clamp(get32(accounts, kUserCountAt), 0, kMaxUsers);
     const int groups = std::clamp(get32(accounts, 6404), 0, kMaxGroups);
+    const auto userNamed = [&](const std::string& name) {
+        return findNamed(accounts, kUsersAt, kUserSize, kUserName, users, name);
+    };
+    const auto groupNamed = [&](const std::string& name) {
+        return findNamed(accounts, kGroupsAt, kGroupSize, kGroupName, groups, name);
+    };
     switch (command) {
     case 51: {  // add a user
-        if (rec.size() < kUserSize || users >= kMaxUsers) return false;
-        if (findNamed(accounts, kUsersAt, kUserSize, kUserName, users, nameIn(rec, kUserName)) >= 0) return false;
+        if (rec.size() < kUserSize || users >= kMaxUsers) return ResBadParameter;
+        if (userNamed(nameIn(rec, kUserName)) >= 0) return ResUserExists;
         putRecord(accounts, kUsersAt + kUserSize * size_t(users), rec, 0, kUserSize);
         put32(accounts, kUserCountAt, users + 1);
-        return true;
+        return ResOk;
     }
     case 52: {  // add a group
-        if (rec.size() < kGroupSize || groups >= kMaxGroups) return false;
-        if (findNamed(accounts, kGroupsAt, kGroupSize, kGroupName, groups, nameIn(rec, kGroupName)) >= 0) return false;
+        if (rec.size() < kGroupSize || groups >= kMaxGroups) return ResBadParameter;
+        if (groupNamed(nameIn(rec, kGroupName)) >= 0) return ResGroupExists;
         putRecord(accounts, kGroupsAt + kGroupSize * size_t(groups), rec, 0, kGroupSize);
         put32(accounts, 6404, groups + 1);
-        return true;
+        return ResOk;
     }
     case 53: {  // modify a user: the old name, then the user
-        const int i = findNamed(accounts, kUsersAt, kUserSize, kUserName, users, nameIn(rec, 0));
-        if (i < 0 || rec.size() < kName + kUserSize) return false;
+        if (rec.size() < kName + kUserSize) return ResBadParameter;
+        const int i = userNamed(nameIn(rec, 0));
+        if (i < 0) return ResNoUser;
+        // A new name may not be another user's.
+        const int other = userNamed(nameIn(rec, kName + kUserName));
+        if (other >= 0 && other != i) return ResUserExists;
         const size_t at = kUsersAt + kUserSize * size_t(i);
         const std::string keptPassword = nameIn(accounts, at + kUserPassword);
         putRecord(accounts, at, rec, kName, kUserSize);
         if (nameIn(accounts, at + kUserPassword).empty()) putString(accounts, at + kUserPassword, kName, keptPassword);
         if (nameIn(rec, 0) == *login) *login = nameIn(accounts, at + kUserName);
-        return true;
+        return ResOk;
     }
     case 54: {  // modify a group: the old name, then the group
-        const int i = findNamed(accounts, kGroupsAt, kGroupSize, kGroupName, groups, nameIn(rec, 0));
-        if (i < 0 || rec.size() < kName + kGroupSize) return false;
+        if (rec.size() < kName + kGroupSize) return ResBadParameter;
+        const int i = groupNamed(nameIn(rec, 0));
+        if (i < 0) return ResNoGroup;
+        const int other = groupNamed(nameIn(rec, kName + kGroupName));
+        if (other >= 0 && other != i) return ResGroupExists;
         putRecord(accounts, kGroupsAt + kGroupSize * size_t(i), rec, kName, kGroupSize);
-        return true;
+        return ResOk;
     }
     case 55: {  // password: name, old, new
-        const int i = findNamed(accounts, kUsersAt, kUserSize, kUserName, users, nameIn(rec, 0));
-        if (i < 0) return false;
+        const int i = userNamed(nameIn(rec, 0));
+        if (i < 0) return ResNoUser;
         const size_t at = kUsersAt + kUserSize * size_t(i);
-        if (nameIn(accounts, at + kUserPassword) != nameIn(rec, kName)) return false;
+        if (nameIn(accounts, at + kUserPassword) != nameIn(rec, kName)) return ResBadPassword;
         putString(accounts, at + kUserPassword, kName, nameIn(rec, 2 * kName));
         if (nameIn(rec, 0) == *login) *password = nameIn(rec, 2 * kName);
-        return true;
+        return ResOk;
     }
     case 56: {  // delete a user by name; the login's own account stays
         const std::string name = nameIn(rec, 0);
-        const int i = findNamed(accounts, kUsersAt, kUserSize, kUserName, users, name);
-        if (i < 0 || name == *login) return false;
+        const int i = userNamed(name);
+        if (i < 0) return ResNoUser;
+        if (name == *login) return ResUserReserved;
         removeRecord(accounts, kUsersAt, kUserSize, kUserCountAt, users, i);
-        return true;
+        return ResOk;
     }
-    case 57: {  // delete a group by name
-        const int i = findNamed(accounts, kGroupsAt, kGroupSize, kGroupName, groups, nameIn(rec, 0));
-        if (i < 0) return false;
+    case 57: {  // delete a group by name, only when no user belongs to it
+        const std::string name = nameIn(rec, 0);
+        const int i = groupNamed(name);
+        if (i < 0) return ResNoGroup;
+        for (int u = 0; u < users; ++u)
+            if (nameIn(accounts, kUsersAt + kUserSize * size_t(u) + kUserGroup) == name) return ResGroupInUse;
         removeRecord(accounts, kGroupsAt, kGroupSize, 6404, groups, i);
-        return true;
+        return ResOk;
     }
     default:
-        return false;
+        return ResBadParameter;
     }
 }
 

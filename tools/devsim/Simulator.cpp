@@ -751,6 +751,15 @@ void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared
                 }
             }
             std::lock_guard<std::mutex> lk(dev->mu);
+            // The device refuses an account command it cannot carry out and
+            // keeps its accounts as they were.
+            if (!accounts.empty()) {
+                result = applyAccountWrite(cmd, block, accounts, &dev->conf.user, &dev->conf.password);
+                if (result != ResOk) {
+                    dev->received[{cmd, ch}] = block;
+                    break;
+                }
+            }
             if (ch == -1) {
                 // Written for all channels: no older block of one channel stays.
                 for (auto it = dev->blobs.lower_bound({cmd, INT32_MIN}); it != dev->blobs.end() && it->first.first == cmd;)
@@ -759,9 +768,7 @@ void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared
             dev->received[{cmd, ch}] = block;
             if (cmd == kCmdGeneral) takeClockLocked(*dev, block);
             if (cmd == kCmdDisplay) renameChannelsLocked(*dev, block);
-            if (!accounts.empty() &&
-                applyAccountWrite(cmd, block, accounts, &dev->conf.user, &dev->conf.password))
-                dev->blobs[{kCmdAccounts, -1}] = std::move(accounts);
+            if (!accounts.empty()) dev->blobs[{kCmdAccounts, -1}] = std::move(accounts);
             dev->blobs[{cmd, ch}] = disks.empty() ? std::move(block) : std::move(disks);
             ++dev->stats.configWrites;
             if (dev->conf.rebootCommands.count(int(cmd))) result = ResRebootNeeded;

@@ -25,7 +25,7 @@ CAlarmOutputConfig::CAlarmOutputConfig(QWidget* parent)
     grid->addWidget(new QLabel(tr("Alarm Mode"), this), 0, 0);
     m_allLabel = new QLabel(tr("All"), this);
     grid->addWidget(m_allLabel, 0, 1);
-    const char* titles[] = {QT_TR_NOOP("Auto"), QT_TR_NOOP("Manual"), QT_TR_NOOP("Closed")};
+    const char* titles[] = {QT_TR_NOOP("Auto"), QT_TR_NOOP("Manual"), QT_TR_NOOP("Off")};
     for (int row = 0; row < 3; ++row) {
         grid->addWidget(new QLabel(tr(titles[row]), this), row + 1, 0);
         m_all[row] = new QRadioButton(this);

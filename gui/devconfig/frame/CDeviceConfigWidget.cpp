@@ -338,6 +338,12 @@ void CDeviceConfigWidget::onReturnMainPanel()
 
 void CDeviceConfigWidget::onGetDeviceConfig(int type, QByteArray block)
 {
+    // A page that asks after its device dropped hears at once that the
+    // device is offline, rather than waiting for an answer that cannot come.
+    if (m_device < 1 && m_lostDevice > 0 && !block.isEmpty()) {
+        emit notifyUpdateConfigResult(type, TAMBER_ERR_OFFLINE);
+        return;
+    }
     if (m_device < 1 || block.isEmpty())
         return;
     int extra = -1;
@@ -443,6 +449,8 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int type
 
 void CDeviceConfigWidget::onBindDeviceChannel(long device, int channel)
 {
+    if (device > 0)
+        m_lostDevice = 0;
     if (device != m_device || channel != m_channel) {
         m_device = device;
         m_channel = channel;
@@ -462,10 +470,13 @@ void CDeviceConfigWidget::onUpdateDeviceDisconnectStatus(long device, int status
         return;
     Tamber_DeviceInfo record;
     std::memset(&record, 0, sizeof record);
-    if (CGlobalLogic::instance()->getDeviceInfo(device, &record) > 0 && status == 1)
+    if (CGlobalLogic::instance()->getDeviceInfo(device, &record) > 0 && status == 1) {
         emit bindDeviceChannel(device, m_channel);
-    else
+    } else {
+        // The shown page asks again and is told the device is offline.
+        m_lostDevice = device;
         emit bindDeviceChannel(0, 0);
+    }
 }
 
 void CDeviceConfigWidget::onUpdateCurrentConfigPage()

@@ -97,4 +97,7 @@ private:
     QHash<int, QWidget*> m_pages;
     long m_device = 0;
     int m_channel = 0;
+    // The target that went offline and left the window without a device
+    // (0 once another target is bound).
+    long m_lostDevice = 0;
 };

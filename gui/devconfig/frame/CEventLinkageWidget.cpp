@@ -17,6 +17,11 @@
 
 namespace {
 
+// The delays the device takes, in seconds.
+constexpr int kMinDelay = 10;
+constexpr int kMaxAlarmOutDelay = 3000;
+constexpr int kMaxRecordDelay = 300;
+
 QLabel* makeLabel(QWidget* parent, const QString& text, const char* name)
 {
     auto* label = new QLabel(text, parent);
@@ -108,12 +113,13 @@ CEventLinkageWidget::CEventLinkageWidget(const Options& options, QWidget* parent
 
     channelRow(QT_TR_NOOP("Alarm Output"), "labelAlarmOut", "comboBoxAlarmOutChannel", "checkBoxEnableAlarmOut",
                m_alarmOutList, m_alarmOutEnable, m_alarmOutRow);
-    delayColumns("labelDelayAlarmOut", "lineEditAlarmOutDelay", "labelSecondAlarmOut", 3000, m_alarmOutDelay,
-                 m_alarmOutRow);
+    delayColumns("labelDelayAlarmOut", "lineEditAlarmOutDelay", "labelSecondAlarmOut", kMaxAlarmOutDelay,
+                 m_alarmOutDelay, m_alarmOutRow);
     ++row;
     channelRow(QT_TR_NOOP("Record"), "labelRecord", "comboBoxRecordChannel", "checkBoxEnableRecord", m_recordList,
                m_recordEnable, m_recordRow);
-    delayColumns("labelDelayRecord", "lineEditRecordDelay", "labelSecondRecord", 300, m_recordDelay, m_recordRow);
+    delayColumns("labelDelayRecord", "lineEditRecordDelay", "labelSecondRecord", kMaxRecordDelay, m_recordDelay,
+                 m_recordRow);
     ++row;
     channelRow(QT_TR_NOOP("Snapshot"), "labelSnapshot", "comboBoxSnapshotChannel", "checkBoxEnableSnapshot",
                m_snapshotList, m_snapshotEnable, m_snapshotRow);
@@ -355,17 +361,13 @@ QString CEventLinkageWidget::delayProblem() const
 {
     if (m_alarmOutShown) {
         const int delay = m_alarmOutDelay->text().toInt();
-        if (delay < 10)
-            return tr("The alarm output delay must be more than 10.");
-        if (delay > 3000)
-            return tr("The alarm output delay must be less than 3000.");
+        if (delay < kMinDelay || delay > kMaxAlarmOutDelay)
+            return tr("The alarm output delay must be from %1 to %2 seconds.").arg(kMinDelay).arg(kMaxAlarmOutDelay);
     }
     if (m_recordShown) {
         const int delay = m_recordDelay->text().toInt();
-        if (delay < 10)
-            return tr("The record delay must be more than 10.");
-        if (delay > 300)
-            return tr("The record delay must be less than 300.");
+        if (delay < kMinDelay || delay > kMaxRecordDelay)
+            return tr("The record delay must be from %1 to %2 seconds.").arg(kMinDelay).arg(kMaxRecordDelay);
     }
     return QString();
 }

@@ -157,6 +157,14 @@ bool addressOfText(const QString& text, quint32* hostOrder)
     return true;
 }
 
+bool isSubnetMask(quint32 hostOrder)
+{
+    // The zeros below the ones: adding one to the inverted mask leaves a
+    // single bit (or none) only when they are all at the bottom.
+    const quint32 hosts = ~hostOrder;
+    return (hosts & (hosts + 1)) == 0;
+}
+
 QLineEdit* addEditRow(QGridLayout* grid, int row, const char* labelName, const QString& label,
                       const char* editName)
 {

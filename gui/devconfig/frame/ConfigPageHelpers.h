@@ -77,6 +77,9 @@ void makeAddressField(QLineEdit* edit, bool lastUpTo254 = false);
 bool addressOfField(const QLineEdit* edit, quint32* hostOrder);
 // The same for a dotted text (blanks around the numbers ignored).
 bool addressOfText(const QString& text, quint32* hostOrder);
+// True for a subnet mask (host order): ones from the top, then only zeros,
+// as in 255.255.255.0; 255.0.255.0 is none.
+bool isSubnetMask(quint32 hostOrder);
 
 // A form row of a plain page: a label (object name labelName) in column 0
 // and a new line edit (object name editName, no context menu) in column 1.

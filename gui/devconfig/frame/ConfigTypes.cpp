@@ -93,7 +93,7 @@ const ConfigTypeInfo kTypes[] = {
     {62, 220, N, Y, SizeExact, nullptr, nullptr},
     {63, 3256, Y, Y, SizeExact, QT_TRANSLATE_NOOP("CConfigPageBase", "UART"),
      QT_TRANSLATE_NOOP("CConfigPageBase", "UART")},
-    {64, 3084, Y, Y, SizeExact, QT_TRANSLATE_NOOP("CConfigPageBase", "Config"),
+    {64, 3084, Y, Y, SizeExact, QT_TRANSLATE_NOOP("CConfigPageBase", "Auto Maintenance"),
      QT_TRANSLATE_NOOP("CConfigPageBase", "Auto Maintenance")},
     {65, 65604, Y, Y, SizeExact, nullptr, nullptr},
     {66, 13696, Y, N, SizeExact, nullptr, nullptr},

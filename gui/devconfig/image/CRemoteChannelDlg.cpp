@@ -119,8 +119,8 @@ CRemoteChannelDlg::CRemoteChannelDlg(QWidget* parent)
     m_netConfig = new QToolButton(this);
     m_netConfig->setObjectName(QStringLiteral("toolButtonNetCommonConfig"));
     m_netConfig->setText(tr("Network Settings"));
+    // As wide as its text needs in every language and skin.
     m_netConfig->setMinimumSize(75, 25);
-    m_netConfig->setMaximumWidth(100);
     form->addWidget(m_netConfig, 3, 2, 1, 2);
     m_portLabel = label("labelPortNum", tr("Port"));
     form->addWidget(m_portLabel, 4, 0);
@@ -617,6 +617,7 @@ void CRemoteChannelDlg::onbtnSetNetConfig()
     if (m_netDlg->exec() != QDialog::Accepted)
         return;
     m_request = m_netDlg->request();
+    m_pendingChanges = m_netDlg->changes();
     m_savePending = true;
     const int sent =
         CGlobalLogic::instance()->setDeviceConfig(m_device, m_channel, kAddressType, m_request.constData(), kIPSetSize);
@@ -630,17 +631,36 @@ void CRemoteChannelDlg::onUpdateModifyDeviceIP(long lDeviceID, int nChannel, int
         return;
     m_savePending = false;
     if (nResult > 0) {
-        FancyMessageBox::showMessage(tr("Device IP address changed."));
+        // The tip names only what the change asked for.
+        switch (m_pendingChanges) {
+        case CRemoteNetSetDlg::AddressChanged:
+            FancyMessageBox::showMessage(tr("Device IP address changed."));
+            break;
+        case CRemoteNetSetDlg::MaskChanged:
+            FancyMessageBox::showMessage(tr("Device subnet mask changed."));
+            break;
+        case CRemoteNetSetDlg::GatewayChanged:
+            FancyMessageBox::showMessage(tr("Device default gateway changed."));
+            break;
+        default:
+            FancyMessageBox::showMessage(tr("Device network settings changed."));
+            break;
+        }
         m_newAddress = dottedQuad(m_request, kIPSetNet + kNetAddress);
         m_netDlg->setCurrentAddress(m_newAddress);
         if (m_currentRow >= 0 && m_currentRow < m_model->rowCount())
             m_model->item(m_currentRow, 3)->setData(m_newAddress, Qt::EditRole);
         m_address->setText(m_newAddress);
-        const QByteArray bytes = m_request.mid(kIPSetNet + kNetAddress, 4);
-        if (m_tableKind == SearchLocal && m_currentRow >= 0 && m_currentRow < m_localDevices.size())
-            m_localDevices[m_currentRow].replace(kNetAddress, 4, bytes);
-        else if (m_tableKind == SearchByProtocol && m_currentRow >= 0 && m_currentRow < netDevCount(m_protocolList))
-            m_protocolList.replace(kEntriesAt + kEntrySize * m_currentRow + kNetAddress, 4, bytes);
+        // The found device now has the new address, mask and gateway: the
+        // next change starts from them.
+        for (const int field : {kNetAddress, kNetMask, kNetGateway}) {
+            const QByteArray bytes = m_request.mid(kIPSetNet + field, 4);
+            if (m_tableKind == SearchLocal && m_currentRow >= 0 && m_currentRow < m_localDevices.size())
+                m_localDevices[m_currentRow].replace(field, 4, bytes);
+            else if (m_tableKind == SearchByProtocol && m_currentRow >= 0
+                     && m_currentRow < netDevCount(m_protocolList))
+                m_protocolList.replace(kEntriesAt + kEntrySize * m_currentRow + field, 4, bytes);
+        }
     } else {
         FancyMessageBox::showMessage(tr("Could not change the device's IP address."));
     }

@@ -105,6 +105,8 @@ private:
     int m_previousRow = -1;
     bool m_infoPending = false;
     bool m_savePending = false;
+    // What the pending address change changes (CRemoteNetSetDlg::Change flags).
+    int m_pendingChanges = 0;
     PendingSearch m_search;
     QString m_newAddress;
 

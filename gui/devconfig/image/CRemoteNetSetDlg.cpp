@@ -3,6 +3,7 @@
 #include "CChannelNameSet.h"
 #include "RemoteDeviceRecords.h"
 #include "devconfig/frame/CBlockView.h"
+#include "devconfig/frame/ConfigPageHelpers.h"
 #include "shell/FancyMessageBox.h"
 
 #include <QGridLayout>
@@ -146,6 +147,9 @@ void CRemoteNetSetDlg::fillEdits()
         m_mask->setText(dotted(hostOrder(m_recordMask)));
         m_gateway->setText(dotted(hostOrder(m_recordGateway)));
     }
+    m_shown[0] = m_address->text();
+    m_shown[1] = m_mask->text();
+    m_shown[2] = m_gateway->text();
 }
 
 void CRemoteNetSetDlg::onBtnAuto()
@@ -165,7 +169,7 @@ void CRemoteNetSetDlg::onbtnOK()
         FancyMessageBox::showMessage(tr("IP address error"));
         return;
     }
-    if (!parseDottedQuad(m_mask->text(), &mask)) {
+    if (!parseDottedQuad(m_mask->text(), &mask) || !isSubnetMask(mask)) {
         FancyMessageBox::showMessage(tr("Invalid subnet mask"));
         return;
     }
@@ -173,6 +177,24 @@ void CRemoteNetSetDlg::onbtnOK()
         FancyMessageBox::showMessage(tr("Gateway address error"));
         return;
     }
+    // A value differs from the one shown unless both are the same address.
+    const auto differs = [](const QString& shown, quint32 value) {
+        quint32 before = 0;
+        return !parseDottedQuad(shown, &before) || before != value;
+    };
+    int changes = 0;
+    if (differs(m_shown[0], address))
+        changes |= AddressChanged;
+    if (differs(m_shown[1], mask))
+        changes |= MaskChanged;
+    if (differs(m_shown[2], gateway))
+        changes |= GatewayChanged;
+    if (!changes) {
+        FancyMessageBox::showMessage(tr("The network settings are unchanged."));
+        reject();
+        return;
+    }
+    m_changes = changes;
     CBlockView net(&m_net);
     net.setIp4(kNetAddress, address);
     net.setIp4(kNetMask, mask);

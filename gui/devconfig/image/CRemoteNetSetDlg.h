@@ -5,9 +5,12 @@
 // takes the address change request (SDK_IPSetCfg, 220 bytes) and saves it
 // as configuration type 62. The dialog itself talks to no device.
 //
-// Every edit must hold four numbers 0-255; otherwise OK names the field in
-// a tip and builds nothing. "Auto" proposes a free address inside the
-// recorder's subnet. User name and password go into the request cut to 31
+// Every edit must hold four numbers 0-255 and the mask must be a subnet
+// mask (ones, then zeros); otherwise OK names the field in a tip and builds
+// nothing. OK also tells which of the three values differ from those the
+// dialog showed when it opened; when none does, nothing is to be sent and
+// the dialog closes as cancelled with a tip. "Auto" proposes a free address
+// inside the recorder's subnet. User name and password go into the request cut to 31
 // bytes. GUI thread only.
 
 #include "shell/CFramelessDialog.h"
@@ -42,6 +45,9 @@ public:
 
     // The request built by the last OK (220 bytes; zeros before the first).
     QByteArray request() const { return m_request; }
+    // What the last accepted OK changed: a combination of these flags.
+    enum Change { AddressChanged = 1, MaskChanged = 2, GatewayChanged = 4 };
+    int changes() const { return m_changes; }
 
     QLineEdit* addressEdit() const { return m_address; }
     QLineEdit* maskEdit() const { return m_mask; }
@@ -71,4 +77,7 @@ private:
     QByteArray m_recorderMask;
     QByteArray m_recorderGateway;
     QByteArray m_request;
+    // The texts the edits showed when the dialog opened.
+    QString m_shown[3];
+    int m_changes = 0;
 };

@@ -291,7 +291,8 @@ void CDiskConfig::onClickedBtnFormatDisk()
 
 void CDiskConfig::onClickedBtnRecoverDisk()
 {
-    runOperation(tr("Continue?"), Recover, 0);
+    runOperation(tr("This clears the error state of the storage device, which is then used again. Continue?"),
+                 Recover, 0);
 }
 
 void CDiskConfig::onClickedBtnPartitionDisk()
@@ -325,8 +326,16 @@ void CDiskConfig::onClickedBtnPartitionDisk()
     dialog.m_nDiskSize = dialog.m_nRecordSize + dialog.m_nSnapSize;
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (CMessageBox::question(QApplication::activeWindow(), tr("Confirm"), tr("Continue?"), tr("Yes"),
-                              tr("No"), QString(), 0, -1) != 0)
+    const QString question =
+        dialog.m_nSnapSize > 0
+            ? tr("The disk is split into a record partition of %1 MB and a snapshot partition of %2 MB. "
+                 "Everything stored on it is erased. Continue?")
+                  .arg(dialog.m_nRecordSize)
+                  .arg(dialog.m_nSnapSize)
+            : tr("The disk becomes one record partition of %1 MB. Everything stored on it is erased. Continue?")
+                  .arg(dialog.m_nRecordSize);
+    if (CMessageBox::question(QApplication::activeWindow(), tr("Confirm"), question, tr("Yes"), tr("No"), QString(),
+                              0, -1) != 0)
         return;
     sendOperation(Partition, 0, 0, dialog.m_nRecordSize, dialog.m_nSnapSize);
 }

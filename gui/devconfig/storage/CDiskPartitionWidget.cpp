@@ -26,14 +26,14 @@ CDiskPartitionWidget::CDiskPartitionWidget(QWidget* parent)
     m_picture->setObjectName(QStringLiteral("lineEditPicturePartition"));
     auto* recordLabel = new QLabel(tr("Record Partition"), this);
     recordLabel->setObjectName(QStringLiteral("labelRecordPartition"));
-    auto* pictureLabel = new QLabel(tr("Picture Partition"), this);
+    auto* pictureLabel = new QLabel(tr("Snapshot Partition"), this);
     pictureLabel->setObjectName(QStringLiteral("labelPicturePartition"));
     fields->addWidget(recordLabel, 0, 0);
     fields->addWidget(m_record, 0, 1);
-    fields->addWidget(new QLabel(tr("M"), this), 0, 2);
+    fields->addWidget(new QLabel(tr("MB"), this), 0, 2);
     fields->addWidget(pictureLabel, 1, 0);
     fields->addWidget(m_picture, 1, 1);
-    fields->addWidget(new QLabel(tr("M"), this), 1, 2);
+    fields->addWidget(new QLabel(tr("MB"), this), 1, 2);
     outer->addLayout(fields, 0, 0);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(6);
@@ -117,12 +117,14 @@ void CDiskPartitionWidget::onRecPartitionChanged(const QString& text)
 
 void CDiskPartitionWidget::onBtnOK()
 {
-    if (m_nRecordSize < 1024) {
-        FancyMessageBox::showMessage(tr("The record partition cannot be smaller than 1 GB."));
+    if (m_nRecordSize < kMinPartitionMB) {
+        FancyMessageBox::showMessage(tr("The record partition must be at least %1 MB.").arg(kMinPartitionMB));
         return;
     }
-    if (m_nSnapSize < 1024) {
-        FancyMessageBox::showMessage(tr("The snapshot partition cannot be smaller than 1 GB."));
+    // No snapshot partition at all is a split of its own.
+    if (m_nSnapSize != 0 && m_nSnapSize < kMinPartitionMB) {
+        FancyMessageBox::showMessage(
+            tr("The snapshot partition must be 0 MB (none) or at least %1 MB.").arg(kMinPartitionMB));
         return;
     }
     accept();

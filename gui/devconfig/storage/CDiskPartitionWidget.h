@@ -2,8 +2,9 @@
 // Splits one device disk into a record and a snapshot partition. The
 // opener sets the three sizes (MB) before exec() and reads the first two
 // after an accepted dialog; editing one size makes the other follow, so
-// that they always add up to the disk size. Both must be at least 1024 MB.
-// GUI thread only.
+// that they always add up to the disk size. The record partition must be at
+// least 1024 MB; the snapshot partition too, unless the disk is to have none
+// (0 MB), as a disk that has no snapshot partition opens. GUI thread only.
 
 #include "shell/CFramelessDialog.h"
 
@@ -14,6 +15,9 @@ class CDiskPartitionWidget : public CFramelessDialog {
 
 public:
     explicit CDiskPartitionWidget(QWidget* parent = nullptr);
+
+    // The smallest partition the device makes, in MB.
+    static constexpr int kMinPartitionMB = 1024;
 
     int m_nRecordSize = 0;
     int m_nSnapSize = 0;

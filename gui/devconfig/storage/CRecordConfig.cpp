@@ -15,6 +15,10 @@
 
 namespace {
 
+// The record length the device takes, in minutes.
+constexpr int kMinRecordLength = 1;
+constexpr int kMaxRecordLength = 120;
+
 QLineEdit* numberEdit(const char* name, int top, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
@@ -50,7 +54,7 @@ CRecordConfig::CRecordConfig(QWidget* parent)
 
     auto* numbers = new QGridLayout;
     numbers->setHorizontalSpacing(10);
-    m_length = numberEdit("lineEditRecordLen", 120, this);
+    m_length = numberEdit("lineEditRecordLen", kMaxRecordLength, this);
     m_preRecord = numberEdit("lineEditPreRecord", 30, this);
     auto label = [this](const char* text, const char* name) {
         auto* l = new QLabel(tr(text), this);
@@ -117,8 +121,12 @@ bool CRecordConfig::checkInput()
         FancyMessageBox::showMessage(tr("Enter the record length"));
         return false;
     }
-    if (length.toInt() == 0) {
-        FancyMessageBox::showMessage(tr("The record length cannot be zero"));
+    // The field takes up to three digits while it is typed: a number above
+    // the top comes this far.
+    const int minutes = length.toInt();
+    if (minutes < kMinRecordLength || minutes > kMaxRecordLength) {
+        FancyMessageBox::showMessage(
+            tr("The record length must be from %1 to %2 minutes.").arg(kMinRecordLength).arg(kMaxRecordLength));
         return false;
     }
     if (!m_schedule->timesValid()) {

@@ -3,6 +3,7 @@
 #include "AccountDialogForm.h"
 #include "CUserAccountBlock.h"
 #include "UserAccountTexts.h"
+#include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
 
 #include <QComboBox>
@@ -85,10 +86,16 @@ void CUserManagerDeleteGroup::onGroupNameChanged(int index)
 void CUserManagerDeleteGroup::onbtnOK()
 {
     const int d = m_groups->currentIndex();
-    const QByteArray record = CUserAccountBlock(accounts()).groupRecord(d);
+    const CUserAccountBlock block(accounts());
+    const QByteArray record = block.groupRecord(d);
     // No group: nothing to send.
-    if (d < 0 || record.size() != kGroupSize)
+    if (d < 0 || record.size() != kGroupSize || isPending())
         return;
+    // Closing the question without a button keeps the group.
+    if (CMessageBox::question(this, tr("Confirm"), tr("Delete the group \"%1\"?").arg(block.groupName(d)), tr("Yes"),
+                              tr("No"), QString(), 0, -1) != 0)
+        return;
+    // Whether a group that still has users may go is the device's answer.
     if (send(record))
         m_sentIndex = d;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The delete-group dialog (command 57): picks a group and sends its record
-// as the block holds it. After a success the group leaves the dialog's copy
+// The delete-group dialog (command 57): picks a group and, once the person
+// confirmed the question, sends its record as the block holds it. After a success the group leaves the dialog's copy
 // (the later groups move down, the count drops) and its list, so item k of
 // the list stays group k of the copy. GUI thread only.
 

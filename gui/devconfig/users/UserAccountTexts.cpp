@@ -4,6 +4,8 @@
 
 #include "app/KeyTexts.h"
 
+#include <TamberClient.h>
+
 #include <QCoreApplication>
 
 QString RightNameLists::textFor(const QString& name) const
@@ -112,15 +114,15 @@ const char* commonCodeText(int result)
     switch (result) {
     case -1:
         return QT_TRANSLATE_NOOP("UserAccount", "Unknown Error!");
-    case -1006:
+    case TAMBER_ERR_ACCOUNT_USER_EXISTS:
         return QT_TRANSLATE_NOOP("UserAccount", "The user already exists.");
-    case -1007:
+    case TAMBER_ERR_ACCOUNT_GROUP_EXISTS:
         return QT_TRANSLATE_NOOP("UserAccount", "The group already exists.");
-    case -1008:
+    case TAMBER_ERR_ACCOUNT_NO_USER:
         return QT_TRANSLATE_NOOP("UserAccount", "The user does not exist.");
-    case -1009:
+    case TAMBER_ERR_ACCOUNT_PASSWORD:
         return QT_TRANSLATE_NOOP("UserAccount", "Wrong password.");
-    case -1011:
+    case TAMBER_ERR_ACCOUNT_RESERVED:
         return QT_TRANSLATE_NOOP("UserAccount", "This user is reserved.");
     default:
         return nullptr;
@@ -144,9 +146,9 @@ QString resultText(int type, int result)
     if (type == DeleteUser)
         return translated(outcome->failure);
     if (type == DeleteGroup) {
-        if (result == -1013)
+        if (result == TAMBER_ERR_ACCOUNT_GROUP_IN_USE)
             return translated(QT_TRANSLATE_NOOP("UserAccount", "This group still has users."));
-        if (result == -1010)
+        if (result == TAMBER_ERR_ACCOUNT_NO_GROUP)
             return translated(QT_TRANSLATE_NOOP("UserAccount", "The group does not exist."));
         return translated(outcome->failure);
     }

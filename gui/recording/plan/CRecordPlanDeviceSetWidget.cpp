@@ -267,7 +267,7 @@ void CRecordPlanDeviceSetWidget::onBtnRemove()
             ++ticked;
     }
     if (ticked == 0) {
-        FancyMessageBox::showMessage(tr("Please select device."));
+        FancyMessageBox::showMessage(tr("Tick the rows to remove."));
         return;
     }
     for (int row = m_model->rowCount() - 1; row >= 0; --row) {

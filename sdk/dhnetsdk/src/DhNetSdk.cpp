@@ -146,9 +146,9 @@ void onAlarmPush(int32_t login, const Frame& f)
     if (!cb) return;
     DH_AlarmInfo a{};
     a.channel = push.channel;
-    // The device reports an input's state as it stands (1 active), any
-    // other alarm's as 0 when it begins.
-    a.state = (kind == DH_ALARM_INPUT ? push.status != 0 : push.status == 0) ? 1 : 0;
+    // The device reports every alarm, an input's too, as 0 when it begins
+    // and 1 when it ends; the library's state is 1 while it is active.
+    a.state = push.status == 0 ? 1 : 0;
     a.time = DH_Time{push.year, push.month, push.day, push.hour, push.minute, push.second};
     cb(login, kind, &a, user);
 }

@@ -125,9 +125,9 @@ void onAlarmPush(int32_t login, const Frame& f)
     Quenix_Event e{};
     e.topic = topic;
     e.source = push.channel;
-    // The device reports an input's state as it stands (1 active), any
-    // other alarm's as 0 when it begins.
-    e.state = (topic == QUENIX_EVENT_DIGITAL_INPUT ? push.status != 0 : push.status == 0) ? 1 : 0;
+    // The device reports every alarm, an input's too, as 0 when it begins
+    // and 1 when it ends; the library's state is 1 while it is active.
+    e.state = push.status == 0 ? 1 : 0;
     e.utcTime = int64_t(when);
     cb(login, &e, user);
 }

@@ -39,6 +39,14 @@ extern "C" {
 #define TARNIX_ERR_NETSET_PASSWORD -11404
 #define TARNIX_ERR_FIRMWARE_FORMAT -11805
 #define TARNIX_ERR_FIRMWARE_HARDWARE -11807
+// Refusals of the account commands (configuration commands 51 to 57); a
+// wrong old password is TARNIX_ERR_BAD_PASSWORD, an unknown user
+// TARNIX_ERR_NO_USER.
+#define TARNIX_ERR_USER_EXISTS -11500
+#define TARNIX_ERR_GROUP_EXISTS -11501
+#define TARNIX_ERR_NO_GROUP -11502
+#define TARNIX_ERR_GROUP_IN_USE -11503
+#define TARNIX_ERR_USER_RESERVED -11504
 
 // Connection types of Tarnix_Login.
 #define TARNIX_CONNECT_ADDRESS 0

@@ -79,6 +79,11 @@ int32_t mapResult(int32_t r)
     case ResNoRight: return TARNIX_ERR_NO_RIGHT;
     case ResFirmwareBadFormat: return TARNIX_ERR_FIRMWARE_FORMAT;
     case ResFirmwareBadHardware: return TARNIX_ERR_FIRMWARE_HARDWARE;
+    case ResUserExists: return TARNIX_ERR_USER_EXISTS;
+    case ResGroupExists: return TARNIX_ERR_GROUP_EXISTS;
+    case ResNoGroup: return TARNIX_ERR_NO_GROUP;
+    case ResGroupInUse: return TARNIX_ERR_GROUP_IN_USE;
+    case ResUserReserved: return TARNIX_ERR_USER_RESERVED;
     default: return TARNIX_ERR_BAD_PARAMETER;
     }
 }

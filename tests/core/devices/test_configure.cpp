@@ -389,6 +389,59 @@ TEST_F(ConfigureTest, AnEncodeBlockWrittenForAllChannelsReadsBackPerChannelAndSu
     EXPECT_EQ(sim.command("block Gate 56 -1"), "6775657374" + std::string(118, '0'));
 }
 
+// An account command the device refuses comes back as the device's reason
+// (the account results), not as a success or a plain failure; one it takes
+// answers 1.
+TEST_F(ConfigureTest, AccountCommandsAnswerTheDevicesRefusal)
+{
+    const int id = addOnline("Gate", "gate1");
+    const CopiedEvent accounts = read(id, -1, 50, 721972);
+    ASSERT_EQ(accounts.data.size(), 721972);
+    constexpr int kGroupsAt = 6408, kGroupSize = 6468, kUsersAt = 329812, kUserSize = 6536;
+    // The device's own login ("admin", in group "admin") and its groups.
+    auto record = [&](int at, int size, int nameAt, const char* name) {
+        std::vector<char> r(accounts.data.constData() + at, accounts.data.constData() + at + size);
+        std::fill(r.begin() + nameAt, r.begin() + nameAt + 32, '\0');
+        std::memcpy(r.data() + nameAt, name, std::strlen(name));
+        return r;
+    };
+    auto prefixed = [](const char* name, std::vector<char> rest) {
+        std::vector<char> r(32, '\0');
+        std::memcpy(r.data(), name, std::strlen(name));
+        r.insert(r.end(), rest.begin(), rest.end());
+        return r;
+    };
+    std::vector<char> wrongOld(96, '\0');
+    std::memcpy(wrongOld.data(), "admin", 5);
+    std::memcpy(wrongOld.data() + 32, "wrong", 5);
+    std::memcpy(wrongOld.data() + 64, "next", 4);
+    struct Case {
+        int type;
+        std::vector<char> record;
+        intptr_t result;
+    } cases[] = {
+        {51, record(kUsersAt, kUserSize, 6468, "admin"), TAMBER_ERR_ACCOUNT_USER_EXISTS},
+        {52, record(kGroupsAt, kGroupSize, 36, "user"), TAMBER_ERR_ACCOUNT_GROUP_EXISTS},
+        {53, prefixed("nobody", record(kUsersAt, kUserSize, 6468, "nobody")), TAMBER_ERR_ACCOUNT_NO_USER},
+        {54, prefixed("ghosts", record(kGroupsAt, kGroupSize, 36, "ghosts")), TAMBER_ERR_ACCOUNT_NO_GROUP},
+        {55, wrongOld, TAMBER_ERR_ACCOUNT_PASSWORD},
+        {56, record(kUsersAt, kUserSize, 6468, "admin"), TAMBER_ERR_ACCOUNT_RESERVED},
+        {57, record(kGroupsAt, kGroupSize, 36, "admin"), TAMBER_ERR_ACCOUNT_GROUP_IN_USE},
+        {57, record(kGroupsAt, kGroupSize, 36, "ghosts"), TAMBER_ERR_ACCOUNT_NO_GROUP},
+        {51, record(kUsersAt, kUserSize, 6468, "guard"), 1},
+    };
+    for (Case& c : cases)
+        EXPECT_EQ(write(id, -1, c.type, c.record), c.result) << c.type;
+    // The refusals changed nothing: the login keeps its password and its
+    // group; only the user taken was added.
+    const CopiedEvent after = read(id, -1, 50, 721972);
+    ASSERT_EQ(after.data.size(), 721972);
+    EXPECT_STREQ(after.data.constData() + kUsersAt + 6500, "gate1");
+    EXPECT_STREQ(after.data.constData() + kUsersAt + 6468, "admin");
+    EXPECT_STREQ(after.data.constData() + kUsersAt + kUserSize + 6468, "guard");
+    EXPECT_EQ(std::memcmp(after.data.constData() + 6404, accounts.data.constData() + 6404, 4 + 2 * kGroupSize), 0);
+}
+
 TEST_F(ConfigureTest, PresetsSetCalledAndRemovedReachTheDevice)
 {
     const int id = addOnline("Gate", "gate1");

@@ -48,3 +48,30 @@ TEST(SdkError, TranslationTables)
     for (const Case& c : cases)
         EXPECT_EQ(sdkErrorToResult(c.code, c.vendor), c.result) << c.code << " vendor " << c.vendor;
 }
+
+// The results of an account command: the device's refusals by their reason,
+// the rest as for any command of the maker's devices.
+TEST(SdkError, AccountCommandResults)
+{
+    const struct {
+        int32_t code;
+        int32_t result;
+    } cases[] = {
+        {1, 1},
+        {-11500, -1006}, // a user of that name exists
+        {-11501, -1007}, // a group of that name exists
+        {-11302, -1008}, // no such user
+        {-11301, -1009}, // wrong old password
+        {-11502, -1010}, // no such group
+        {-11504, -1011}, // the account cannot be deleted
+        {-11503, -1013}, // the group still has users
+        {-11307, -3},
+        {-10005, -4},
+        {-12345, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sdkAccountErrorToResult(c.code), c.result) << c.code;
+    // Outside an account command the same codes keep their usual meaning.
+    EXPECT_EQ(sdkErrorToResult(-11301, 0), -7);
+    EXPECT_EQ(sdkErrorToResult(-11302, 0), -8);
+}

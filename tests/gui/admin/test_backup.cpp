@@ -166,7 +166,7 @@ TEST_F(BackupPageTest, BrowseFillsEachFieldAndRefusesAQuote)
     const Case cases[] = {
         {page->backupPath, CFileChooser::Kind::ExistingFolder, "Choose Folder", ""},
         {page->recoveryPath, CFileChooser::Kind::ExistingFolder, "Choose Folder", ""},
-        {page->h264File, CFileChooser::Kind::OpenFile, "Look up File", "H264 Record File(*.h264)"},
+        {page->h264File, CFileChooser::Kind::OpenFile, "Look up File", "H.264 Recordings (*.h264)"},
         {page->aviPath, CFileChooser::Kind::ExistingFolder, "Choose Folder", ""},
     };
     QList<QLineEdit*> fields;
@@ -378,10 +378,10 @@ TEST_F(BackupPageTest, RecoveryStartsTheRestoreProgramWithBothFoldersAndEndsWith
     QTimer::singleShot(0, [&] { button(page.get(), QStringLiteral("Recovery"))->click(); });
     QTimer::singleShot(20000, [] { QCoreApplication::exit(-5); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
-    EXPECT_EQ(question, QStringLiteral("Recovery puts back this user's devices, settings, logs, views, tours and maps "
-                                       "from %1.\nThe local users, the remembered login and the recordings are not in "
-                                       "a backup and stay as they are.\nRestoring the data restarts the program. "
-                                       "Restart it now?")
+    EXPECT_EQ(question, QStringLiteral("Recovery puts back this user's devices, settings, record plans, views, tours "
+                                       "and maps from %1.\nThe client log, the local recordings (those made since the "
+                                       "backup too), the local users and the remembered login stay as they are.\n"
+                                       "Restoring the data restarts the program. Restart it now?")
                             .arg(spaced));
     ASSERT_TRUE(waitFor([&] { return QFile::exists(out); }, 10000));
     EXPECT_EQ(QString::fromUtf8(readFile(out)), spaced + QLatin1Char('\n') + userFolder + QLatin1Char('\n'));
@@ -398,15 +398,16 @@ TEST_F(BackupPageTest, TheNextStartTellsHowTheRecoveryWent)
     restored.clientSettings = true;
     ASSERT_TRUE(DataRestore::writeResult(home.path(), restored));
     CBackupWidget::reportRecovery(page.get());
-    EXPECT_EQ(tip(), QStringLiteral("Data recovered from %1; the local users and the remembered login stay as they "
-                                    "were")
+    EXPECT_EQ(tip(), QStringLiteral("Data recovered from %1; the client log, the local recordings, the local users "
+                                    "and the remembered login stay as they were")
                          .arg(target));
     // A backup without the client settings: they stay, and the tip says so.
     restored.clientSettings = false;
     ASSERT_TRUE(DataRestore::writeResult(home.path(), restored));
     CBackupWidget::reportRecovery(page.get());
-    EXPECT_EQ(tip(), QStringLiteral("Data recovered from %1; the client settings (the backup holds none), the local "
-                                    "users and the remembered login stay as they were")
+    EXPECT_EQ(tip(), QStringLiteral("Data recovered from %1; the client settings (the backup holds none), the client "
+                                    "log, the local recordings, the local users and the remembered login stay as "
+                                    "they were")
                          .arg(target));
 
     DataRestore::Result refused;

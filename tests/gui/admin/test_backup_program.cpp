@@ -3,7 +3,8 @@
 // while, judged by sqlite3), a device deleted, then "Recovery" from the
 // backup: the program ends, the restore program writes the data back and
 // starts the program again, which says so and logs the device in again with
-// its stored password. The screens are kept as "backup_*.png".
+// its stored password; the client log keeps a row written since the
+// backup. The screens are kept as "backup_*.png".
 
 #include "DevSimProcess.h"
 #include "GuiResources.h"
@@ -95,6 +96,18 @@ TEST(BackupProgram, BackUpDeleteADeviceAndRecoverIt)
     ASSERT_TRUE(deleted()) << "Hall was not deleted";
     program.screenshot(QStringLiteral("backup_deleted.png"));
     const long long loginsBefore = sim.stat("Hall", "logins");
+    // A row of the client log that the backup does not hold (the session
+    // logs nothing of a device removal, so the test adds one beside the
+    // program's own): history, which a recovery keeps.
+    const QString added = QString::fromStdString(sqlite3cli::query(
+        user + "/logs.db",
+        QStringLiteral("PRAGMA busy_timeout = 10000; "
+                       "insert into operateLogInfo(time,DeviceID,ChannelID,LogType,SubLogType,DeviceName,Info,Status) "
+                       "values (datetime('now','localtime'),-1,-1,0,0,'','written since the backup',0); "
+                       "select max(id) from operateLogInfo"),
+        false));
+    const long long backedUp = std::atoll(query(saved + "/logs.db", "select max(id) from operateLogInfo").c_str());
+    ASSERT_GT(added.section(QLatin1Char('\n'), -1).toLongLong(), backedUp) << added.toStdString();
 
     // Recovery: "Yes" ends the program; the restore program writes the data
     // back and becomes the program again.
@@ -105,9 +118,14 @@ TEST(BackupProgram, BackUpDeleteADeviceAndRecoverIt)
                                QStringLiteral("backup_recovery_question.png"));
     ASSERT_NE(again.window, WId(0)) << failure.toStdString();
     EXPECT_TRUE(program.waitForTip(
-        QStringLiteral("Data recovered from %1; the local users and the remembered login stay as they were").arg(saved)))
+        QStringLiteral("Data recovered from %1; the client log, the local recordings, the local users and the "
+                       "remembered login stay as they were").arg(saved)))
         << program.tipTexts().join('|').toStdString();
     program.screenshot(QStringLiteral("backup_recovered.png"));
+
+    // The row written since the backup is still there.
+    EXPECT_EQ(query(user + "/logs.db", "select count(*) from operateLogInfo where Info = 'written since the backup'"),
+              "1");
 
     // Hall is back with its password: it logs in again.
     EXPECT_EQ(query(user + "/devices.db", "select Name from Devices"), "Hall");

@@ -285,7 +285,8 @@ TEST_F(FoldersProgram, ABackupBringsBackAnAlarmSettingChangedSince)
     const auto again = backuppage::recover(program, origin, saved, root, &adopter.pid, &failure);
     ASSERT_NE(again.window, WId(0)) << failure.toStdString();
     EXPECT_TRUE(program.waitForTip(
-        QStringLiteral("Data recovered from %1; the local users and the remembered login stay as they were").arg(saved)))
+        QStringLiteral("Data recovered from %1; the client log, the local recordings, the local users and the "
+                       "remembered login stay as they were").arg(saved)))
         << program.tipTexts().join('|').toStdString();
     // What the restore program put back is the account's alone too.
     EXPECT_EQ(openInDataRoot(), "");

@@ -72,7 +72,7 @@ TEST_F(LogTextsTest, TranslateLogInfoTable)
         {1, 3, "ignored", "System", "Recover Time"},
         {1, 4, "ServerError", "System", "[NTP] Server Error"},
         {1, 5, "All", "System", "[Clear Log] All"},
-        {1, 6, "User", "System", ""},
+        {1, 6, "User", "System", "[Reboot] User"},
         {1, 11, "Ok", "System", "[Save System State] OK"},
         {1, 12, "x", "System", ""},
         {2, 0, "NetDNS", "Configuration", "[Save Config] DNS"},
@@ -420,6 +420,7 @@ TEST_F(DeviceLogTabTest, OneOfEachKindReadsAsTheTable)
     };
     const Row expected[] = {
         {6, "System", "[NTP] Server Error", ""},
+        {8, "System", "[Reboot] User", ""},
         {14, "Configuration", "[Save Config] Encoding (Main Stream)", ""},
         {15, "Storage", "[Disk Setup] Read/Write", ""},
         {21, "Alarm Events", "[Event Stop] Motion Detect, channel 3", ""},

@@ -146,16 +146,24 @@ TEST_F(SystemConfigTest, AStoredNameWithoutTranslationShowsTheLanguageInUseAndAp
     EXPECT_EQ(tab->comboBoxLanguage->currentData().toString(), QStringLiteral("SimpChinese"));
 }
 
-TEST_F(SystemConfigTest, AnIntervalBelowThirtyStoresNothing)
+TEST_F(SystemConfigTest, AnIntervalOutsideItsRangeStoresNothing)
 {
     const QString settingsBefore = programSettings().value(QStringLiteral("GUI/AutoCaptureTime")).toString();
-    for (const char* text : {"29", ""}) {
+    // Four digits can be typed: 6001 comes as far as Apply.
+    for (const char* text : {"29", "", "6001", "9999"}) {
         tab->lineEditAutoCapture->setText(QString::fromLatin1(text));
         tab->comboBoxLogRetentionTime->setCurrentIndex(2);
         tab->toolButtonApply->click();
-        EXPECT_EQ(tip(), QStringLiteral("Auto capture time interval must be more than 30 seconds")) << text;
+        EXPECT_EQ(tip(), QStringLiteral("The auto capture interval must be from 30 to 6000 seconds.")) << text;
         EXPECT_FALSE(userSettings().contains(QStringLiteral("System/LogSavingdays"))) << text;
         EXPECT_EQ(programSettings().value(QStringLiteral("GUI/AutoCaptureTime")).toString(), settingsBefore);
+    }
+    // Both ends of the range are taken.
+    for (const int seconds : {30, 6000}) {
+        tab->lineEditAutoCapture->setText(QString::number(seconds));
+        tab->toolButtonApply->click();
+        EXPECT_EQ(tip(), QStringLiteral("Saved.")) << seconds;
+        EXPECT_EQ(programSettings().value(QStringLiteral("GUI/AutoCaptureTime")).toInt(), seconds);
     }
 }
 
@@ -199,6 +207,52 @@ TEST_F(SystemConfigTest, DefaultHandsTheAlarmPageTheFirstLimit)
     tab->toolButtonDefault->click();
     EXPECT_EQ(tab->alarmInfoWidget->maxAlarmInfoNum(), 30000);
     EXPECT_EQ(userSettings().value(QStringLiteral("System/MaxAlarmInfoNum")).toInt(), 30000);
+}
+
+// "Default" brings back the client settings of a first start: the language
+// the program took from the system (English on this system: no translation
+// has its locale's name) and the start-up wizard offered, no remembered or
+// automatic login. Apply stores them.
+TEST_F(SystemConfigTest, DefaultBringsBackWhatAFirstStartHas)
+{
+    // A first start: no client settings at all.
+    page->hide();
+    ASSERT_TRUE(!QFile::exists(CLocalSettings::filePath()) || QFile::remove(CLocalSettings::filePath()));
+    CLocalSettings::load();
+    const QString systemLanguage = CLocalSettings::getLanguage();
+    ASSERT_EQ(tab->comboBoxLanguage->findData(systemLanguage), -1) << systemLanguage.toStdString();
+    EXPECT_TRUE(CLocalSettings::getShowWizard());
+    EXPECT_FALSE(CLocalSettings::getAutoLogin());
+    EXPECT_FALSE(CLocalSettings::getSavePassword());
+
+    // Then another language, no wizard, the login remembered and automatic.
+    CLocalSettings::setLanguage(QStringLiteral("SimpChinese"));
+    CLocalSettings::setShowWizard(false);
+    CLocalSettings::setSavePassword(true);
+    CLocalSettings::setAutoLogin(true);
+    page->show();
+    ASSERT_EQ(tab->comboBoxLanguage->currentData().toString(), QStringLiteral("SimpChinese"));
+    ASSERT_FALSE(tab->checkBoxShowWizard->isChecked());
+    ASSERT_TRUE(tab->checkBoxAutoLogin->isChecked());
+
+    tab->toolButtonDefault->click();
+    EXPECT_EQ(tab->comboBoxLanguage->currentData().toString(), QStringLiteral("English"));
+    EXPECT_TRUE(tab->checkBoxShowWizard->isChecked());
+    EXPECT_FALSE(tab->checkBoxAutoLogin->isChecked());
+    EXPECT_FALSE(tab->checkBoxRememberPassword->isChecked());
+    EXPECT_FALSE(tab->checkBoxAutoStartApp->isChecked());
+
+    // The program runs in English already: Apply stores it without asking
+    // for a restart.
+    QString question;
+    answerNextModal(page.get(), 1, &question, 2000);
+    tab->toolButtonApply->click();
+    EXPECT_EQ(tip(), QStringLiteral("Saved."));
+    EXPECT_TRUE(question.isEmpty()) << question.toStdString();
+    EXPECT_EQ(CLocalSettings::getLanguage(), QStringLiteral("English"));
+    EXPECT_TRUE(CLocalSettings::getShowWizard());
+    EXPECT_FALSE(CLocalSettings::getAutoLogin());
+    EXPECT_FALSE(CLocalSettings::getSavePassword());
 }
 
 TEST_F(SystemConfigTest, BrowseFillsTheFoldersAndACancelChangesNothing)
@@ -292,8 +346,6 @@ TEST_F(SystemConfigTest, AFolderThatTakesNoFileIsRefusedOnApply)
     tab->toolButtonDefault->click();
     EXPECT_EQ(tab->lineEditPicturePath->text(), capture);
     EXPECT_TRUE(QFileInfo(capture).isDir());
-    // (Default also picks Simplified Chinese, which would ask for a restart.)
-    tab->comboBoxLanguage->setCurrentIndex(tab->comboBoxLanguage->findData(QStringLiteral("English")));
     tab->toolButtonApply->click();
     EXPECT_EQ(tip(), QStringLiteral("Saved."));
     EXPECT_EQ(logic->getCapturePath(), capture);

@@ -174,9 +174,16 @@ TEST_F(AlarmPagesTest, GlobalConfigShowsStoresAndReportsAFailedWrite)
         }
     }
 
-    // Play always plays the row's file, whatever the sound switch.
+    // Play always plays the row's file, whatever the sound switch (on ALSA's
+    // null device, which every system has).
+    const QByteArray output = qgetenv("OSTREL_AUDIO_OUTPUT");
+    qputenv("OSTREL_AUDIO_OUTPUT", "null");
     page->toolButtonPlayMDSound->click();
     EXPECT_EQ(sounds(), QStringList({"playSound(motion.wav)"}));
+    if (output.isNull())
+        qunsetenv("OSTREL_AUDIO_OUTPUT");
+    else
+        qputenv("OSTREL_AUDIO_OUTPUT", output);
 
     // A settings file that cannot be written (a folder in its place).
     ASSERT_TRUE(QFile::remove(CLocalSettings::filePath()));

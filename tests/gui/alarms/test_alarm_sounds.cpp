@@ -10,11 +10,13 @@
 #include "alarms/CAlarmGlobalConfigWidget.h"
 #include "app/AlarmSound.h"
 #include "app/CGlobalData.h"
+#include "shell/FancyMessageBox.h"
 
 #include <SoundFile.h>
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -85,6 +87,53 @@ TEST_F(AlarmSoundTest, EachPlayButtonSoundsItsOwnFile)
             }
         }
     }
+}
+
+// A sample that cannot be heard says why on screen: without a sound device
+// (the device named by OSTREL_AUDIO_OUTPUT cannot be opened) or with a file
+// that is no sound; then nothing is played. With the device back the same
+// button plays.
+TEST_F(AlarmSoundTest, APlayThatCannotBeHeardSaysWhy)
+{
+    FancyMessageBox::instance();
+    logic->setCallLogEnabled(true);
+    CAlarmGlobalConfigWidget page;
+    page.show();
+    const QString notSound = QDir(home.path()).filePath("notes.wav");
+    {
+        QFile f(notSound);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("no sound in here");
+    }
+    struct Case {
+        const char* output; // empty: the capture device
+        QString file;       // empty: the row's own sound
+        QString tip;        // empty: played
+    };
+    const Case cases[] = {
+        {"no_such_sound_device", QString(),
+         QStringLiteral("No sound device (no_such_sound_device): the alarm sound cannot be heard.")},
+        {"", notSound, QStringLiteral("The sound file %1 cannot be played.").arg(notSound)},
+        {"", QDir(home.path()).filePath("gone.wav"),
+         QStringLiteral("The sound file %1 cannot be played.").arg(QDir(home.path()).filePath("gone.wav"))},
+        {"", QString(), QString()},
+    };
+    const QString own = page.lineEditSoundFileVL->text();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tip.toStdString());
+        if (*c.output)
+            qputenv("OSTREL_AUDIO_OUTPUT", c.output);
+        else
+            capture.outputTo(QStringLiteral("sample.raw"));
+        page.lineEditSoundFileVL->setText(c.file.isEmpty() ? own : c.file);
+        FancyMessageBox::instance()->setText(QString());
+        logic->setCallLogEnabled(true); // an empty log
+        QTest::mouseClick(page.toolButtonPlayVLSound, Qt::LeftButton);
+        EXPECT_EQ(FancyMessageBox::instance()->text(), c.tip);
+        EXPECT_EQ(logic->callLog().filter(QStringLiteral("playSound(")).size(), c.tip.isEmpty() ? 1 : 0);
+    }
+    ASSERT_TRUE(playedSounds(1));
+    FancyMessageBox::destroyInstance();
 }
 
 TEST_F(AlarmSoundTest, AMotionAlarmOfASimulatedDeviceSoundsWithItsSwitchOn)

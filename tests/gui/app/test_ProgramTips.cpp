@@ -1,7 +1,7 @@
 // Notices and boxes reach the person on a desktop with a window manager and
 // the main window maximised (as the program keeps it from the last run): a
 // reboot asked from the live page's device tree asks its question in a box
-// over the window and ends with the fading notice "The device has restarted.";
+// over the window and ends with the fading notice "The device is restarting.";
 // Apply on the alarm settings ends with its notice. The whole program under
 // Xvfb and openbox with a simulated recorder; the screens are kept as
 // "tips_*.png".

@@ -126,7 +126,7 @@ TEST_F(DispatchTest, EveryEventGivesItsSignalsAndNothingElse)
           {"updateDeviceDisconnectStatus", {9999, 0}}}},
         {"1/8 talk start failed", 1, 8, {5, 0, -3, 0, 0, 0}, {{"talkStartFailed", {5, -3}}}},
         {"1/7 reboot result", 1, 7, {5, 0, 1, 0, 0, 0},
-         {{"notifyRebootResult", {5, 1}}, {"tipMessage", {QStringLiteral("The device has restarted.")}}}},
+         {{"notifyRebootResult", {5, 1}}, {"tipMessage", {QStringLiteral("The device is restarting.")}}}},
         {"1/12 record found", 1, 12, {5, 2, 0, reinterpret_cast<intptr_t>(&record), 0, 0},
          {{"recordSearched", {5, 2, QVariant(), 0}}}},
         {"1/12 nothing found", 1, 12, {5, 2, -1, 0, 0, 0}, {{"recordSearched", {5, 2, QVariant(), -1}}}},

@@ -15,6 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QThread>
 
 #include <functional>
@@ -133,6 +136,86 @@ TEST(DecoderProgram, TheOutputBoxOfASimulatedDecoderOnTheWall)
         return analogAfter >= 3000 && digitalAfter >= 1200;
     })) << "the output box went behind the window: " << analogAfter << " " << digitalAfter;
     EXPECT_EQ(program.process().state(), QProcess::Running);
+}
+
+namespace {
+
+// The ink of a window manager's title in the frame's band above the
+// client area (the frame's icon and buttons left out): pixels that stand out
+// from their row's most frequent colour (the band may be a gradient). A
+// title cut short in its middle has less of it than the same title shown
+// whole.
+int titleInk(const QImage& shot, const QRect& client, int width)
+{
+    const QRect band(client.left() + 24, client.top() - 17, width - 24 - 72, 13);
+    int ink = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+        QMap<QRgb, int> seen;
+        for (int x = band.left(); x <= band.right(); ++x)
+            ++seen[shot.pixel(x, y)];
+        QRgb ground = seen.firstKey();
+        for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+            if (it.value() > seen.value(ground))
+                ground = it.key();
+        const int groundLight = QColor(ground).lightness();
+        for (int x = band.left(); x <= band.right(); ++x)
+            ink += qAbs(QColor(shot.pixel(x, y)).lightness() - groundLight) > 30 ? 1 : 0;
+    }
+    return ink;
+}
+
+} // namespace
+
+// The name dialog of a new scheme shows its whole title in the window
+// manager's frame, in English and in Russian: the title's ink is all there
+// is when the dialog is made much wider. The screens are kept as
+// "decoder_program_name_<language>*.png".
+TEST(DecoderProgram, TheNewSchemeDialogShowsItsWholeTitle)
+{
+    for (const char* language : {"English", "Russian"}) {
+        SCOPED_TRACE(language);
+        TempHome home;
+        ASSERT_TRUE(GuiResources::installInto(home.path()));
+        {
+            QSettings s(home.path() + QStringLiteral("/config.ini"), QSettings::IniFormat);
+            s.setValue("Local/language", language);
+        }
+        Program program(home.path());
+        ASSERT_TRUE(program.hasDisplay()) << "no Xvfb or no window manager";
+        const auto main = program.startLoggedIn();
+        ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
+        const QPoint origin = main.rect.topLeft();
+        const QString name = QStringLiteral("decoder_program_name_%1.png").arg(QLatin1String(language));
+        // "Decoder", then "New" (the only button of a first start).
+        ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(2, 1), QRect(origin, Program::mainWindowSize())));
+        const QList<Program::Geometry> before = program.windows();
+        Program::Geometry dialog;
+        for (int i = 0; i < 4 && !dialog.window; ++i) {
+            program.click(origin + QPoint(1011, 686));
+            dialog = program.waitForNewWindow(before, 15000);
+        }
+        ASSERT_NE(dialog.window, WId(0)) << "no name dialog";
+        ASSERT_TRUE(program.stillScreenshot(name));
+        // Where the window manager placed its client area (xwininfo's
+        // absolute corner).
+        const QString info = QString::fromLatin1(program.onDisplay("xwininfo", {"-id", QString::number(dialog.window)}));
+        const QRegularExpressionMatch x = QRegularExpression(QStringLiteral("Absolute upper-left X: +(-?\\d+)")).match(info);
+        const QRegularExpressionMatch y = QRegularExpression(QStringLiteral("Absolute upper-left Y: +(-?\\d+)")).match(info);
+        ASSERT_TRUE(x.hasMatch() && y.hasMatch()) << info.toStdString();
+        dialog.rect.moveTopLeft(QPoint(x.captured(1).toInt(), y.captured(1).toInt()));
+        const int shown = titleInk(Program::screenshotImage(name), dialog.rect, dialog.rect.width());
+        // The same title in a frame twice as wide.
+        const int wide = dialog.rect.width() * 2;
+        program.onDisplay("xdotool", {"windowsize", "--sync", QString::number(dialog.window), QString::number(wide),
+                                      QString::number(dialog.rect.height())});
+        const QString widened = QStringLiteral("decoder_program_name_%1_wide.png").arg(QLatin1String(language));
+        ASSERT_TRUE(program.stillScreenshot(widened));
+        const int whole = titleInk(Program::screenshotImage(widened), dialog.rect, wide);
+        EXPECT_GT(whole, 40) << "no title found above the dialog at " << dialog.rect.x() << "," << dialog.rect.y() << " "
+                             << dialog.rect.width() << "x" << dialog.rect.height();
+        EXPECT_GE(shown, whole * 95 / 100) << "the title is cut: " << shown << " of " << whole;
+        program.key(dialog.window, QStringLiteral("Escape"));
+    }
 }
 
 // The window as it opens (not maximised): a decoder placed near the far

@@ -4,6 +4,7 @@
 
 #include "DecoderFixture.h"
 
+#include "Legibility.h"
 #include "QueuedSpy.h"
 #include "app/CFuncWidgetManager.h"
 #include "app/DataRoot.h"
@@ -16,6 +17,7 @@
 #include "decoder/QTVWallScene.h"
 #include "shell/CMessageBox.h"
 #include "shell/CMyFilterTreeView.h"
+#include "shell/TileIcon.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -338,6 +340,53 @@ TEST_F(PageTest, TheWholeWallShowsInAnySizeOfThePage)
         const QPoint at = view->mapFromScene(QPointF(1900, 940));
         EXPECT_TRUE(view->viewport()->rect().contains(at));
         EXPECT_EQ(view->itemAt(at), page.scene()->item(9));
+    }
+}
+
+// A decoder's name reads whole and clearly on the wall in the window as it
+// opens (its smallest, where the wall is scaled to less than half) and in a
+// large one: never cut short, never smaller than a person reads, wherever
+// the decoder stands, however narrow its block.
+TEST_F(PageTest, ADecodersNameReadsWholeInEverySizeOfThePage)
+{
+    writeSchemes("<PPRPROGRAM><PROGRAM id=\"1\" name=\"A\" used=\"1\">"
+                 "<WND devID=\"9\" name=\"WALL-DEC01\" left=\"900\" top=\"400\" right=\"999\" bottom=\"479\"/>"
+                 "<WND devID=\"8\" name=\"Lobby decoder east\" left=\"1900\" top=\"920\" right=\"1999\" "
+                 "bottom=\"999\"/>"
+                 "<WND devID=\"7\" name=\"Hall\" left=\"0\" top=\"0\" right=\"599\" bottom=\"299\"/>"
+                 "</PROGRAM><GLOBAL index=\"2\"/></PPRPROGRAM>");
+    CDecCofingPanel page;
+    page.show();
+    // The page in the main window as it opens (1080 x 720), and maximised.
+    for (const QSize size : {QSize(905, 650), QSize(1425, 1130)}) {
+        SCOPED_TRACE(size.width());
+        page.resize(size);
+        QCoreApplication::processEvents();
+        // The wall's texts: each name whole and in contrast (the page's own
+        // controls are the skin's, which this test does not load).
+        for (const legibility::Finding& f : legibility::check(&page, QStringLiteral("decoder-wall"))) {
+            if (f.path.endsWith(QLatin1String("/view")))
+                ADD_FAILURE() << legibility::describe(f).toStdString();
+        }
+        const qreal scale = page.view()->transform().m11();
+        for (long id : {9, 8, 7}) {
+            const CDecoderItem* item = page.scene()->item(id);
+            ASSERT_TRUE(item);
+            SCOPED_TRACE(item->name().toStdString());
+            // Not smaller on the screen than a person reads, and on the wall.
+            EXPECT_GE(item->nameFont().pixelSize() * scale, TileIcon::kLegiblePixels - 0.5);
+            EXPECT_TRUE(QRectF(0, 0, 2000, 1000).contains(item->mapRectToScene(item->boundingRect())));
+        }
+        if (size.width() > 905)
+            continue;
+        // In the small window the decoder in the corner does not hold its
+        // name: the name overhangs the block on its plate, kept on the wall;
+        // the block alone is clicked and resized.
+        const CDecoderItem* narrow = page.scene()->item(8);
+        ASSERT_FALSE(narrow->namePlate().isEmpty());
+        EXPECT_GT(narrow->namePlate().width(), narrow->blockSize().width());
+        EXPECT_EQ(narrow->shape().boundingRect(), QRectF(QPointF(0, 0), narrow->blockSize()));
+        EXPECT_TRUE(page.scene()->item(7)->namePlate().isEmpty()) << "a name that fits stands in its block";
     }
 }
 

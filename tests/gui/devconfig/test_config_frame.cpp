@@ -418,11 +418,13 @@ TEST(CEventLinkageWidget, DelayChecksOfShownRows)
         const char* message; // empty: the save passes
     };
     const Case cases[] = {
-        {"5", "10", "The alarm output delay must be more than 10."},
-        {"3001", "10", "The alarm output delay must be less than 3000."},
-        {"10", "5", "The record delay must be more than 10."},
-        {"10", "", "The record delay must be more than 10."},
-        {"3000", "301", "The record delay must be less than 300."},
+        // The notice names the range the page takes, bounds included.
+        {"5", "10", "The alarm output delay must be from 10 to 3000 seconds."},
+        {"9", "300", "The alarm output delay must be from 10 to 3000 seconds."},
+        {"3001", "10", "The alarm output delay must be from 10 to 3000 seconds."},
+        {"10", "5", "The record delay must be from 10 to 300 seconds."},
+        {"10", "", "The record delay must be from 10 to 300 seconds."},
+        {"3000", "301", "The record delay must be from 10 to 300 seconds."},
         {"10", "10", ""},
         {"3000", "300", ""},
     };

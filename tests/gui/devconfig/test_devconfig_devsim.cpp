@@ -35,6 +35,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -382,6 +383,9 @@ TEST_F(DevConfigTest, TargetGoingOfflineBindsNoDevice)
     sim.command("drop Box");
     ASSERT_TRUE(waitFor([&] { return window->currentDevice() == 0; }, 20000));
     EXPECT_FALSE(window->panel()->group(CDeviceConfigPanel::GeneralGroup)->isEnabled());
+    // The page, asked again, is told at once that its device is offline.
+    EXPECT_TRUE(waitFor([&] { return page->state() == CConfigPageBase::State::Failed && page->isEnabled(); }, 15000));
+    EXPECT_EQ(tip(), "Could not read the Exception settings: Offline");
     // Without a device the window sends nothing for the page.
     QueuedSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
     press(page, "Apply");
@@ -425,7 +429,7 @@ TEST_F(AlarmInputTest, LinkageChecksAndSavesTheShownEntry)
     l->recordDelay()->setText("5");
     clearTip();
     press(page, "Apply");
-    EXPECT_EQ(tip(), "The record delay must be more than 10.");
+    EXPECT_EQ(tip(), "The record delay must be from 10 to 300 seconds.");
     QCoreApplication::processEvents();
     EXPECT_EQ(writes(), before);
 
@@ -566,6 +570,15 @@ TEST_F(AlarmOutputTest, ModesAllManualAndCounts)
         EXPECT_TRUE(page->numberLabel(i)->isHidden()) << i;
     }
     EXPECT_FALSE(page->allButton(1)->isHidden()); // three outputs: the All column shows
+    // The modes are named as the record schedule names its own: the third
+    // is the output switched off ("Closed" would read as a relay that is
+    // closed, that is on).
+    QStringList labels;
+    for (const QLabel* l : page->findChildren<QLabel*>())
+        labels << l->text();
+    for (const char* mode : {"Auto", "Manual", "Off"})
+        EXPECT_TRUE(labels.contains(QString::fromLatin1(mode))) << mode;
+    EXPECT_FALSE(labels.contains(QStringLiteral("Closed")));
 
     page->allButton(1)->setChecked(true);
     for (int i = 0; i < 3; ++i)
@@ -660,7 +673,7 @@ TEST_F(VideoDetectTest, TabsByAbilityApplySavesTheCurrentTabOnly)
     masking->linkage()->alarmOutDelay()->setText("5");
     clearTip();
     container->onApply();
-    EXPECT_EQ(tip(), "The alarm output delay must be more than 10.");
+    EXPECT_EQ(tip(), "The alarm output delay must be from 10 to 3000 seconds.");
     masking->linkage()->alarmOutDelay()->setText("3000");
 
     QueuedSpy saved(logic, &CGlobalLogic::deviceConfigSaved);

@@ -5,6 +5,7 @@
 // back).
 
 #include "DevConfigFixture.h"
+#include "Legibility.h"
 
 #include "QueuedSpy.h"
 #include "devconfig/frame/CBlockView.h"
@@ -450,6 +451,23 @@ protected:
     CRemoteChannelDlg* dlg = nullptr;
 };
 
+// A recorder that changes a found device's address offers "Network
+// Settings": the button shows its whole text, not cut at both ends.
+TEST_F(RemoteDialogTest, TheNetworkSettingsButtonShowsItsWholeText)
+{
+    open(nullptr, 0, info("SIMNVR", 1, 1, 1, 0, 1, 0));
+    QCoreApplication::processEvents();
+    auto* button = child<QToolButton>(dlg, "toolButtonNetCommonConfig");
+    ASSERT_TRUE(button->isVisible());
+    EXPECT_EQ(button->text(), "Network Settings");
+    EXPECT_GE(button->width(), button->sizeHint().width());
+    // (Its colours are the skin's, which the screen walk reads in both.)
+    for (const legibility::Finding& f : legibility::check(dlg, QStringLiteral("remote-channel"))) {
+        if (f.kind == legibility::Kind::Cut && f.path.endsWith(QLatin1String("toolButtonNetCommonConfig")))
+            ADD_FAILURE() << legibility::describe(f).toStdString();
+    }
+}
+
 TEST_F(RemoteDialogTest, ProtocolChoicesFromTheRecorder)
 {
     open(nullptr, 2, info("NVR-R09-X", 1, 1, 1, 0, 1, 0));
@@ -638,6 +656,35 @@ TEST_F(RemoteDialogTest, AddressChangeAnswers)
     });
     child<QToolButton>(dlg, "toolButtonNetCommonConfig")->click();
     EXPECT_TRUE(again->seen);
+
+    // The tip names what changed, and only that.
+    const struct {
+        const char* address;
+        const char* mask;
+        const char* gateway;
+        const char* tip;
+    } changes[] = {
+        {nullptr, "255.255.0.0", nullptr, "Device subnet mask changed."},
+        {nullptr, nullptr, "127.0.0.254", "Device default gateway changed."},
+        {"127.0.0.84", "255.255.255.0", nullptr, "Device network settings changed."},
+    };
+    for (const auto& c : changes) {
+        auto net = whenShown<CRemoteNetSetDlg>([&c](CRemoteNetSetDlg* n) {
+            if (c.address)
+                n->addressEdit()->setText(c.address);
+            if (c.mask)
+                n->maskEdit()->setText(c.mask);
+            if (c.gateway)
+                n->gatewayEdit()->setText(c.gateway);
+            n->onbtnOK();
+        });
+        child<QToolButton>(dlg, "toolButtonNetCommonConfig")->click();
+        ASSERT_TRUE(net->seen) << c.tip;
+        FancyMessageBox::instance()->setText(QString());
+        dlg->onUpdateModifyDeviceIP(7, 1, 62, 1);
+        EXPECT_EQ(tip(), c.tip);
+    }
+    EXPECT_EQ(m->index(0, 3).data().toString(), "127.0.0.84");
 }
 
 // ---- The address dialog --------------------------------------------------------
@@ -671,6 +718,10 @@ TEST_F(RemoteDialogTest, AddressDialogChecksBuildsAndProposes)
         {"5", "255.255.255.0", "127.0.0.1", "IP address error"},
         {"127.0.0.300", "255.255.255.0", "127.0.0.1", "IP address error"},
         {"127.0.0.9", "255.255.255.0.", "127.0.0.1", "Invalid subnet mask"},
+        // A mask is ones, then zeros.
+        {"127.0.0.9", "255.0.255.0", "127.0.0.1", "Invalid subnet mask"},
+        {"127.0.0.9", "255.255.255.1", "127.0.0.1", "Invalid subnet mask"},
+        {"127.0.0.9", "0.255.255.255", "127.0.0.1", "Invalid subnet mask"},
         {"127.0.0.9", "255.255.255.0", "1.2", "Gateway address error"},
         {"127.0.0.9", "255.255.255.0", "", "Gateway address error"},
     };
@@ -719,6 +770,55 @@ TEST_F(RemoteDialogTest, AddressDialogChecksBuildsAndProposes)
     net.show();
     net.onbtnCancel();
     EXPECT_EQ(net.request(), request);
+}
+
+// OK tells which values differ from those the dialog showed; with none,
+// nothing is to be sent and the dialog closes as cancelled.
+TEST_F(RemoteDialogTest, AddressDialogTellsWhatChanged)
+{
+    CRemoteNetSetDlg net;
+    QByteArray record(kNetSize, '\0');
+    record.replace(kNetAddress, 4, ip(127, 0, 0, 81));
+    record.replace(kNetMask, 4, ip(255, 255, 255, 0));
+    record.replace(kNetGateway, 4, ip(127, 0, 0, 1));
+    net.setFoundDevice(true);
+    using C = CRemoteNetSetDlg;
+    const struct {
+        const char* address;
+        const char* mask;
+        const char* gateway;
+        int changes;
+    } cases[] = {
+        {"127.0.0.81", "255.255.0.0", "127.0.0.1", C::MaskChanged},
+        {"127.0.0.82", "255.255.255.0", "127.0.0.1", C::AddressChanged},
+        {"127.0.0.81", "255.255.255.0", "127.0.0.254", C::GatewayChanged},
+        {"127.0.0.82", "255.255.0.0", "127.0.0.1", C::AddressChanged | C::MaskChanged},
+        {"127.0.0.81", "255.255.255.0", "127.0.0.1", 0},
+        {" 127.0.0.81", "255.255.255.0 ", "127.0.0.1", 0}, // the same addresses, blanks around
+    };
+    for (const auto& c : cases) {
+        net.setNetworkRecord(record);
+        net.show();
+        ASSERT_EQ(net.maskEdit()->text(), "255.255.255.0");
+        const QByteArray before = net.request();
+        net.addressEdit()->setText(c.address);
+        net.maskEdit()->setText(c.mask);
+        net.gatewayEdit()->setText(c.gateway);
+        FancyMessageBox::instance()->setText(QString());
+        net.onbtnOK();
+        if (c.changes) {
+            EXPECT_EQ(net.result(), QDialog::Accepted) << c.address << " " << c.mask << " " << c.gateway;
+            EXPECT_EQ(net.changes(), c.changes) << c.address << " " << c.mask << " " << c.gateway;
+            // The request carries all three as typed.
+            const QByteArray wide = (c.changes & C::MaskChanged) ? ip(255, 255, 0, 0) : ip(255, 255, 255, 0);
+            EXPECT_EQ(net.request().mid(kIPSetNet + kNetMask, 4), wide);
+        } else {
+            EXPECT_EQ(net.result(), QDialog::Rejected) << c.address;
+            EXPECT_EQ(tip(), "The network settings are unchanged.");
+            EXPECT_EQ(net.request(), before) << "nothing built";
+        }
+        EXPECT_FALSE(net.isVisible());
+    }
 }
 
 // ---- In the channel container against the simulator --------------------------
@@ -829,6 +929,39 @@ TEST_F(DigitalDevsimTest, AddFromTheLocalSearchWithAnAddressChangeAndSave)
             EXPECT_TRUE(waitFor([] { return tip() == "Device IP address changed."; }, 15000)) << tip().toStdString();
             EXPECT_EQ(m->index(camC, 3).data().toString(), "127.0.0.56");
             EXPECT_EQ(child<QLineEdit>(dlg, "lineEditIPAddress")->text(), "127.0.0.56");
+
+            // A mask that is no mask is refused before anything is sent.
+            const std::string sentBefore = sim.command("block Box 62 -1");
+            QString refused;
+            auto bad = whenShown<CRemoteNetSetDlg>([&refused](CRemoteNetSetDlg* n) {
+                n->maskEdit()->setText("255.0.255.0");
+                clearTip();
+                n->onbtnOK();
+                refused = tip();
+                n->onbtnCancel();
+            });
+            child<QToolButton>(dlg, "toolButtonNetCommonConfig")->click();
+            EXPECT_TRUE(bad->seen);
+            EXPECT_EQ(refused, "Invalid subnet mask");
+            EXPECT_EQ(sim.command("block Box 62 -1"), sentBefore);
+
+            // Only the mask: the tip says so, and the device gets the address it has.
+            auto maskOnly = whenShown<CRemoteNetSetDlg>([](CRemoteNetSetDlg* n) {
+                EXPECT_EQ(n->addressEdit()->text(), "127.0.0.56");
+                EXPECT_EQ(n->maskEdit()->text(), "255.0.0.0");
+                n->maskEdit()->setText("255.255.0.0");
+                n->onbtnOK();
+            });
+            clearTip();
+            child<QToolButton>(dlg, "toolButtonNetCommonConfig")->click();
+            EXPECT_TRUE(maskOnly->seen);
+            EXPECT_TRUE(waitFor([] { return tip() == "Device subnet mask changed."; }, 15000)) << tip().toStdString();
+            const QByteArray maskRequest =
+                QByteArray::fromHex(QByteArray::fromStdString(sim.command("block Box 62 -1")));
+            ASSERT_EQ(maskRequest.size(), kIPSetSize);
+            EXPECT_EQ(maskRequest.mid(kIPSetNet + kNetAddress, 4), ip(127, 0, 0, 56));
+            EXPECT_EQ(maskRequest.mid(kIPSetNet + kNetMask, 4), ip(255, 255, 0, 0));
+            EXPECT_EQ(m->index(camC, 3).data().toString(), "127.0.0.56");
         }
         dlg->onbtnOK();
     });

@@ -21,6 +21,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -170,7 +172,12 @@ TEST_F(StorageTest, RecordChecksBeforeASave)
         const char* length;
         const char* tip;
     };
-    for (const Case& c : {Case{"0", "The record length cannot be zero"}, Case{"", "Enter the record length"}}) {
+    // A length outside the range the page takes is refused with that range;
+    // three digits can be typed into the field.
+    for (const Case& c : {Case{"0", "The record length must be from 1 to 120 minutes."},
+                          Case{"121", "The record length must be from 1 to 120 minutes."},
+                          Case{"999", "The record length must be from 1 to 120 minutes."},
+                          Case{"", "Enter the record length"}}) {
         page->recordLength()->setText(QString::fromLatin1(c.length));
         clearTip();
         press(page, "Apply");
@@ -522,7 +529,7 @@ TEST_F(StorageTest, PartitionDialogSplitsTheDisk)
     });
     page->onClickedBtnPartitionDisk();
     EXPECT_TRUE(first->seen);
-    EXPECT_EQ(refused, "The snapshot partition cannot be smaller than 1 GB. (open)");
+    EXPECT_EQ(refused, "The snapshot partition must be 0 MB (none) or at least 1024 MB. (open)");
     QCoreApplication::processEvents();
     EXPECT_EQ(writes(), 0);
 
@@ -542,7 +549,8 @@ TEST_F(StorageTest, PartitionDialogSplitsTheDisk)
     EXPECT_EQ(title, "Partition");
     EXPECT_EQ(opened, "5000/1000");
     EXPECT_EQ(follows, "2000");
-    EXPECT_EQ(question, "Continue?");
+    EXPECT_EQ(question, "The disk is split into a record partition of 4000 MB and a snapshot partition of 2000 MB. "
+                        "Everything stored on it is erased. Continue?");
     ASSERT_TRUE(waitFor([] { return tip() == "Saved"; })) << tip().toStdString();
     const QByteArray sent = QByteArray::fromHex(QByteArray::fromStdString(sim.command("block Box 32 -1")).trimmed());
     const CBlockView op = CBlockView::reader(sent);
@@ -558,6 +566,76 @@ TEST_F(StorageTest, PartitionDialogSplitsTheDisk)
     EXPECT_EQ(s.i32(16 + 8), 4000);
     EXPECT_EQ(s.i32(16 + 160), 4);
     EXPECT_EQ(s.i32(16 + 160 + 8), 2000);
+}
+
+// A disk that has no snapshot partition opens the dialog with none, and OK
+// takes it as it opened: the device keeps one record partition.
+TEST_F(StorageTest, ADiskWithoutSnapshotPartitionIsTakenAsItOpens)
+{
+    seedDisks(diskBlock({{0, 3000, 10, 0}, {0, 2000, 10, 0}}));
+    click(box, -1);
+    auto* page = open<CDiskConfig>(26);
+    ASSERT_TRUE(ready(page));
+    page->onClickedTableViewDisk(page->model()->index(1, 0));
+    QString opened, refused, question;
+    std::shared_ptr<devconfig_test::Watch> yes;
+    auto dialog = whenShown<CDiskPartitionWidget>([&](CDiskPartitionWidget* d) {
+        opened = d->recordEdit()->text() + "/" + d->pictureEdit()->text();
+        yes = answer("Yes", &question);
+        clearTip();
+        d->findChild<QToolButton*>("toolButtonOK")->click();
+        refused = tip();
+    });
+    page->onClickedBtnPartitionDisk();
+    EXPECT_TRUE(dialog->seen);
+    EXPECT_EQ(opened, "5000/0");
+    EXPECT_EQ(refused, QString());
+    EXPECT_EQ(question, "The disk becomes one record partition of 5000 MB. Everything stored on it is erased. "
+                        "Continue?");
+    ASSERT_TRUE(waitFor([] { return tip() == "Saved"; })) << tip().toStdString();
+    const QByteArray split = readBack(box, 32, -1);
+    const CBlockView s = CBlockView::reader(split);
+    EXPECT_EQ(s.i32(12), 1);
+    EXPECT_EQ(s.i32(16), 0);
+    EXPECT_EQ(s.i32(16 + 8), 5000);
+}
+
+// Every operation of the page asks what it does, never a bare "Continue?";
+// "No" sends nothing.
+TEST_F(StorageTest, EachDiskOperationSaysWhatItDoes)
+{
+    seedDisks(diskBlock({{0, 3000, 100, 0}}));
+    click(box, -1);
+    auto* page = open<CDiskConfig>(26);
+    ASSERT_TRUE(ready(page));
+    struct Case {
+        void (CDiskConfig::*press)();
+        const char* question;
+    };
+    const Case cases[] = {
+        {&CDiskConfig::onClickedBtnReadWriteDisk,
+         "The storage device becomes a working disk for reading and writing. Continue?"},
+        {&CDiskConfig::onClickedBtnReadOnlyDisk,
+         "The storage device becomes read-only; no recording on it is overwritten. Continue?"},
+        {&CDiskConfig::onClickedBtnRedundantDisk,
+         "The storage device becomes a redundant disk and keeps redundant recordings only. Continue?"},
+        {&CDiskConfig::onClickedBtnSnapshotDisk,
+         "The storage device becomes a snapshot disk and keeps snapshots only. Continue?"},
+        {&CDiskConfig::onClickedBtnFormatDisk, "This erases all recordings on the storage device. Continue?"},
+        {&CDiskConfig::onClickedBtnRecoverDisk,
+         "This clears the error state of the storage device, which is then used again. Continue?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
+        page->onClickedTableViewDisk(page->model()->index(1, 0));
+        QString question;
+        auto no = answer("No", &question);
+        (page->*c.press)();
+        EXPECT_TRUE(no->seen);
+        EXPECT_EQ(question, QString::fromLatin1(c.question));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(writes(), 0);
 }
 
 // A kind set on the page is what the page shows when it reads the disks
@@ -621,11 +699,32 @@ TEST_F(StorageTest, PartitionDialogClampsAndRefusals)
         EXPECT_EQ(d.m_nRecordSize, c.recordSize);
         EXPECT_EQ(d.m_nRecordSize + d.m_nSnapSize, 6000);
     }
-    d.recordEdit()->setText("0");
-    clearTip();
-    d.onBtnOK();
-    EXPECT_EQ(tip(), "The record partition cannot be smaller than 1 GB.");
-    EXPECT_TRUE(d.isVisible());
+    // What OK takes: a record partition of 1024 MB or more, and a snapshot
+    // partition of none or 1024 MB or more.
+    struct Split {
+        int record;
+        const char* refused; // empty: accepted
+    };
+    for (const Split& c : {Split{0, "The record partition must be at least 1024 MB."},
+                           Split{1023, "The record partition must be at least 1024 MB."},
+                           Split{1024, ""}, Split{4976, ""}, Split{4977, "The snapshot partition must be 0 MB (none) "
+                                                                         "or at least 1024 MB."},
+                           Split{5999, "The snapshot partition must be 0 MB (none) or at least 1024 MB."},
+                           Split{6000, ""}}) {
+        SCOPED_TRACE(c.record);
+        d.show();
+        d.recordEdit()->setText(QString::number(c.record));
+        ASSERT_EQ(d.m_nRecordSize + d.m_nSnapSize, 6000);
+        clearTip();
+        d.onBtnOK();
+        EXPECT_EQ(tip(), QString::fromLatin1(c.refused));
+        EXPECT_EQ(d.isVisible(), *c.refused != '\0');
+        EXPECT_EQ(d.result(), *c.refused ? int(QDialog::Rejected) : int(QDialog::Accepted));
+        d.setResult(QDialog::Rejected);
+    }
+    d.show();
+    // The second field holds the snapshot partition, and says so.
+    EXPECT_EQ(d.findChild<QLabel*>("labelPicturePartition")->text(), "Snapshot Partition");
     // The frame of the account dialogs: band ending at 151, dragged by its band.
     EXPECT_EQ(d.titleBand().gradientEnd, QColor(151, 151, 151));
     EXPECT_TRUE(d.isDragSpot(QPoint(100, 10)));

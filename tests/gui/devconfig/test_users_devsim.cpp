@@ -93,6 +93,12 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(block);
     }
+    // The device's accounts as the device holds them now.
+    QByteArray deviceAccounts()
+    {
+        return QByteArray::fromHex(
+            QByteArray::fromStdString(sim.command("answer Box 50 -1 " + std::to_string(kBlockSize))));
+    }
     // The last block the device received for a command.
     QByteArray received(int command, int channel = -1)
     {
@@ -374,39 +380,130 @@ TEST_F(UsersTest, GroupDialogAddsAndChanges)
     EXPECT_EQ(c.text(kModifyGroupRecordAt + GroupAt::Rights, 32), "Monitor_01");
 }
 
-TEST_F(UsersTest, DeletedGroupLeavesTheListInStep)
+TEST_F(UsersTest, DeleteGroupAsksFirstAndTheDeviceKeepsAGroupThatHasUsers)
 {
     const QStringList all = {"Account", "Monitor_01"};
     replaceAccounts(accountBlock(all, {{"admin", all, ""}, {"empty", {}, ""}, {"ops", {"Account"}, ""}},
                                  {{"admin", "admin", all, 1, 0}}));
     CUserManagerConfig* page = openPage(box, -1);
-    QStringList before, after;
-    QString firstTip, secondTip;
+    QStringList before, afterRefusal, afterDelete;
+    QStringList questions, tips;
+    bool sentAfterNo = true;
     auto shown = whenShown<CUserManagerDeleteGroup>([&](CUserManagerDeleteGroup* d) {
         auto* combo = d->findChild<QComboBox*>("comboBoxGroup");
         auto* ok = d->findChild<QToolButton*>("CommonToolButton");
+        const auto answer = [&](const char* button) {
+            return whenShown<CMessageBox>([&questions, button](CMessageBox* b) {
+                questions << b->text();
+                buttonWithText(b, button)->click();
+            });
+        };
+        const auto deleteShown = [&](const char* button) {
+            auto question = answer(button);
+            clearTip();
+            ok->click();
+            EXPECT_TRUE(question->seen) << button;
+            if (QLatin1String(button) == QLatin1String("Yes"))
+                waitFor([] { return !tip().isEmpty(); }, 15000);
+            tips << tip();
+        };
         for (int i = 0; i < combo->count(); ++i)
             before << combo->itemText(i);
-        clearTip();
-        ok->click();
-        waitFor([] { return !tip().isEmpty(); }, 15000);
-        firstTip = tip();
+        // "admin" holds the device's admin account: the device keeps it.
+        deleteShown("Yes");
         for (int i = 0; i < combo->count(); ++i)
-            after << combo->itemText(i);
+            afterRefusal << combo->itemText(i);
         combo->setCurrentIndex(1);
-        clearTip();
-        ok->click();
-        waitFor([] { return !tip().isEmpty(); }, 15000);
-        secondTip = tip();
+        const QByteArray refusedRecord = received(DeleteGroup);
+        deleteShown("No");
+        sentAfterNo = d->isPending() || received(DeleteGroup) != refusedRecord;
+        deleteShown("Yes");
+        for (int i = 0; i < combo->count(); ++i)
+            afterDelete << combo->itemText(i);
         d->reject();
     });
     press(page, "Delete Group");
     EXPECT_TRUE(shown->seen);
     EXPECT_EQ(before, QStringList({"admin", "empty", "ops"}));
-    EXPECT_EQ(firstTip, "Group deleted.");
-    EXPECT_EQ(after, QStringList({"empty", "ops"}));
-    EXPECT_EQ(secondTip, "Group deleted.");
-    EXPECT_EQ(QString::fromUtf8(received(DeleteGroup).constData()), "ops");
+    EXPECT_EQ(questions, QStringList({"Delete the group \"admin\"?", "Delete the group \"empty\"?",
+                                      "Delete the group \"empty\"?"}));
+    EXPECT_EQ(tips, QStringList({"This group still has users.", "", "Group deleted."}));
+    EXPECT_EQ(afterRefusal, before);
+    EXPECT_FALSE(sentAfterNo) << "No sends nothing";
+    EXPECT_EQ(afterDelete, QStringList({"admin", "ops"}));
+    // The device holds what it said: "admin" with its user, "empty" gone.
+    const QByteArray held = deviceAccounts();
+    const CUserAccountBlock device(held);
+    QStringList groups;
+    for (int g = 0; g < device.groupCount(); ++g)
+        groups << device.groupName(g);
+    EXPECT_EQ(groups, QStringList({"admin", "ops"}));
+    ASSERT_EQ(device.userCount(), 1);
+    EXPECT_EQ(device.userGroup(0), "admin");
+}
+
+// A name the device has, or a wrong old password: the device refuses, the
+// dialog says why and stays open, and the device's accounts stay as they were.
+TEST_F(UsersTest, RefusalsOfTheDeviceAreSaidAndChangeNothing)
+{
+    CUserManagerConfig* page = openPage(box, -1);
+    const QByteArray start = deviceAccounts();
+    ASSERT_EQ(start.size(), kBlockSize);
+    struct Outcome {
+        QString tip;
+        bool open = false;
+    };
+    const auto pressOk = [](QDialog* d, Outcome* out) {
+        clearTip();
+        d->findChild<QToolButton*>("CommonToolButton")->click();
+        waitFor([] { return !tip().isEmpty(); }, 15000);
+        out->tip = tip();
+        out->open = d->isVisible();
+    };
+
+    const struct {
+        const char* button;
+        const char* field;
+        const char* name;
+        const char* tip;
+    } taken[] = {
+        {"Add User", "lineEditUserName", "guest", "The user already exists."},
+        {"Add Group", "lineEditGroup", "user", "The group already exists."},
+    };
+    for (const auto& t : taken) {
+        Outcome out;
+        auto shown = whenShown<CAccountDialog>([&](CAccountDialog* d) {
+            edit(d, t.field)->setText(t.name);
+            pressOk(d, &out);
+            d->reject();
+        });
+        press(page, t.button);
+        EXPECT_TRUE(shown->seen) << t.button;
+        EXPECT_EQ(out.tip, t.tip);
+        EXPECT_TRUE(out.open) << t.button;
+        EXPECT_EQ(deviceAccounts(), start) << t.button;
+    }
+
+    Outcome wrong, right;
+    auto password = whenShown<CUserManagerModifyPassword>([&](CUserManagerModifyPassword* d) {
+        d->findChild<QComboBox*>("comboBoxUserName")->setCurrentIndex(1); // guest
+        edit(d, "lineEditOldPassword")->setText("wrong");
+        edit(d, "lineEditNewPassword")->setText("new1");
+        edit(d, "lineEditConfirmPassword")->setText("new1");
+        pressOk(d, &wrong);
+        edit(d, "lineEditOldPassword")->setText("secret");
+        pressOk(d, &right);
+    });
+    press(page, "Change Password");
+    EXPECT_TRUE(password->seen);
+    EXPECT_EQ(wrong.tip, "Wrong password.");
+    EXPECT_TRUE(wrong.open);
+    EXPECT_EQ(right.tip, "Password changed.");
+    EXPECT_FALSE(right.open);
+    const QByteArray held = deviceAccounts();
+    const CUserAccountBlock device(held);
+    ASSERT_EQ(device.findUser("guest"), 1);
+    EXPECT_EQ(CBlockView::reader(device.userRecord(1)).text(UserAt::Password, kNameSize), "new1");
 }
 
 TEST_F(UsersTest, CountsAreClampedAndLimitsRefuseTheDialogs)
@@ -475,6 +572,42 @@ TEST_F(UsersTest, FailedReadLeavesTheCommandsDisabled)
     page->onDeleteGroup();
     EXPECT_FALSE(page->addUserDialog()->isVisible());
     EXPECT_EQ(writes("Mute"), 0);
+}
+
+// The device drops while its user page is shown: the window shows the
+// maintenance window again, and each page that asks then hears at once that
+// the device is offline and says so, rather than waiting under its busy
+// overlay for an answer that cannot come.
+TEST_F(UsersTest, ADroppedDeviceEndsThePagesWait)
+{
+    CUserManagerConfig* page = openPage(box, -1);
+    clearTip();
+    sim.command("offline Box 60");
+    sim.command("drop Box");
+    ASSERT_TRUE(waitFor([&] { return window->currentDevice() == 0; }, 20000));
+    const QList<CConfigPageBase*> pages = tabs->findChildren<CConfigPageBase*>();
+    ASSERT_EQ(pages.size(), 3);
+    const auto waiting = [&pages] {
+        QStringList out;
+        for (const CConfigPageBase* p : pages) {
+            if (p->readPending() || !p->isEnabled())
+                out << p->metaObject()->className();
+        }
+        return out;
+    };
+    EXPECT_TRUE(waitFor([&] { return waiting().isEmpty(); }, 15000)) << waiting().join(' ').toStdString();
+    EXPECT_EQ(page->state(), CConfigPageBase::State::Failed);
+    EXPECT_TRUE(tip().endsWith(": Offline")) << tip().toStdString();
+    for (const char* text : {"Add User", "Add Group", "Edit User", "Edit Group", "Change Password", "Delete User",
+                             "Delete Group"})
+        EXPECT_FALSE(buttonWithText(page, text)->isEnabled()) << text;
+    // The page shown again says so too.
+    tabs->tabWidget()->setCurrentIndex(1);
+    clearTip();
+    page->hide();
+    page->show();
+    EXPECT_TRUE(waitFor([&] { return page->state() == CConfigPageBase::State::Failed && page->isEnabled(); }, 15000));
+    EXPECT_EQ(tip(), "Could not read the User Manager settings: Offline");
 }
 
 TEST_F(UsersTest, TextFieldsTakeAtMostThirtyOneBytes)

@@ -47,8 +47,9 @@ TEST_F(AlarmModelTest, RowTexts)
     cases[] = {
         {2, 0, 0, 0, "Motion Detect: started", "1"},
         {2, 1, 0, 3, "Motion Detect: ended", "4"},
-        {1, 0, 0, -1, "External Alarm: ended", ""},
-        {1, 1, 0, 0, "External Alarm: started", "1"},
+        // An alarm input reads as every alarm: 0 begins, 1 ends.
+        {1, 0, 0, -1, "External Alarm: started", ""},
+        {1, 1, 0, 0, "External Alarm: ended", "1"},
         {0, 0, 0, 0, "Video Loss: started", "1"},
         {4, 1, 0, 0, "Video Blind: ended", "1"},
         {6, 0, 0, 0, "Disk Error: started", "1"},
@@ -129,7 +130,7 @@ TEST_F(AlarmModelTest, AnAlarmAnnouncedWhileAReceiverClearsTheListIsStillAdded)
             models->onClearList();
     });
     QSignalSpy spy(models, &CModelManager::updateUnprocessedAlarmNum);
-    models->onAlarmInfo(alarm(1, 1, 0, 2));
+    models->onAlarmInfo(alarm(1, 0, 0, 2));
     ASSERT_EQ(model(ModelAlarmInfo)->rowCount(), 1);
     EXPECT_EQ(row(0), QStringList({"1", "Unprocessed", "External Alarm: started", "2026-03-04 05:06:07", "", "3"}));
     EXPECT_EQ(models->unprocessedAlarmCount(), 1);
@@ -137,19 +138,19 @@ TEST_F(AlarmModelTest, AnAlarmAnnouncedWhileAReceiverClearsTheListIsStillAdded)
 }
 
 // One alarm is one row: its end turns the row's state and is neither listed
-// nor counted again, also for an external input (whose states read the other
-// way round); an end whose row was cleared away shows nothing, one without a
-// begun alarm is listed as that alarm.
+// nor counted again, also for an external input; an end whose row was
+// cleared away shows nothing, one without a begun alarm is listed as that
+// alarm.
 TEST_F(AlarmModelTest, AnAlarmsEndChangesItsRow)
 {
     QSignalSpy spy(models, &CModelManager::updateUnprocessedAlarmNum);
     models->onAlarmInfo(alarm(2, 0, 5, 0)); // motion begins on channel 1 of device 5
-    models->onAlarmInfo(alarm(1, 1, 5, 0)); // the external input begins
+    models->onAlarmInfo(alarm(1, 0, 5, 0)); // the external input begins
     models->onAlarmInfo(alarm(2, 0, 5, 1)); // motion on channel 2
     EXPECT_EQ(lastCounts(spy), QList<int>({3, 3}));
     const int announced = spy.count();
     models->onAlarmInfo(alarm(2, 1, 5, 0));
-    models->onAlarmInfo(alarm(1, 0, 5, 0));
+    models->onAlarmInfo(alarm(1, 1, 5, 0));
     EXPECT_EQ(model(ModelAlarmInfo)->rowCount(), 3);
     EXPECT_EQ(spy.count(), announced) << "an end changes no count";
     EXPECT_EQ(models->unprocessedAlarmCount(), 3);

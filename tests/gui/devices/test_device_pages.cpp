@@ -139,9 +139,9 @@ TEST_F(DevicePagesTest, EditDialogChecksAndSaves)
         {"", "127.0.0.71", "34567", "admin", "Enter a device name."},
         {"Cam", "", "34567", "admin", "Enter an IP address or domain."},
         {"Cam", "127.0.0.71", "34567", "", "Enter a user name."},
-        {"Cam", "127.0.0.71", "0", "admin", "The port must be 1 to 65535!"},
-        {"Cam", "127.0.0.71", "70000", "admin", "The port must be 1 to 65535!"},
-        {"Cam", "127.0.0.71", "port", "admin", "The port must be 1 to 65535!"},
+        {"Cam", "127.0.0.71", "0", "admin", "The port must be from 1 to 65535."},
+        {"Cam", "127.0.0.71", "70000", "admin", "The port must be from 1 to 65535."},
+        {"Cam", "127.0.0.71", "port", "admin", "The port must be from 1 to 65535."},
     };
     const int before = model(ModelAddedDevices)->rowCount();
     for (const Refusal& r : refusals) {

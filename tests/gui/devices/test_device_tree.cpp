@@ -139,10 +139,10 @@ TEST_F(DeviceTreeTest, ContextMenus)
               QStringList({"Rename", "Remove", "Sync the Time of All Devices"}));
     // An online recorder of the maker offers "Talk"; one of another maker does not.
     EXPECT_EQ(texts(tree, deviceIndex(2)),
-              QStringList({"Open All by Main Stream", "Open All by Sub Stream", "Close All Channels", "Reboot Device",
+              QStringList({"Open All by Main Stream", "Open All by Extra Stream", "Close All Channels", "Reboot Device",
                            "Sync System Time", "Talk[ ]", "Config"}));
     EXPECT_EQ(texts(tree, deviceIndex(3)),
-              QStringList({"Open All by Main Stream", "Open All by Sub Stream", "Close All Channels", "Reboot Device",
+              QStringList({"Open All by Main Stream", "Open All by Extra Stream", "Close All Channels", "Reboot Device",
                            "Sync System Time", "Config"}));
     models->findDeviceItem(ModelDeviceTree, 2)->child(0)->setData(1, RoleStream);
     EXPECT_EQ(texts(tree, channelIndex(2, 0)), QStringList({"Main Stream[ ]", "Extra Stream[x]", "Close"}));

@@ -162,15 +162,19 @@ TEST_F(DevsimModelsTest, AlarmsOfADeviceFillTheAlarmList)
     EXPECT_EQ(alarms->item(0, AlarmColStatus)->background().color(), QColor(200, 0, 0));
     EXPECT_EQ(alarms->item(0, AlarmColStatus)->foreground().color(), QColor(Qt::white));
 
-    // An alarm input.
-    sim.command("alarm Gate 0 1 0");
-    ASSERT_TRUE(waitFor([&] {
-        for (int r = 1; r < alarms->rowCount(); ++r) {
-            if (alarms->item(r, AlarmColType)->text() == "External Alarm: ended")
-                return true;
-        }
-        return false;
-    }));
+    // An alarm input's start and end, as the simulator's README sends them
+    // (status 0, then 1): one row that starts, then ends, counted once.
+    const int before = alarms->rowCount();
+    ASSERT_EQ(sim.command("alarm Gate 1 1 0").rfind("OK", 0), 0u);
+    ASSERT_TRUE(waitFor([&] { return alarms->rowCount() > before; }));
+    EXPECT_EQ(alarms->item(before, AlarmColType)->text(), "External Alarm: started");
+    EXPECT_EQ(alarms->item(before, AlarmColChannel)->text(), "2");
+    ASSERT_EQ(sim.command("alarm Gate 1 1 1").rfind("OK", 0), 0u);
+    ASSERT_TRUE(waitFor([&] { return alarms->item(before, AlarmColType)->text() == "External Alarm: ended"; }));
+    // A marker after the end: everything the device sent before it is in.
+    ASSERT_EQ(sim.command("alarm Gate 0 4 1").rfind("OK", 0), 0u);
+    ASSERT_TRUE(waitFor([&] { return alarms->item(0, AlarmColType)->text() == "Motion Detect: ended"; }));
+    EXPECT_EQ(alarms->rowCount(), before + 1) << "the end was listed as an alarm of its own";
     ASSERT_FALSE(counts.isEmpty());
     EXPECT_EQ(counts.last().at(0).toInt(), alarms->rowCount());
     EXPECT_EQ(counts.last().at(1).toInt(), alarms->rowCount());

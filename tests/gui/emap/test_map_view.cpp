@@ -64,13 +64,13 @@ TEST_F(MapViewTest, DropsNeedEditModeAndPlaceEachChannelOnce)
 
     FancyMessageBox::instance()->setText(QString());
     dropCamera(QPoint(100, 100), QStringLiteral("7_2"));
-    EXPECT_EQ(tip(), "Channel has been placed!");
+    EXPECT_EQ(tip(), "This channel is already on a map.");
     // Placed on another map, the channel is refused all the same.
     page->onMapAdded(picture("yard.png"), QStringLiteral("Yard"));
     setEdit(true);
     FancyMessageBox::instance()->setText(QString());
     dropCamera(QPoint(10, 10), QStringLiteral("7_2"));
-    EXPECT_EQ(tip(), "Channel has been placed!");
+    EXPECT_EQ(tip(), "This channel is already on a map.");
     // A payload without a camera id places nothing.
     dropCamera(QPoint(10, 10), QString());
     EXPECT_EQ(mapXml().count("<Camera"), 1);

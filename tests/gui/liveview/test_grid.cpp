@@ -727,11 +727,16 @@ TEST(PtzPanelTest, CruiseEditorChecksTheStayTime)
     ASSERT_EQ(cruise.size(), 1);
     EXPECT_EQ(cruise.at(0), (QList<QVariant>{19, 1, 3, 5}));
     EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("Preset 3 added to cruise 1."));
+    // The longest stay the field holds is taken as well.
+    dialog.m_leStayTime->setText(QStringLiteral("99"));
+    dialog.m_btnAdd->click();
+    ASSERT_EQ(cruise.size(), 2);
+    EXPECT_EQ(cruise.at(1), (QList<QVariant>{19, 1, 3, 99}));
     for (const char* stay : {"4", ""}) {
         dialog.m_leStayTime->setText(QString::fromLatin1(stay));
         dialog.m_btnAdd->click();
-        EXPECT_EQ(cruise.size(), 1) << stay;
-        EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("Stay time must be more than 5 seconds"));
+        EXPECT_EQ(cruise.size(), 2) << stay;
+        EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("The stay time must be from 5 to 99 seconds."));
     }
     // Remove takes the point out of the cruise (with whatever stay time the
     // edit holds) and says what was done: the preset itself stays.

@@ -263,7 +263,7 @@ TEST_F(PageTest, PtzCommandsReachTheDeviceWithTheRightOnly)
     EXPECT_EQ(tip(), QStringLiteral("Preset 3 added to cruise 1."));
     editor->m_leStayTime->setText(QStringLiteral("4"));
     editor->m_btnAdd->click();
-    EXPECT_EQ(tip(), QStringLiteral("Stay time must be more than 5 seconds"));
+    EXPECT_EQ(tip(), QStringLiteral("The stay time must be from 5 to 99 seconds."));
     EXPECT_TRUE(waitFor([&] { return ptzLog("Cam").size() == 6; }, 10000));
     settleConfiguration(cam); // PTZ commands go through the configuration worker
     const QStringList all = ptzLog("Cam");

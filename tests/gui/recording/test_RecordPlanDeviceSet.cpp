@@ -230,6 +230,11 @@ TEST_F(DeviceSetTest, AClickOnARowsBoxTicksItAndRemoveTakesIt)
         return view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view).center();
     };
     auto checked = [&](int row) { return tab.model()->item(row, 0)->checkState() == Qt::Checked; };
+    // Nothing ticked: "Remove" says what it wants and takes nothing.
+    FancyMessageBox::instance()->setText(QString());
+    button(tab, "toolButtonRemove")->click();
+    EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("Tick the rows to remove."));
+    ASSERT_EQ(tab.model()->rowCount(), 36);
     for (int row : {1, 4}) {
         ASSERT_FALSE(checked(row));
         QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, boxCentre(row));

@@ -561,7 +561,7 @@ TEST(LegibilityCheck, NoticesPanelsMapLabelsAndProgressCellsReadInEachSkin)
     inEachSkin([&](const ExpectClean& expectClean) {
         {
             FancyMessageBox tip;
-            tip.slot_message(QStringLiteral("The device has restarted."));
+            tip.slot_message(QStringLiteral("The device is restarting."));
             // Held where the tip is fully shown.
             tip.fadeAnimation()->pause();
             tip.fadeAnimation()->setCurrentTime(FancyMessageBox::kFadeInEndMs);

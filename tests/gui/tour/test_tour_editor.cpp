@@ -135,8 +135,8 @@ TEST_F(TourEditorTest, SaveChecksAndViews)
         const char* tipText;
     };
     const Case refused[] = {
-        {"4", "Lobby", "The stay time must be more than 5 seconds."},
-        {"", "Lobby", "The stay time must be more than 5 seconds."},
+        {"4", "Lobby", "The stay time must be from 5 to 120 seconds."},
+        {"", "Lobby", "The stay time must be from 5 to 120 seconds."},
         {"10", "It's", "A name cannot contain single quotes (')."},
     };
     for (const Case& c : refused) {

@@ -95,6 +95,20 @@ class TermsCheck(unittest.TestCase):
                 # Russian is no Chinese text.
                 self.assertEqual(self.faults({("Ctx", "Text", ""): row(ru=text)}), [])
 
+    def test_values_joined_as_the_english_joins_them_stand(self):
+        # An address with its port is "%1:%2" in any language; a label and
+        # its text are joined by "：" in Chinese.
+        cases = [
+            ("The device now has the address %1:%2.", "设备的地址现在是 %1:%2。", False),
+            ("The autostart entry %1 could not be saved: %2", "无法保存自动启动项 %1:%2", True),
+            ("The autostart entry %1 could not be saved: %2", "无法保存自动启动项 %1：%2", False),
+            ("Device %1: %2", "设备 %1:%2", True),
+        ]
+        for source, text, refused in cases:
+            with self.subTest(text=text):
+                found = self.faults({("Ctx", source, ""): row(sc=text, tc=text)})
+                self.assertEqual(len(found), 2 if refused else 0, found)
+
 
 class EnglishRules(unittest.TestCase):
     """The program ships no English table: every source text stands on screen
@@ -128,6 +142,9 @@ class EnglishRules(unittest.TestCase):
             "Save and Continue", "The device already exists.", "The user does not exist.", "Delete this user?",
             "Saved.", "User added.", "Success", "Saving the %1 settings: %2", "Enter a group name.",
             "Permission denied.", "Unknown", "Look up existing devices", "Please wait.",
+            # Good English that looks like a refused form.
+            "Are you sure you want to delete this user?", "This disk has existing recordings.",
+            "Input 3: please check the wiring.", "Are you sure you have saved the scheme?",
         ]
         self.assertEqual(self.faults(allowed), [])
 

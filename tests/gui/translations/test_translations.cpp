@@ -1,8 +1,9 @@
 // The translations beside the program: each shipped language loads with Qt's
 // own texts, the language list of the system settings offers them (and
-// "Default" picks Simplified Chinese), and the program's pages, built in each
-// language, show no text left in English and ask for no text that has no
-// translation, helpers that translate in their caller's context included.
+// "Default" picks the language of a first start), and the program's pages,
+// built in each language, show no text left in English and ask for no text
+// that has no translation, helpers that translate in their caller's context
+// included.
 
 #include "BridgeFixture.h"
 #include "GuiResources.h"
@@ -15,6 +16,8 @@
 #include "app/CFuncWidgetManager.h"
 #include "app/FunctionId.h"
 #include "app/ProgramTranslator.h"
+#include "devconfig/frame/CConfigPageBase.h"
+#include "devconfig/frame/ConfigTypes.h"
 #include "shell/CHomeWidget.h"
 #include "shell/CLoginDlg.h"
 #include "shell/FancyMessageBox.h"
@@ -194,6 +197,16 @@ TEST(Translations, EachTextReadsAsItStands)
         {"CDiskConfig", "Normal", {"正常", "正常", "Исправен"}},
         {"CModelManager", "%1: ended", {"%1 结束", "%1 結束", "%1: конец"}},
         {"CPlaybackToolBtnPanel", "Stop", {"停止", "停止", "Стоп"}},
+        // The client right that gates all live video and tours, not the
+        // saved views.
+        {"CUserAuthorityWidget", "Live View", {"预览", "即時監看", "Просмотр"}},
+        // The device account page's buttons are commands, as their
+        // neighbours «Удалить пользователя», «Изменить группу».
+        {"CUserManagerConfig", "Add User", {"添加用户", "新增使用者", "Добавить пользователя"}},
+        {"CUserManagerConfig", "Add Group", {"添加分组", "新增群組", "Добавить группу"}},
+        {"CUserManagerConfig", "Edit User", {"修改用户", "修改使用者", "Изменить пользователя"}},
+        {"CUserManagerConfig", "Delete Group", {"删除分组", "刪除群組", "Удалить группу"}},
+        {"CUserManagerConfig", "Change Password", {"修改密码", "修改密碼", "Сменить пароль"}},
     };
     for (int l = 0; l < 3; ++l) {
         SCOPED_TRACE(kLanguages[l].name);
@@ -209,6 +222,38 @@ TEST(Translations, EachTextReadsAsItStands)
             EXPECT_EQ(QCoreApplication::translate("CVToolBtnPanel", "%n Split", nullptr, 9), QStringLiteral("9 окон"));
         }
     }
+}
+
+// The tips of a configuration page's read and save name the page's settings
+// once: the name of the settings is no second "settings" (English
+// "Could not read the Config settings", Chinese 保存录像配置配置).
+TEST(Translations, ConfigTipsNameTheirSettingsOnce)
+{
+    struct Word {
+        const char* language; // empty: English
+        const char* settings; // the word for settings in the tips
+    };
+    const Word words[] = {{"", "settings"}, {"SimpChinese", "配置"}, {"TradChinese", "設定"}, {"Russian", "настро"}};
+    for (const Word& w : words) {
+        SCOPED_TRACE(*w.language ? w.language : "English");
+        std::unique_ptr<InstalledLanguage> language;
+        if (*w.language) {
+            language = std::make_unique<InstalledLanguage>(QString::fromLatin1(w.language));
+            ASSERT_TRUE(language->ok());
+        }
+        int named = 0;
+        for (int type = 0; type <= 93; ++type) {
+            const DeviceConfig::ConfigTypeInfo& info = DeviceConfig::configTypeInfo(type);
+            if (!info.readName && !info.saveName)
+                continue;
+            ++named;
+            for (const QString& tip : {CConfigPageBase::readTip(type, -4), CConfigPageBase::saveTip(type, -4)})
+                EXPECT_EQ(tip.count(QString::fromUtf8(w.settings), Qt::CaseInsensitive), 1)
+                    << type << ": " << tip.toStdString();
+        }
+        EXPECT_GE(named, 20);
+    }
+    EXPECT_EQ(CConfigPageBase::readTip(64, -4).left(46), QStringLiteral("Could not read the Auto Maintenance settings: "));
 }
 
 // The client log keeps its remarks in English; the log page shows them in
@@ -279,7 +324,7 @@ protected:
     }
 };
 
-TEST_F(TranslatedPagesTest, TheLanguageListNamesEachLanguageInItsOwnAndDefaultPicksSimplifiedChinese)
+TEST_F(TranslatedPagesTest, TheLanguageListNamesEachLanguageInItsOwnAndDefaultPicksTheFirstStartsLanguage)
 {
     // Each language under its own name, whatever the language of the page,
     // English (no translation file) included (the order of the entries is
@@ -298,8 +343,11 @@ TEST_F(TranslatedPagesTest, TheLanguageListNamesEachLanguageInItsOwnAndDefaultPi
         EXPECT_EQ(texts, QStringList({"Русский", "简体中文", "繁體中文", "English"}));
         EXPECT_EQ(tab->comboBoxLanguage->currentData().toString(), QStringLiteral("English"));
 
+        // "Default" picks the language of a first start, whatever the page's
+        // language: this system's locale has no translation, so English.
+        tab->comboBoxLanguage->setCurrentIndex(tab->comboBoxLanguage->findData(QStringLiteral("SimpChinese")));
         QMetaObject::invokeMethod(tab, "onSettingDefault");
-        EXPECT_EQ(tab->comboBoxLanguage->currentData().toString(), QStringLiteral("SimpChinese"));
+        EXPECT_EQ(tab->comboBoxLanguage->currentData().toString(), QStringLiteral("English"));
     }
 }
 

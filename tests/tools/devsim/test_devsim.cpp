@@ -180,10 +180,11 @@ TEST_F(DevSimTest, BlocksWrittenForAllChannelsServeEachChannelAndDevsimctlPrints
     EXPECT_EQ(get(37, 1, 8), all);
 
     auto run = [&](const std::string& args, int* status) { return devsimctl(sim, args, status); };
-    // A write that has no read: a deleted user's name (command 56, channel -1).
+    // A write that has no read: a deleted user's name (command 56, channel
+    // -1). The device has no "guest" and refuses it, yet shows what it got.
     std::vector<uint8_t> name(64, 0);
     std::memcpy(name.data(), "guest", 5);
-    ASSERT_TRUE(set(56, -1, name));
+    ASSERT_FALSE(set(56, -1, name));
     int status = -1;
     EXPECT_EQ(run("block Gate 56 -1", &status), "6775657374" + std::string(118, '0') + "\n");
     EXPECT_EQ(status, 0);
@@ -1150,36 +1151,99 @@ TEST_F(DefaultsTest, WritesReplaceTheDefaults)
 
 // Account commands change the account block as the device answers it: an
 // added user is listed, a deleted one gone, the login's new password logs in.
+// A command the device cannot carry out is refused with its reason, and the
+// accounts stay as they were.
 TEST_F(DefaultsTest, AccountCommandsChangeTheAccountBlock)
 {
-    constexpr size_t kUsersAt = 329812, kUserSize = 6536;
+    constexpr size_t kGroupsAt = 6408, kGroupSize = 6468, kUsersAt = 329812, kUserSize = 6536, kName = 32;
+    auto accounts = [&] { return getChannelConfig(rec, 50, -1, 721972); };
     auto users = [&] {
-        const auto b = getChannelConfig(rec, 50, -1, 721972);
+        const auto b = accounts();
         std::vector<std::string> out;
         for (int32_t i = 0; i < get32(b, 329808); ++i) out.push_back(text(b, kUsersAt + kUserSize * size_t(i) + 6468, 32));
         return out;
     };
-    auto accounts = getChannelConfig(rec, 50, -1, 721972);
-    std::vector<uint8_t> user(accounts.begin() + long(kUsersAt), accounts.begin() + long(kUsersAt + kUserSize));
-    putText(user, 6468, 32, "guard");
-    putText(user, 6500, 32, "g1");
-    ASSERT_EQ(setConfig(rec, 51, user), ResOk);
-    EXPECT_EQ(users(), (std::vector<std::string>{"root", "guard"}));
-    ASSERT_EQ(setConfig(rec, 51, user), ResOk);  // a name taken adds nothing
-    EXPECT_EQ(users(), (std::vector<std::string>{"root", "guard"}));
+    auto groups = [&] {
+        const auto b = accounts();
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < get32(b, 6404); ++i) out.push_back(text(b, kGroupsAt + kGroupSize * size_t(i) + 36, 32));
+        return out;
+    };
+    const auto fresh = accounts();
+    // A user record (in group "admin") and a group record, named.
+    auto user = [&](const std::string& name) {
+        std::vector<uint8_t> u(fresh.begin() + long(kUsersAt), fresh.begin() + long(kUsersAt + kUserSize));
+        putText(u, 6468, 32, name);
+        putText(u, 6500, 32, "g1");
+        return u;
+    };
+    auto group = [&](const std::string& name) {
+        std::vector<uint8_t> g(fresh.begin() + long(kGroupsAt + kGroupSize),
+                               fresh.begin() + long(kGroupsAt + 2 * kGroupSize));
+        putText(g, 36, 32, name);
+        return g;
+    };
+    // Commands that name what they change first, then its new state.
+    auto renamed = [&](const std::string& from, std::vector<uint8_t> record) {
+        std::vector<uint8_t> r(kName, 0);
+        putText(r, 0, 32, from);
+        r.insert(r.end(), record.begin(), record.end());
+        return r;
+    };
+    auto password = [&](const std::string& name, const std::string& old, const std::string& next) {
+        std::vector<uint8_t> r(96, 0);
+        putText(r, 0, 32, name);
+        putText(r, 32, 32, old);
+        putText(r, 64, 32, next);
+        return r;
+    };
+    auto named = [&](const std::string& name) {
+        std::vector<uint8_t> r(64, 0);
+        putText(r, 0, 64, name);
+        return r;
+    };
 
-    std::vector<uint8_t> password(96, 0);
-    putText(password, 0, 32, "root");
-    putText(password, 32, 32, "r1");
-    putText(password, 64, 32, "r2");
-    ASSERT_EQ(setConfig(rec, 55, password), ResOk);
+    ASSERT_EQ(setConfig(rec, 51, user("guard")), ResOk);
+    EXPECT_EQ(users(), (std::vector<std::string>{"root", "guard"}));
+    ASSERT_EQ(setConfig(rec, 52, group("ops")), ResOk);
+    EXPECT_EQ(groups(), (std::vector<std::string>{"admin", "user", "ops"}));
+
+    const struct {
+        uint32_t command;
+        std::vector<uint8_t> record;
+        int32_t result;
+        const char* what;
+    } refused[] = {
+        {51, user("guard"), ResUserExists, "a user name taken"},
+        {52, group("admin"), ResGroupExists, "a group name taken"},
+        {53, renamed("nobody", user("nobody")), ResNoUser, "an unknown user changed"},
+        {53, renamed("guard", user("root")), ResUserExists, "a user renamed to a name taken"},
+        {54, renamed("nogroup", group("nogroup")), ResNoGroup, "an unknown group changed"},
+        {54, renamed("ops", group("user")), ResGroupExists, "a group renamed to a name taken"},
+        {55, password("root", "wrong", "r2"), ResBadPassword, "a wrong old password"},
+        {55, password("nobody", "", "r2"), ResNoUser, "an unknown user's password"},
+        {56, named("nobody"), ResNoUser, "an unknown user deleted"},
+        {56, named("root"), ResUserReserved, "the login's own account deleted"},
+        {57, named("admin"), ResGroupInUse, "a group that has users deleted"},
+        {57, named("nogroup"), ResNoGroup, "an unknown group deleted"},
+    };
+    const auto before = accounts();
+    const long long writes = sim.stat("Rec", "config_writes");
+    for (const auto& r : refused) {
+        EXPECT_EQ(setConfig(rec, r.command, r.record), r.result) << r.what;
+        EXPECT_EQ(accounts(), before) << r.what;
+    }
+    EXPECT_EQ(sim.stat("Rec", "config_writes"), writes) << "a refusal is no write";
+    EXPECT_EQ(login(sim.device("Rec"), "root", "r1").result, ResOk) << "the old password still logs in";
+
+    ASSERT_EQ(setConfig(rec, 55, password("root", "r1", "r2")), ResOk);
     EXPECT_EQ(login(sim.device("Rec"), "root", "r1").result, ResBadPassword);
     EXPECT_EQ(login(sim.device("Rec"), "root", "r2").result, ResOk);
 
-    std::vector<uint8_t> name(64, 0);
-    putText(name, 0, 64, "guard");
-    ASSERT_EQ(setConfig(rec, 56, name), ResOk);
+    ASSERT_EQ(setConfig(rec, 56, named("guard")), ResOk);
     EXPECT_EQ(users(), std::vector<std::string>{"root"});
+    ASSERT_EQ(setConfig(rec, 57, named("ops")), ResOk);
+    EXPECT_EQ(groups(), (std::vector<std::string>{"admin", "user"}));
 }
 
 // A disk write is an operation on the device's disks, carried out and read

@@ -67,6 +67,13 @@ enum Result : int32_t {
     ResNoRight = 12,
     ResFirmwareBadFormat = 13,
     ResFirmwareBadHardware = 14,
+    // Refusals of the account commands (a wrong old password is
+    // ResBadPassword, an unknown user ResNoUser).
+    ResUserExists = 15,    // a user of that name exists
+    ResGroupExists = 16,   // a group of that name exists
+    ResNoGroup = 17,       // no group of that name
+    ResGroupInUse = 18,    // the group still has users
+    ResUserReserved = 19,  // the account cannot be deleted (the login's own)
 };
 
 // Channel search kinds (CHAN_SEARCH {kind}): the devices on a recorder's own

@@ -202,7 +202,20 @@ QList<WalkedDialog> walkedDialogs()
         {"device-add-group", "CUserManagerAddGroup", [] { return new CUserManagerAddGroup; }},
         {"device-delete-group", "CUserManagerDeleteGroup", [] { return new CUserManagerDeleteGroup; }},
         {"user-rights", "CUserAuthorityWidget", [] { return new CUserAuthorityWidget; }},
-        {"remote-channel", "CRemoteChannelDlg", [] { return new CRemoteChannelDlg; }},
+        // For the network recorder, whose answer offers the address change
+        // of a found device ("Network Settings").
+        {"remote-channel", "CRemoteChannelDlg", [] { return new CRemoteChannelDlg; },
+         [](QWidget* w, const QList<long>& devices) {
+             auto* dialog = static_cast<CRemoteChannelDlg*>(w);
+             QObject::connect(CGlobalLogic::instance(), &CGlobalLogic::deviceConfigUpdated, dialog,
+                              [dialog](long device, int channel, int type, const QByteArray& block, int, int result) {
+                                  dialog->onUpdateDeviceCofnig(device, channel, type, block, result);
+                              });
+             dialog->setRemoteConfig(nullptr, 0, devices.at(2), 1);
+             auto* button = dialog->findChild<QWidget*>(QStringLiteral("toolButtonNetCommonConfig"));
+             EXPECT_TRUE(button && waitUntil([&] { return button->isVisibleTo(dialog); }, 20000))
+                 << "the recorder offers no address change";
+         }},
         {"address", "CRemoteNetSetDlg", [] { return new CRemoteNetSetDlg; }},
         {"summer-time", "CDSTSettingDlg", [] { return new CDSTSettingDlg; }},
         {"reboot", "CRebootDialog", [] { return new CRebootDialog; }},
@@ -722,7 +735,7 @@ protected:
         // The fading notices, held where they are fully shown.
         window->activateWindow();
         const QList<QPair<const char*, const char*>> notices = {
-            {"CGlobalLogic", "The device has restarted."},
+            {"CGlobalLogic", "The device is restarting."},
             {"COstrelMainWidget", "Permission denied."},
             {"CDiskConfig", "Saved"},
             {"CBackupWidget", "The backup folder cannot be the user data folder."},
