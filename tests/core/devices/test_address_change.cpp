@@ -356,9 +356,10 @@ TEST_F(RunTimeAddressTest, ADeviceThatIsOnlyDownIsNeverMoved)
         } else {
             ASSERT_EQ(sim.command(outage), "OK");
         }
-        // At least one check found it down; then it is back, logged in
-        // where it always was.
-        ASSERT_TRUE(waitUntil([&] { return loginResults(id) >= before + 2 && online(id); }, 120000))
+        // Its drop was noticed and it logged in again (after an address
+        // check each time), where it always was. A login that began while
+        // it was silent may end in success once it is back: one result.
+        ASSERT_TRUE(waitUntil([&] { return loginResults(id) >= before + 1 && online(id); }, 120000))
             << loginResults(id) - before;
         EXPECT_EQ(sim.stat("Yard", "logins"), ++logins);
         EXPECT_EQ(address(id), "127.0.0.13");
