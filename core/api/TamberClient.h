@@ -464,15 +464,20 @@ enum ClientDeviceEvent {
                                        p3 TAMBER_ADDRESS_FOLLOWED or TAMBER_ADDRESS_MOVED, p4 the old
                                        address, p5 the new one (texts; "address:port" when the port
                                        changed too). The record holds the new address already (event
-                                       (1, 1) came before) */
+                                       (1, 1) came before). p3 TAMBER_ADDRESS_ELSEWHERE: it left the
+                                       address alone; p4 the record's address, p5 where a search finds
+                                       the device */
 };
 
 /* p3 of event (1, 15). */
 enum {
     TAMBER_ADDRESS_FOLLOWED = 0, /* the device answers where a search of the local network found it now
                                     (moved by another client or on the device itself) */
-    TAMBER_ADDRESS_MOVED = 1     /* it answered nowhere the search found it: this client changed the
-                                    device's own address to a free one */
+    TAMBER_ADDRESS_MOVED = 1,    /* it never answered where the search found it, for a sustained time:
+                                    this client changed the device's own address to a free one */
+    TAMBER_ADDRESS_ELSEWHERE = 2 /* the person gave the device its address (an edit) and it has not
+                                    answered there: the search finds it elsewhere, and the record
+                                    keeps the address given. Once per edit */
 };
 
 /* p4 of event (1, 9). */

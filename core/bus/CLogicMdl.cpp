@@ -197,6 +197,7 @@ int CLogicMdl::HandleNotice(ModuleMsg& msg)
 void CLogicMdl::addDeviceToLoginList(int id) { m_logDevMdl->addLoginDevice(id); }
 void CLogicMdl::addDeviceToRetryList(int id) { m_logDevMdl->addOfflineDevice(id); }
 void CLogicMdl::reloginDevice(int id) { m_logDevMdl->reloginDevice(id); }
+void CLogicMdl::addressGivenByHand(int id) { m_logDevMdl->addressGivenByHand(id); }
 void CLogicMdl::startReloginThread() { m_logDevMdl->startCheckAllDevLinkStatus(); }
 void CLogicMdl::reportLostConnection(int vendor, int loginHandle)
 {

@@ -39,6 +39,8 @@ public:
     void addDeviceToLoginList(int deviceId);
     void addDeviceToRetryList(int deviceId);
     void reloginDevice(int deviceId);
+    // The person gave the device the address it has now.
+    void addressGivenByHand(int deviceId);
     void startReloginThread();
     // A device's connection was found lost outside its library (its live
     // stream went silent): handled as the library's own report of it.

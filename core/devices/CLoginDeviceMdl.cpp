@@ -34,13 +34,25 @@ constexpr int kAddressPingMs = 1000;
 // The search that tells where a device that does not answer stands now.
 constexpr int kAddressSearchMs = 2000;
 constexpr int kAddressSearchMax = 256;
-// A device followed to a new address is not moved within this time: it may
-// still be coming up there.
-constexpr int64_t kFollowGraceMs = 30000;
 // Drops kept for logins that still run (see m_dropsDuringLogin).
 constexpr size_t kMaxDropsDuringLogin = 64;
 
 int64_t nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+
+int64_t moveAfterMs()
+{
+    bool ok = false;
+    const qint64 ms = qEnvironmentVariable("OSTREL_ADDRESS_MOVE_AFTER_MS").toLongLong(&ok);
+    return ok && ms >= 0 ? ms : CLoginDeviceMdl::kMoveAfterSilenceMs;
+}
+
+// A login fills the channel counts from the device, and the store keeps
+// them: a stored device with channels has logged in before (here, or where
+// the record was exported). A record that never logged in has none.
+bool storeHoldsALogin(const Tamber_DeviceInfo& d)
+{
+    return d.AnalogChan > 0 || d.DigitalChan > 0 || d.AlarmInputChan > 0 || d.AlarmChan > 0;
+}
 
 CDeviceInfoManager* deviceManager()
 {
@@ -279,6 +291,7 @@ int CLoginDeviceMdl::loginDeviceOnce(int id, bool* countsChanged, Session* sessi
         c->SetAlarmChannel(handle, true);
         if (changed)
             dc->saveDevice(id);
+        noteAnswered(id);
         dc->setDeviceState(id, DeviceStateOnline);
         result = 100;
     } else {
@@ -606,20 +619,28 @@ void CLoginDeviceMdl::reloginOne(int id, uint64_t taken)
 // serial and MAC:
 //  - found at another address (another client, or the device's own menu,
 //    changed it): the device is followed there: its record takes that
-//    address and it is logged in there; nothing is changed on the device;
-//  - found at its address, where it does not answer (the usual case: a
-//    device on another subnet that only the search reaches): it is moved to
-//    a free address of this computer's network, with the credentials stored
-//    in its own record; a device followed less than kFollowGraceMs ago is
-//    left to come up where it is;
+//    address and it is logged in there; nothing is changed on the device.
+//    An address the person gave the device is kept instead (they may be
+//    about to move the device there, or may have mistyped it): they are told
+//    where the search finds it;
+//  - found at its address, where it does not answer: a device on another
+//    network that only the search reaches, or a device that is only down
+//    (restarting after a reboot or a firmware upgrade, busy, its service
+//    restarting). Only the first kind is moved, to a free address of this
+//    computer's network, with the credentials stored in its own record. So
+//    a device is moved only when it never answered at its address (neither
+//    in this run nor, as far as the store tells, in an earlier one; the
+//    program reboots or upgrades only a device that answered), nothing at
+//    its address refused the connection (a host that refuses is there), and
+//    it has stayed unreachable there for the move's time (see
+//    kMoveAfterSilenceMs) while every search found it there;
 //  - not found: nothing to follow or move; its login is tried as usual.
-// A device is moved only when that is possible, and only once since it was
-// added (one that stays silent at its new address is not moved on and on);
-// the new address is free: no answer there, no search ever saw a device
-// there, and no other stored device has it. Where whether it answers cannot
-// be checked, the search having found it at its address stands for an
-// answer, and nothing is moved. Each follow or move is sent as event
-// (1, 15) and written to the error log.
+// A device is moved at most once in a run, to an address that is free: no
+// answer there, no search ever saw a device there, and no other stored
+// device has it. Where whether it answers cannot be checked, the search
+// having found it at its address stands for an answer, and nothing is
+// moved. Each follow or move is sent as event (1, 15) and written to the
+// error log.
 bool CLoginDeviceMdl::checkAddress(const Tamber_DeviceInfo& d)
 {
     CDataCenter* dc = CDataCenter::instanceIfAny();
@@ -627,13 +648,16 @@ bool CLoginDeviceMdl::checkAddress(const Tamber_DeviceInfo& d)
         return true;
     const QByteArray address = fieldBytes(d.Address);
     const Reach here = deviceReach(address, d.Port);
-    if (here == Reach::Answers)
+    if (here == Reach::Answers) {
+        noteAnswered(d.ID);
         return true;
+    }
     ISocketInterFace* c = ISocketInterFace::createConnector(d.DeviceType, d.Vendor);
     if (!c)
         return false;
     Tamber_LanDeviceInfo found;
     if (!searchNow(c, d, &found)) {
+        forgetSilence(d.ID);
         if (here == Reach::Unknown)
             noteUncheckable();
         return true;
@@ -645,21 +669,20 @@ bool CLoginDeviceMdl::checkAddress(const Tamber_DeviceInfo& d)
     // The device itself told the search where it stands now: followed there,
     // even while it does not take connections there yet (a device takes a
     // while to come up at a new address).
-    if (foundAddress != address || foundPort != d.Port)
+    if (foundAddress != address || foundPort != d.Port) {
+        forgetSilence(d.ID);
+        if (keepGivenAddress(d, found))
+            return true;
         return !followDevice(d, found);
-    if (here == Reach::Unknown)
-        return true;
-
-    // It answers nowhere the search reports it: moved, when it may be. A
-    // device followed a moment ago is given its time to come up first.
-    {
-        QMutexLocker l(&m_listMutex);
-        if (m_addressChanged.count(d.ID))
-            return true;
-        const auto followed = m_followedAt.find(d.ID);
-        if (followed != m_followedAt.end() && nowMs() - followed->second < kFollowGraceMs)
-            return true;
     }
+    if (here != Reach::Silent) {
+        // Refused: whatever holds the address is there, only its service is
+        // not (yet). Unknown: nothing can be told.
+        forgetSilence(d.ID);
+        return true;
+    }
+    if (!silentLongEnough(d))
+        return true;
     if (fieldBytes(found.MAC).isEmpty()) {
         addOfflineDevice(d.ID);
         return false;
@@ -710,14 +733,29 @@ bool CLoginDeviceMdl::checkAddress(const Tamber_DeviceInfo& d)
     if (freeAddress.isEmpty())
         return true;
 
+    // Once more just before the change, as the finding of a free address
+    // may take long: still silent there, and the search, the last thing
+    // before the change, still lists it there. Another client that shares
+    // the device may have moved it meanwhile; the next check then follows
+    // it.
+    Tamber_LanDeviceInfo again;
+    if (deviceReach(address, d.Port) != Reach::Silent || !searchNow(c, d, &again)
+        || fieldBytes(again.IPAddress) != address || (again.TCPPort > 0 && again.TCPPort != foundPort))
+        return true;
+    int64_t silentFor = 0;
     {
         QMutexLocker l(&m_listMutex);
         if (!m_addressChanged.insert(d.ID).second)
             return true;
+        const auto s = m_silentSince.find(d.ID);
+        if (s != m_silentSince.end())
+            silentFor = nowMs() - s->second.since;
+        m_silentSince.erase(d.ID);
     }
     AddressChangeRequest req;
     std::memset(&req, 0, sizeof req);
-    req.device = found;
+    req.device = again;
+    req.device.TCPPort = foundPort;
     setField(req.device.IPAddress, freeAddress);
     setField(req.device.SubMask, mask.toString().toLatin1());
     setField(req.device.Gateway, QHostAddress(base | 1u).toString().toLatin1());
@@ -727,17 +765,87 @@ bool CLoginDeviceMdl::checkAddress(const Tamber_DeviceInfo& d)
     req.flag = 1;
     const int result = c->ModifyIPWithoutLogin(&req);
     const QString name = QString::fromLocal8Bit(fieldBytes(d.Name));
+    const QString why = QStringLiteral("device %1 does not answer at %2 and never did; searches found it there for %3 s")
+                            .arg(name, QString::fromLatin1(address))
+                            .arg(silentFor / 1000);
     if (result != TAMBER_OK) {
-        errorLog(QStringLiteral("Automatic address change: device %1 does not answer at %2; moving it to %3 failed "
-                                "(%4)")
-                     .arg(name, QString::fromLatin1(address), QString::fromLatin1(freeAddress))
+        errorLog(QStringLiteral("Automatic address change: %1; moving it to %2 failed (%3)")
+                     .arg(why, QString::fromLatin1(freeAddress))
                      .arg(result));
         return true;
     }
-    errorLog(QStringLiteral("Automatic address change: device %1 does not answer at %2; moved to %3")
-                 .arg(name, QString::fromLatin1(address), QString::fromLatin1(freeAddress)));
+    errorLog(QStringLiteral("Automatic address change: %1; moved to %2").arg(why, QString::fromLatin1(freeAddress)));
     if (dc->setSearchedDevice(deviceIdText(d), req.device) > 0)
         notifyAddressChanged(d.ID, TAMBER_ADDRESS_MOVED, address, freeAddress);
+    return true;
+}
+
+void CLoginDeviceMdl::noteAnswered(int id)
+{
+    QMutexLocker l(&m_listMutex);
+    m_answered.insert(id);
+    m_silentSince.erase(id);
+    m_givenByHand.erase(id);
+}
+
+void CLoginDeviceMdl::forgetSilence(int id)
+{
+    QMutexLocker l(&m_listMutex);
+    m_silentSince.erase(id);
+}
+
+bool CLoginDeviceMdl::silentLongEnough(const Tamber_DeviceInfo& d)
+{
+    const QByteArray address = fieldBytes(d.Address);
+    QMutexLocker l(&m_listMutex);
+    const auto given = m_givenByHand.find(d.ID);
+    if (m_answered.count(d.ID) || storeHoldsALogin(d) || m_addressChanged.count(d.ID)
+        || (given != m_givenByHand.end() && given->second.address == address && given->second.port == d.Port)) {
+        m_silentSince.erase(d.ID);
+        return false;
+    }
+    const int64_t now = nowMs();
+    const int64_t after = moveAfterMs();
+    const auto it = m_silentSince.find(d.ID);
+    if (it == m_silentSince.end() || it->second.address != address || it->second.port != d.Port) {
+        m_silentSince[d.ID] = Silence{address, d.Port, now};
+        return after <= 0;
+    }
+    return now - it->second.since >= after;
+}
+
+void CLoginDeviceMdl::addressGivenByHand(int id)
+{
+    CDeviceInfoManager* m = deviceManager();
+    Tamber_DeviceInfo d;
+    if (!m || !m->copyDevice(id, &d))
+        return;
+    QMutexLocker l(&m_listMutex);
+    m_givenByHand[id] = GivenAddress{fieldBytes(d.Address), d.Port, false};
+    m_silentSince.erase(id);
+}
+
+bool CLoginDeviceMdl::keepGivenAddress(const Tamber_DeviceInfo& d, const Tamber_LanDeviceInfo& found)
+{
+    const QByteArray address = fieldBytes(d.Address);
+    {
+        QMutexLocker l(&m_listMutex);
+        const auto given = m_givenByHand.find(d.ID);
+        if (given == m_givenByHand.end() || given->second.address != address || given->second.port != d.Port)
+            return false;
+        if (given->second.told)
+            return true;
+        given->second.told = true;
+    }
+    QByteArray at = address, there = fieldBytes(found.IPAddress);
+    if (found.TCPPort != d.Port) {
+        at += ':' + QByteArray::number(d.Port);
+        there += ':' + QByteArray::number(found.TCPPort);
+    }
+    errorLog(QStringLiteral("Automatic address change: device %1 does not answer at %2, the address it was given; the "
+                            "search finds it at %3: its address is left as given")
+                 .arg(QString::fromLocal8Bit(fieldBytes(d.Name)), QString::fromLatin1(at), QString::fromLatin1(there)));
+    notifyAddressChanged(d.ID, TAMBER_ADDRESS_ELSEWHERE, at, there);
     return true;
 }
 
@@ -793,10 +901,6 @@ bool CLoginDeviceMdl::followDevice(const Tamber_DeviceInfo& d, const Tamber_LanD
                                 "%3, an address its record cannot take (another device or its name has it)")
                      .arg(name, QString::fromLatin1(from), QString::fromLatin1(to)));
         return false;
-    }
-    {
-        QMutexLocker l(&m_listMutex);
-        m_followedAt[d.ID] = nowMs();
     }
     errorLog(QStringLiteral("Automatic address change: device %1 does not answer at %2; the search finds it at %3: "
                             "followed there")

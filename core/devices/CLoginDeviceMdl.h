@@ -9,8 +9,10 @@
 //  - the relogin thread logs devices in from the login list at once and from
 //    the retry list at a growing pace (see kRetryFirstMs), and, when the
 //    operator enabled it, follows a device that does not answer at its
-//    address to where a fresh search finds it answering, or, when it answers
-//    nowhere the search finds it, moves it to a free address, once;
+//    address to where a fresh search finds it answering, or moves a device
+//    that never answered at its address, and stays unreachable there while
+//    searches keep finding it there, to a free address, once (see
+//    checkAddress);
 //  - the alarm thread turns queued alarm messages into notices.
 // Every thread waits on a condition that new work or the stop wakes.
 
@@ -20,6 +22,7 @@
 
 #include "ISocketInterFace.h"
 
+#include <QByteArray>
 #include <QMutex>
 #include <QWaitCondition>
 
@@ -42,6 +45,13 @@ public:
     // password (-7, -8) is not retried until something queues it.
     static constexpr int kRetryFirstMs = 1000;
     static constexpr int kRetryMaxMs = 30000;
+    // How long a device that never answered at its address must stay
+    // unreachable there, while searches keep finding it there, before the
+    // automatic change moves it: a device that restarts (a reboot, a
+    // firmware upgrade) or whose service restarts is back well within it.
+    // The environment variable OSTREL_ADDRESS_MOVE_AFTER_MS, when it holds
+    // a number, sets another time (tests).
+    static constexpr int kMoveAfterSilenceMs = 180000;
 
     // One alarm message as the alarm thread takes it (336 bytes).
     struct AlarmRecord {
@@ -74,6 +84,12 @@ public:
     // several makers at once: the vendor names the connector that reports.
     void onDisconnect(int vendor, int loginHandle);
     void onAlarm(int vendor, int32_t loginHandle, int32_t kind, const char* data, int32_t length);
+
+    // The person gave the device the address it has now (an edit): until
+    // the device answers there, the automatic change neither follows it to
+    // where a search finds it nor moves it; it says where the search finds
+    // it, once.
+    void addressGivenByHand(int deviceId);
 
     void setAutoModifyIP(bool on) { m_autoModifyIP.store(on); }
     bool autoModifyIP() const { return m_autoModifyIP.load(); }
@@ -127,6 +143,20 @@ private:
     // The device's record takes the address where the search found it and
     // is queued for a login there; false when the record cannot take it.
     bool followDevice(const Tamber_DeviceInfo& device, const Tamber_LanDeviceInfo& found);
+    // The device answered at its address (a login, or its port took the
+    // check's connection): it is never moved in this run.
+    void noteAnswered(int deviceId);
+    void forgetSilence(int deviceId);
+    // Whether the device has stayed unreachable at its address, where
+    // searches found it, for the move's time and may be moved: it never
+    // answered there, neither in this run nor in an earlier one (the store
+    // holds what a login reported), the person did not give it that address,
+    // and it was not moved in this run yet. Starts the count at the first
+    // call for an address.
+    bool silentLongEnough(const Tamber_DeviceInfo& device);
+    // True while the record's address is one the person gave and the device
+    // has not answered there; says where the search finds it, once.
+    bool keepGivenAddress(const Tamber_DeviceInfo& device, const Tamber_LanDeviceInfo& found);
     // Event (1, 15).
     void notifyAddressChanged(int deviceId, int how, const QByteArray& from, const QByteArray& to);
     // Whether a stored device other than id has the address.
@@ -180,12 +210,27 @@ private:
     std::deque<AlarmRecord> m_alarms;
 
     std::atomic<bool> m_autoModifyIP{false};
+    // The rest of the automatic change's state is guarded by m_listMutex
+    // (ids are never given twice).
     // Devices whose address the automatic change has changed (or tried to)
-    // since they were added (ids are never given twice); guarded by
-    // m_listMutex.
+    // in this run.
     std::set<int> m_addressChanged;
-    // When the automatic change last followed a device to the address where
-    // a search found it (ms since 1970); guarded by m_listMutex.
-    std::map<int, int64_t> m_followedAt;
+    // Devices that answered at their address in this run.
+    std::set<int> m_answered;
+    // Since when a device has been unreachable at an address where searches
+    // found it (ms since 1970).
+    struct Silence {
+        QByteArray address;
+        int port;
+        int64_t since;
+    };
+    std::map<int, Silence> m_silentSince;
+    // Addresses the person gave devices that have not answered there yet.
+    struct GivenAddress {
+        QByteArray address;
+        int port;
+        bool told; // where the search finds it was said
+    };
+    std::map<int, GivenAddress> m_givenByHand;
     std::atomic<bool> m_uncheckableNoted{false};
 };

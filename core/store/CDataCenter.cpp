@@ -299,8 +299,14 @@ int CDataCenter::editDeviceRecord(int id, const Tamber_DeviceInfo& in, bool allo
                          || fieldBytes(old.CloudID) != fieldBytes(next.CloudID) || old.LoginType != next.LoginType
                          || old.Port != next.Port || getDeviceState(id) != DeviceStateOnline;
     if (relogin && allowRelogin) {
-        if (CLogicMdl* l = logicMdl())
+        if (CLogicMdl* l = logicMdl()) {
+            // An address typed in an edit is the person's: the automatic
+            // address change leaves it alone (the device may not stand there
+            // yet).
+            if (fieldBytes(old.Address) != fieldBytes(next.Address) || old.Port != next.Port)
+                l->addressGivenByHand(id);
             l->reloginDevice(id);
+        }
     }
     if (CRequestRouter* r = CRequestRouter::instanceIfAny())
         r->notifyClient(TAMBER_CAT_DEVICE, TAMBER_DEV_EDITED, id, 0, 1);

@@ -489,8 +489,8 @@ void CGlobalLogic::dispatchDevice(int code, intptr_t p1, intptr_t p2, intptr_t p
         break;
     case TAMBER_DEV_ADDRESS_CHANGED: {
         const QString from = textOf(p4), to = textOf(p5);
-        const bool moved = p3 == TAMBER_ADDRESS_MOVED;
-        QMetaObject::invokeMethod(this, [this, p1, from, to, moved] { tellAddressChanged(p1, from, to, moved); });
+        const int how = static_cast<int>(p3);
+        QMetaObject::invokeMethod(this, [this, p1, from, to, how] { tellAddressChanged(p1, from, to, how); });
         break;
     }
     default:
@@ -500,16 +500,22 @@ void CGlobalLogic::dispatchDevice(int code, intptr_t p1, intptr_t p2, intptr_t p
 
 // Said in the GUI thread, where the device record is read; the device list
 // shows the new address already (event (1, 1) came first).
-void CGlobalLogic::tellAddressChanged(long device, const QString& from, const QString& to, bool moved)
+void CGlobalLogic::tellAddressChanged(long device, const QString& from, const QString& to, int how)
 {
     Tamber_DeviceInfo record;
     Tamber_DeviceInfo_SetDefault(&record);
     const QString name = getDeviceInfo(device, &record) > 0 ? FixedText::read(record.Name) : QString();
-    if (moved)
-        emit tipMessage(tr("%1 did not answer at %2; the program changed the device's address to %3.")
-                            .arg(name, from, to));
+    QString text;
+    if (how == TAMBER_ADDRESS_MOVED)
+        text = tr("%1 did not answer at %2; the program changed the device's address to %3.").arg(name, from, to);
+    else if (how == TAMBER_ADDRESS_ELSEWHERE)
+        text = tr("%1 does not answer at %2, the address it was given; the search on the local network finds it "
+                  "at %3. The address stays as given.")
+                   .arg(name, from, to);
     else
-        emit tipMessage(tr("%1 has moved from %2 to %3; the program now reaches it there.").arg(name, from, to));
+        text = tr("%1 has moved from %2 to %3; the program now reaches it there.").arg(name, from, to);
+    emit tipMessage(text);
+    emit addressChangeTold(device, text);
 }
 
 void CGlobalLogic::dispatchWindow(int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t p5,

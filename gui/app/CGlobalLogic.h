@@ -355,6 +355,8 @@ signals:
     void updateDeviceDisconnectStatus(long device, int status);
     void notifyRebootResult(long device, int result);
     void notifyTimeSyncResult(long device, int result);
+    // What the automatic address change did to a device, as its tip said it.
+    void addressChangeTold(long device, QString text);
     void deviceLogInfoSearch(Tamber_LogInfo log, int count);
     void emitLoginfoDeviceBtnState(long device, int previous, int next);
     void recordSearched(long device, long channel, Tamber_RecordInfo record, int result);
@@ -483,9 +485,10 @@ private:
     // or a view ends several) are named together in one tip, as each tip
     // takes the place of the one before.
     void tellRecordingEnded(long device, int channel);
-    // The tip that the automatic address change followed (moved false) or
-    // moved a device to another address.
-    void tellAddressChanged(long device, const QString& from, const QString& to, bool moved);
+    // The tip that the automatic address change followed or moved a device
+    // to another address, or left an address the person gave it (how: the
+    // TAMBER_ADDRESS_ code); the device list keeps the text too.
+    void tellAddressChanged(long device, const QString& from, const QString& to, int how);
     void writeOperateLog(int subType, long device, int channel, const QString& info = QString(),
                          int maxInfoBytes = 64);
     // The name a log row keeps for a device: its name now, else the name it

@@ -110,6 +110,7 @@ CModelManager::CModelManager(QObject* parent, int vendorMask) : QObject(parent)
     connect(logic, &CGlobalLogic::searchedOneDevice, this, &CModelManager::onDeviceSearched);
     connect(logic, &CGlobalLogic::updateDeviceStatus, this, &CModelManager::onDeviceStatusChanged);
     connect(logic, &CGlobalLogic::updateDeviceInfo, this, &CModelManager::onUpdateDeviceInfo);
+    connect(logic, &CGlobalLogic::addressChangeTold, this, &CModelManager::onAddressChangeTold);
     qRegisterMetaType<Tamber_LogInfo>("Tamber_LogInfo");
     connect(logic, &CGlobalLogic::alarmInfo, this, &CModelManager::onAlarmInfo);
 }
@@ -475,6 +476,16 @@ void CModelManager::onDeviceAdded(Tamber_DeviceInfo d)
     state.DeviceID = d.ID;
     state.Talking = false;
     CGlobalData::instance()->setDeviceState(state);
+}
+
+void CModelManager::onAddressChangeTold(long device, const QString& text)
+{
+    QStandardItem* check = findDeviceItem(ModelAddedDevices, static_cast<int>(device));
+    if (!check)
+        return;
+    if (QStandardItem* c = m_models[ModelAddedDevices]->item(check->row(), AddedColAddress))
+        c->setToolTip(QStringLiteral("%1 %2").arg(
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), text));
 }
 
 void CModelManager::onUpdateDeviceInfo(Tamber_DeviceInfo d)

@@ -145,6 +145,9 @@ public slots:
     void onDeviceRemoved(Tamber_DeviceInfo device);
     void onGroupRemoved(long groupId);
     void onUpdateDeviceInfo(Tamber_DeviceInfo device);
+    // The added devices' list keeps what the automatic address change did
+    // to a device (the tip fades): the address cell's tooltip, with its time.
+    void onAddressChangeTold(long device, const QString& text);
     void onGroupAdded(Tamber_DeviceGroupInfo group);
     // A group was renamed: its tree rows and the group cells of its devices.
     void onGroupRenamed(Tamber_DeviceGroupInfo group);

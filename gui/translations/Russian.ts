@@ -3463,6 +3463,10 @@ Stop the recording?</source>
             <source>%1: the device refused the user name or password; its live video plays again once it is logged in with OK in Edit Device.</source>
             <translation>%1: устройство отклонило имя пользователя или пароль; видео в реальном времени возобновится после входа кнопкой «ОК» в окне «Изменить устройство».</translation>
         </message>
+        <message>
+            <source>%1 does not answer at %2, the address it was given; the search on the local network finds it at %3. The address stays as given.</source>
+            <translation>Устройство %1 не отвечает по заданному ему адресу %2; поиск в локальной сети находит его по адресу %3. Адрес оставлен таким, как задан.</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>

@@ -3461,6 +3461,10 @@ Stop the recording?</source>
             <source>%1: the device refused the user name or password; its live video plays again once it is logged in with OK in Edit Device.</source>
             <translation>%1：设备拒绝了用户名或密码；在“编辑设备”中点击“确定”重新登录后，实时视频继续播放。</translation>
         </message>
+        <message>
+            <source>%1 does not answer at %2, the address it was given; the search on the local network finds it at %3. The address stays as given.</source>
+            <translation>%1 在所设的地址 %2 没有应答；局域网搜索在 %3 找到了它。地址保持为所设的值。</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>

@@ -3461,6 +3461,10 @@ Stop the recording?</source>
             <source>%1: the device refused the user name or password; its live video plays again once it is logged in with OK in Edit Device.</source>
             <translation>%1：裝置拒絕了使用者名稱或密碼；在「編輯裝置」中按「確定」重新登入後，即時影像繼續播放。</translation>
         </message>
+        <message>
+            <source>%1 does not answer at %2, the address it was given; the search on the local network finds it at %3. The address stays as given.</source>
+            <translation>%1 在所設定的位址 %2 沒有回應；區域網路搜尋在 %3 找到了它。位址維持所設定的值。</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>

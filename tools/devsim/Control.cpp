@@ -152,7 +152,7 @@ std::string Simulator::command(const std::string& line)
         if (args[1] == control.ip) return "1\n";
         for (const auto& d : devices) {
             std::lock_guard<std::mutex> lk(d->mu);
-            if (d->conf.address == args[1] && d->availableLocked()) return "1\n";
+            if (d->conf.address == args[1] && (d->availableLocked() || d->silentLocked())) return "1\n";
         }
         return "0\n";
     }
@@ -172,6 +172,7 @@ std::string Simulator::command(const std::string& line)
             s.gateway = args[4];
             if (port > 0) s.port = int(port);
             s.address = args[2];
+            d->silentUntil = {};  // its new address is one this computer reaches
             if (simproto::isLoopbackAddress(args[2]))
                 d->rebindWanted = true;
             else
@@ -212,7 +213,11 @@ std::string Simulator::command(const std::string& line)
         dev->dropAllLocked();
         return "OK\n";
     }
-    if (cmd == "offline" || cmd == "freeze") {
+    if (cmd == "offline" || cmd == "silent" || cmd == "freeze") {
+        // offline: the device refuses connections; silent: its address
+        // neither takes nor refuses one, as an address on a network this
+        // computer has no route to (the search lists it either way); freeze:
+        // its live streams send nothing while its connections stay open.
         long long sec;
         if (!needDevice(dev)) return "ERR 8\n";
         if (args.size() < 3 || !toInt(args[2], sec) || sec < 0 || sec > 86400) return "ERR 10\n";
@@ -221,7 +226,7 @@ std::string Simulator::command(const std::string& line)
         if (cmd == "freeze") {
             dev->frozenUntil = until;
         } else {
-            dev->offlineUntil = until;
+            (cmd == "offline" ? dev->offlineUntil : dev->silentUntil) = until;
             dev->dropAllLocked();
         }
         return "OK\n";
@@ -338,6 +343,7 @@ std::string Simulator::command(const std::string& line)
             d->unreachable = false;
             d->offlineUntil = {};
             d->frozenUntil = {};
+            d->silentUntil = {};
             d->rebindWanted = true;
             d->dropAllLocked();
         }
@@ -349,7 +355,7 @@ std::string Simulator::command(const std::string& line)
     if (cmd == "help")
         return "devices [vendor] | ports | resolve <serial|uuid> | assigned <ip> | "
                "setnet <mac> <ip> <mask> <gw> <port> <user> <pass> | block <dev> <command> <channel> | drop <dev> | "
-               "offline <dev> <sec> | freeze <dev> <sec> | "
+               "offline <dev> <sec> | silent <dev> <sec> | freeze <dev> <sec> | "
                "reject <dev> <code> | alarm <dev> <ch> <event> <status> [yyyy-MM-dd hh:mm:ss] | "
                "set <dev> <key> <value> | stats <dev> | reset\n";
     return "ERR unknown command\n";

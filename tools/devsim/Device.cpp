@@ -232,8 +232,11 @@ bool Conn::sendFrame(uint16_t type, uint16_t flags, uint32_t seq, const std::vec
 
 bool Device::availableLocked() const
 {
-    return !unreachable && std::chrono::steady_clock::now() >= offlineUntil;
+    const auto now = std::chrono::steady_clock::now();
+    return !unreachable && now >= offlineUntil && now >= silentUntil;
 }
+
+bool Device::silentLocked() const { return !unreachable && std::chrono::steady_clock::now() < silentUntil; }
 
 std::vector<Recording> Device::recordingsLocked(int channel) const
 {

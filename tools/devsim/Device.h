@@ -174,6 +174,10 @@ public:
     // Until then its live streams send nothing; their connections, and the
     // device's logins and answers, go on as before (a frozen encoder).
     std::chrono::steady_clock::time_point frozenUntil{};
+    // Until then the device's address takes no connection and refuses none
+    // either, as an address on a network this computer has no route to
+    // (the search still lists the device there).
+    std::chrono::steady_clock::time_point silentUntil{};
     int rejectCode = 0;
     DeviceStats stats;
     // Blocks clients wrote, by (command, channel); a block written for all
@@ -188,6 +192,7 @@ public:
 
     // Callers hold mu.
     bool availableLocked() const;
+    bool silentLocked() const;
     std::time_t deviceNowLocked() const { return std::time(nullptr) + conf.clockOffset; }
     int channelsLocked() const { return conf.analog + conf.digital; }
     std::vector<Recording> recordingsLocked(int channel) const;

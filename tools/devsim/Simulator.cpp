@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <linux/filter.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <random>
@@ -144,6 +145,29 @@ int listenOn(const std::string& ip, int port, int* boundPort)
 }
 
 std::vector<uint8_t> resultOnly(int32_t r) { return Writer().i32(r).take(); }
+
+// A silent address: a listening socket with a filter that drops every
+// packet that reaches it, connection requests included. A peer then waits
+// as it waits for an address without a route, instead of being refused.
+struct SilentAddress {
+    int listenFd = -1;
+
+    bool open(const std::string& ip, int port)
+    {
+        listenFd = listenOn(ip, port, nullptr);
+        sock_filter dropAll = BPF_STMT(BPF_RET | BPF_K, 0);
+        sock_fprog program{1, &dropAll};
+        if (listenFd >= 0 && ::setsockopt(listenFd, SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof program) == 0)
+            return true;
+        close();
+        return false;
+    }
+    void close()
+    {
+        if (listenFd >= 0) ::close(listenFd);
+        listenFd = -1;
+    }
+};
 }  // namespace
 
 void Simulator::prepareVideo()
@@ -204,9 +228,11 @@ bool Simulator::start(std::string* error)
             dev->rebindWanted = false;
             lk.unlock();
             int listenFd = fd;
+            SilentAddress silent;
             for (;;) {
                 lk.lock();
                 const bool want = dev->availableLocked();
+                const bool quiet = dev->silentLocked();
                 const bool rebind = dev->rebindWanted;
                 dev->rebindWanted = false;
                 const std::string ip = dev->conf.address;
@@ -215,6 +241,13 @@ bool Simulator::start(std::string* error)
                 if (listenFd >= 0 && (!want || rebind)) {
                     ::close(listenFd);
                     listenFd = -1;
+                }
+                if (silent.listenFd >= 0 && (!quiet || rebind)) silent.close();
+                if (quiet) {
+                    // Its own port, as a device keeps it while unreachable.
+                    if (silent.listenFd < 0) silent.open(ip, p);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    continue;
                 }
                 if (listenFd < 0 && want) {
                     int bound = 0;

@@ -648,17 +648,6 @@ std::vector<intptr_t> upgradeStates(int device)
     return out;
 }
 
-QString firmwareFile(const QTemporaryDir& dir, const char* name, const QByteArray& head, int size)
-{
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return QString();
-    QByteArray bytes = head;
-    bytes.append(QByteArray(size - head.size(), 'f'));
-    f.write(bytes);
-    return path;
-}
 } // namespace
 
 TEST_F(ConfigureTest, FirmwareUpgradeOfOneDeviceAndOfABatch)

@@ -99,6 +99,14 @@ std::string addressNow(const DevSimProcess& sim, const std::string& device)
     const size_t end = stats.find('"', at + key.size());
     return stats.substr(at + key.size(), end - at - key.size());
 }
+// The text of the run's error log in the data root; null unless there is
+// exactly one, readable.
+QByteArray errorLogOf(const QString& dataRoot)
+{
+    const QStringList logs = QDir(dataRoot + "/ErrorLog").entryList({"Ostrel_Error_Log_*.txt"}, QDir::Files);
+    QFile f(dataRoot + "/ErrorLog/" + (logs.isEmpty() ? QString() : logs.first()));
+    return logs.size() == 1 && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 } // namespace
 
 TEST(FirstRun, TheWizardsAutomaticAddBringsGateAndYardOnlineAndHallAndDepotRefuse)
@@ -404,11 +412,8 @@ TEST(FirstRunAsUser, TheWizardsAutomaticAddLeavesEveryDeviceWhereItStandsAndLogs
               addresses.join(' ').toStdString());
     program.stop();
 
-    const QStringList logs = QDir(dataRoot + "/ErrorLog").entryList({"Ostrel_Error_Log_*.txt"}, QDir::Files);
-    ASSERT_EQ(logs.size(), 1);
-    QFile f(dataRoot + "/ErrorLog/" + logs.first());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray log = f.readAll();
+    const QByteArray log = errorLogOf(dataRoot);
+    ASSERT_FALSE(log.isNull()) << "not one error log";
     EXPECT_EQ(log.count("Add device succeed, ping result = true"), 4) << log.toStdString();
     EXPECT_EQ(log.count("Add device succeed"), 4);
     EXPECT_EQ(log.count("Automatic address change"), 0);
@@ -418,12 +423,16 @@ TEST(FirstRunAsUser, TheWizardsAutomaticAddLeavesEveryDeviceWhereItStandsAndLogs
 }
 
 // After the first run as an ordinary account, with "modify ip automatically"
-// ticked by the wizard's "Yes": a device whose address another client (or the
-// device's own menu) changes is followed to where it answers now: the program
-// stores that address, logs in there and says so, and moves it nowhere else.
-// A device that answers nowhere the search finds it is moved by the program,
-// which says so too, naming the device, its old and its new address.
-TEST(FirstRunAsUser, ADeviceMovedFromOutsideIsFollowedAndTheProgramsOwnMoveIsTold)
+// ticked by the wizard's "Yes": a device that stands on another network (it
+// never answers where the search finds it) is moved by the program once its
+// time has passed, and the program says so, naming the device, its old and
+// its new address; the error log keeps it. A device whose address another
+// client (or the device's own menu) changes is followed to where it answers
+// now: the program stores that address, logs in there and says so, and
+// moves it nowhere else. A device that is only down for a while (it refused
+// connections for 8 s, as a busy device or one whose service restarts does)
+// comes back where it was and stays there (it was moved).
+TEST(FirstRunAsUser, OnlyADeviceThatNeverAnswersIsMovedAndAMovedOneIsFollowed)
 {
     UnprivilegedUser user;
     QString dataRoot;
@@ -431,14 +440,18 @@ TEST(FirstRunAsUser, ADeviceMovedFromOutsideIsFollowedAndTheProgramsOwnMoveIsTol
     DevSimProcess sim;
     std::string error;
     ASSERT_TRUE(sim.start("[device.Gate]\naddress = 127.0.0.188\nserial = GATE0188\nmac = 02:00:00:00:0d:88\nanalog = 1\n"
-                          "[device.Yard]\naddress = 127.0.0.190\nserial = YARD0190\nmac = 02:00:00:00:0d:90\nanalog = 1\n",
+                          "[device.Yard]\naddress = 127.0.0.190\nserial = YARD0190\nmac = 02:00:00:00:0d:90\nanalog = 1\n"
+                          "[device.Depot]\naddress = 127.0.0.192\nserial = DEPO0192\nmac = 02:00:00:00:0d:92\nanalog = 1\n",
                           &error))
         << error;
+    ASSERT_EQ(sim.command("silent Depot 3600"), "OK");
 
     ProgramUnderXvfb program(dataRoot);
     ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
     program.runAs(user);
-    ASSERT_TRUE(startAndAddAutomatically(program, withDevsim(program, sim), "address_change_wizard.png"));
+    QProcessEnvironment env = withDevsim(program, sim);
+    env.insert("OSTREL_ADDRESS_MOVE_AFTER_MS", "3000");
+    ASSERT_TRUE(startAndAddAutomatically(program, env, "address_change_wizard.png"));
     ASSERT_TRUE(pollUntil([&] { return sim.stat("Gate", "logins") >= 1 && sim.stat("Yard", "logins") >= 1; }, 90000))
         << "Gate " << sim.stat("Gate", "logins") << ", Yard " << sim.stat("Yard", "logins");
     const QString devices = dataRoot + "/data/users/admin/devices.db";
@@ -448,7 +461,24 @@ TEST(FirstRunAsUser, ADeviceMovedFromOutsideIsFollowedAndTheProgramsOwnMoveIsTol
     };
     ASSERT_EQ(stored("GATE0188"), "GATE0188|127.0.0.188");
     ASSERT_EQ(stored("YARD0190"), "YARD0190|127.0.0.190");
-    // The device manager that the wizard opens lists both.
+
+    // Depot never answers where the search finds it: moved once its time
+    // has passed, and logged in where it stands now.
+    std::string moved;
+    EXPECT_TRUE(pollUntil(
+        [&] {
+            moved = addressNow(sim, "Depot");
+            return moved != "127.0.0.192" && stored("DEPO0192") == "DEPO0192|" + QString::fromStdString(moved)
+                   && sim.stat("Depot", "logins") >= 1;
+        },
+        120000))
+        << moved << " " << stored("DEPO0192").toStdString();
+    EXPECT_TRUE(program.waitForTip(
+        QStringLiteral("DEPO0192 did not answer at 127.0.0.192; the program changed the device's address to %1.")
+            .arg(QString::fromStdString(moved))))
+        << program.tipTexts().join(" | ").toStdString();
+    // The device manager that the wizard opens lists the devices where they
+    // stand.
     ASSERT_TRUE(program.stillScreenshot("address_change_devices.png"));
 
     // Another client moves Gate: the program follows it there and logs in.
@@ -460,22 +490,22 @@ TEST(FirstRunAsUser, ADeviceMovedFromOutsideIsFollowedAndTheProgramsOwnMoveIsTol
     ASSERT_TRUE(program.stillScreenshot("address_change_followed.png"));
     EXPECT_EQ(addressNow(sim, "Gate"), "127.0.0.189") << "moved again";
 
-    // Yard goes silent where the search finds it: the program moves it and
-    // says where to.
-    ASSERT_EQ(sim.command("offline Yard 3600"), "OK");
-    std::string moved;
-    EXPECT_TRUE(pollUntil(
-        [&] {
-            moved = addressNow(sim, "Yard");
-            return moved != "127.0.0.190" && stored("YARD0190") == "YARD0190|" + QString::fromStdString(moved);
-        },
-        90000))
-        << moved << " " << stored("YARD0190").toStdString();
-    EXPECT_TRUE(program.waitForTip(
-        QStringLiteral("YARD0190 did not answer at 127.0.0.190; the program changed the device's address to %1.")
-            .arg(QString::fromStdString(moved))))
-        << program.tipTexts().join(" | ").toStdString();
-    ASSERT_TRUE(program.stillScreenshot("address_change_moved.png"));
-    EXPECT_EQ(addressNow(sim, "Gate"), "127.0.0.189");
+    // Yard refuses connections for 8 s: back where it was, logged in there.
+    ASSERT_EQ(sim.command("offline Yard 8"), "OK");
+    EXPECT_TRUE(pollUntil([&] { return sim.stat("Yard", "logins") >= 2; }, 90000)) << sim.command("stats Yard");
+    EXPECT_EQ(addressNow(sim, "Yard"), "127.0.0.190");
+    EXPECT_EQ(stored("YARD0190"), "YARD0190|127.0.0.190");
+    EXPECT_EQ(addressNow(sim, "Depot"), moved);
     EXPECT_EQ(program.process().state(), QProcess::Running);
+    program.stop();
+
+    const QByteArray log = errorLogOf(dataRoot);
+    ASSERT_FALSE(log.isNull()) << "not one error log";
+    EXPECT_EQ(log.count(QByteArray("Automatic address change: device DEPO0192 does not answer at 127.0.0.192 and never "
+                                   "did; searches found it there for ")),
+              1)
+        << log.toStdString();
+    EXPECT_EQ(log.count(QByteArray("; moved to ") + moved.c_str()), 1);
+    EXPECT_EQ(log.count("followed there"), 1);
+    EXPECT_EQ(log.count("YARD0190"), 0);
 }

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -388,21 +389,23 @@ TEST_F(DevsimModelsTest, AnOnvifDeviceThatRefusesTheAccountShowsInvalidPassword)
 
 // With "modify ip automatically" on, a device whose address another client
 // changes is followed: the device manager's list shows its new address and a
-// tip says so; a device that answers nowhere the search finds it is moved by
-// the program, and the tip names it, its old and its new address.
+// tip says so; a device that never answers where the search finds it is
+// moved by the program once its time has passed, and the tip names it, its
+// old and its new address. The list keeps what the tips said (they fade) in
+// the address cell's tooltip.
 TEST_F(DevsimModelsTest, AFollowedOrMovedDeviceShowsItsNewAddressAndIsTold)
 {
     startDevsim("[device.Yard]\naddress = 127.0.0.66\nserial = YARD0066\nmac = 02:00:00:00:0c:66\nanalog = 1\n"
                 "[device.Gate]\naddress = 127.0.0.68\nserial = GATE0068\nmac = 02:00:00:00:0c:68\nanalog = 1\n");
+    qputenv("OSTREL_ADDRESS_MOVE_AFTER_MS", "2000");
     login();
     logic->enableAutoModDeviceIP(true);
+    ASSERT_EQ(sim.command("silent Gate 3600"), "OK");
     logic->searchDevice(3000, 1);
     QueuedSpy tips(logic, &CGlobalLogic::tipMessage);
     const int yard = logic->addDevice(0, 2, QString(), 0, "YARD0066_02:00:00:00:0c:66", "admin", "", "Yard", 0);
-    const int gate = logic->addDevice(0, 2, QString(), 0, "GATE0068_02:00:00:00:0c:68", "admin", "", "Gate", 0);
     ASSERT_GT(yard, 0);
-    ASSERT_GT(gate, 0);
-    ASSERT_TRUE(waitFor([&] { return online(ModelDeviceTree, yard) && online(ModelDeviceTree, gate); }, 30000));
+    ASSERT_TRUE(waitFor([&] { return online(ModelDeviceTree, yard); }, 30000));
     const QString yardPort = QString::number(sim.device("Yard").port), gatePort = QString::number(sim.device("Gate").port);
     EXPECT_EQ(statusText(ModelAddedDevices, yard, AddedColAddress), "127.0.0.66:" + yardPort);
     const auto toldWith = [&](const QString& text) {
@@ -411,6 +414,11 @@ TEST_F(DevsimModelsTest, AFollowedOrMovedDeviceShowsItsNewAddressAndIsTold)
                 return true;
         return false;
     };
+    const auto addressTip = [&](int id) {
+        QStandardItem* check = models->findDeviceItem(ModelAddedDevices, id);
+        QStandardItem* cell = check ? model(ModelAddedDevices)->item(check->row(), AddedColAddress) : nullptr;
+        return cell ? cell->toolTip() : QString();
+    };
 
     // Moved by another client: followed.
     ASSERT_EQ(sim.command("setnet\t02:00:00:00:0c:66\t127.0.0.67\t255.0.0.0\t127.0.0.1\t0\tadmin\t"), "OK");
@@ -418,26 +426,79 @@ TEST_F(DevsimModelsTest, AFollowedOrMovedDeviceShowsItsNewAddressAndIsTold)
         return statusText(ModelAddedDevices, yard, AddedColAddress) == "127.0.0.67:" + yardPort
                && online(ModelDeviceTree, yard);
     }, 30000)) << statusText(ModelAddedDevices, yard, AddedColAddress).toStdString();
-    EXPECT_TRUE(waitFor([&] {
-        return toldWith("Yard has moved from 127.0.0.66 to 127.0.0.67; the program now reaches it there.");
-    }));
+    const QString followed = "Yard has moved from 127.0.0.66 to 127.0.0.67; the program now reaches it there.";
+    EXPECT_TRUE(waitFor([&] { return toldWith(followed); }));
+    EXPECT_TRUE(addressTip(yard).endsWith(" " + followed)) << addressTip(yard).toStdString();
 
-    // Silent where the search finds it: moved by the program, to the
-    // address the device itself has now.
-    ASSERT_EQ(sim.command("offline Gate 3600"), "OK");
+    // Never answering where the search finds it: moved by the program, to
+    // the address the device itself has now, where it logs in.
+    const int gate = logic->addDevice(0, 2, QString(), 0, "GATE0068_02:00:00:00:0c:68", "admin", "", "Gate", 0);
+    ASSERT_GT(gate, 0);
     std::string moved;
     EXPECT_TRUE(waitFor([&] {
         const std::string stats = sim.command("stats Gate");
         const size_t at = stats.find("\"ip\":\"");
         moved = at == std::string::npos ? std::string() : stats.substr(at + 6, stats.find('"', at + 6) - at - 6);
         return !moved.empty() && moved != "127.0.0.68"
-               && statusText(ModelAddedDevices, gate, AddedColAddress) == QString::fromStdString(moved) + ":" + gatePort;
-    }, 60000)) << moved << " " << statusText(ModelAddedDevices, gate, AddedColAddress).toStdString();
-    EXPECT_TRUE(waitFor([&] {
-        return toldWith(QStringLiteral("Gate did not answer at 127.0.0.68; the program changed the device's address "
-                                       "to %1.")
-                            .arg(QString::fromStdString(moved)));
-    }));
+               && statusText(ModelAddedDevices, gate, AddedColAddress) == QString::fromStdString(moved) + ":" + gatePort
+               && online(ModelDeviceTree, gate);
+    }, 120000)) << moved << " " << statusText(ModelAddedDevices, gate, AddedColAddress).toStdString();
+    const QString movedText = QStringLiteral("Gate did not answer at 127.0.0.68; the program changed the device's "
+                                             "address to %1.")
+                                  .arg(QString::fromStdString(moved));
+    EXPECT_TRUE(waitFor([&] { return toldWith(movedText); }));
+    EXPECT_TRUE(addressTip(gate).endsWith(" " + movedText)) << addressTip(gate).toStdString();
+    qunsetenv("OSTREL_ADDRESS_MOVE_AFTER_MS");
+}
+
+// Edit Device with an address where the device does not stand, while the
+// automatic change is on: the address typed stays (it was put back within a
+// second, with a tip that the device had moved from the address typed), and
+// the tip says where the device answers instead, once.
+TEST_F(DevsimModelsTest, AnAddressTypedInAnEditStaysAndTheTipSaysWhereTheDeviceAnswers)
+{
+    startDevsim("[device.Gate]\naddress = 127.0.0.71\nserial = GATE0071\nmac = 02:00:00:00:0c:71\nanalog = 1\n");
+    login();
+    logic->enableAutoModDeviceIP(true);
+    logic->searchDevice(3000, 1);
+    const int gate = logic->addDevice(0, 2, QString(), 0, "GATE0071_02:00:00:00:0c:71", "admin", "", "Gate", 0);
+    ASSERT_GT(gate, 0);
+    ASSERT_TRUE(waitFor([&] { return online(ModelDeviceTree, gate); }, 30000));
+    const QString port = QString::number(sim.device("Gate").port);
+    QueuedSpy tips(logic, &CGlobalLogic::tipMessage);
+    QueuedSpy results(logic, &CGlobalLogic::updateDeviceStatus);
+    const auto failedLogins = [&] {
+        int n = 0;
+        for (const QList<QVariant>& r : results)
+            n += r.at(0).toLongLong() == gate && r.at(1).toInt() != 1 ? 1 : 0;
+        return n;
+    };
+    Tamber_DeviceInfo record;
+    ASSERT_GT(logic->getDeviceInfo(gate, &record), 0);
+    std::strcpy(record.Address, "127.0.0.72");
+    ASSERT_EQ(logic->editDevice(gate, record), 1);
+    const QString elsewhere = "Gate does not answer at 127.0.0.72, the address it was given; the search on the local "
+                              "network finds it at 127.0.0.71. The address stays as given.";
+    const auto told = [&](const QString& text) {
+        int n = 0;
+        for (const QList<QVariant>& t : tips)
+            n += t.at(0).toString() == text ? 1 : 0;
+        return n;
+    };
+    EXPECT_TRUE(waitFor([&] { return told(elsewhere) == 1; }, 30000))
+        << (tips.isEmpty() ? std::string() : tips.last().at(0).toString().toStdString());
+    // Tried there again and again, and said once.
+    EXPECT_TRUE(waitFor([&] { return failedLogins() >= 3; }, 60000)) << failedLogins();
+    Tamber_DeviceInfo now;
+    ASSERT_GT(logic->getDeviceInfo(gate, &now), 0);
+    EXPECT_STREQ(now.Address, "127.0.0.72");
+    EXPECT_EQ(statusText(ModelAddedDevices, gate, AddedColAddress), "127.0.0.72:" + port);
+    EXPECT_FALSE(online(ModelDeviceTree, gate));
+    EXPECT_EQ(sim.stat("Gate", "logins"), 1);
+    EXPECT_EQ(told(elsewhere), 1);
+    for (const QList<QVariant>& t : tips)
+        EXPECT_FALSE(t.at(0).toString().contains("has moved")) << t.at(0).toString().toStdString();
+    EXPECT_NE(sim.command("stats Gate").find("\"ip\":\"127.0.0.71\""), std::string::npos);
 }
 
 } // namespace

@@ -13,6 +13,10 @@
 #include <condition_variable>
 #include <cstring>
 #include <fstream>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <thread>
@@ -240,6 +244,76 @@ TEST_F(DevSimTest, SetnetMovesTheDeviceWithinLoopbackAndChecksCredentials)
     // from this network (a name stands for such an address: nothing is sent).
     EXPECT_EQ(sim.command("setnet\t02:00:00:00:00:31\tfar.away\t255.0.0.0\t127.0.0.1\t0\tadmin\tgate1"), "OK");
     EXPECT_EQ(sim.command("devices").find("Gate"), std::string::npos);
+}
+
+namespace {
+enum class Outcome { Connected, Refused, Silent, Error };
+
+// What a connection attempt to a device's port meets within the time.
+Outcome connectOutcome(const DevSimProcess::Address& a, int ms)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_port = htons(uint16_t(a.port));
+    if (fd < 0 || inet_pton(AF_INET, a.ip.c_str(), &sa.sin_addr) != 1) {
+        if (fd >= 0) ::close(fd);
+        return Outcome::Error;
+    }
+    Outcome out = Outcome::Error;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) == 0) {
+        out = Outcome::Connected;
+    } else if (errno == EINPROGRESS) {
+        pollfd p{fd, POLLOUT, 0};
+        const int rc = ::poll(&p, 1, ms);
+        int err = 0;
+        socklen_t len = sizeof err;
+        if (rc == 0)
+            out = Outcome::Silent;
+        else if (rc == 1 && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) == 0)
+            out = err == 0 ? Outcome::Connected : err == ECONNREFUSED ? Outcome::Refused : Outcome::Error;
+    } else if (errno == ECONNREFUSED) {
+        out = Outcome::Refused;
+    }
+    ::close(fd);
+    return out;
+}
+}  // namespace
+
+// A silent device takes no connection and refuses none, while the search
+// still lists it at its address; an address change (as a client makes it)
+// brings it onto this network, and so does the end of its time. Offline
+// refuses instead.
+TEST_F(DevSimTest, SilentTakesNoConnectionAndRefusesNoneWhileTheSearchListsIt)
+{
+    const auto gate = sim.device("Gate");
+    const auto hall = sim.device("Hall");
+    ASSERT_EQ(connectOutcome(gate, 2000), Outcome::Connected);
+    EXPECT_EQ(sim.command("silent Gate"), "ERR 10");
+    EXPECT_EQ(sim.command("silent Nobody 5"), "ERR 8");
+    ASSERT_EQ(sim.command("silent Gate 3600"), "OK");
+    ASSERT_EQ(sim.command("offline Hall 3600"), "OK");
+    const auto outcomes = [&](Outcome g, Outcome h) {
+        return pollUntil([&] { return connectOutcome(gate, 300) == g && connectOutcome(hall, 300) == h; }, 10000);
+    };
+    EXPECT_TRUE(outcomes(Outcome::Silent, Outcome::Refused));
+    // Every attempt, not only the first.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(connectOutcome(gate, 300), Outcome::Silent) << i;
+    const std::string list = sim.command("devices 0");
+    EXPECT_NE(list.find("Gate\t127.0.0.31\t"), std::string::npos) << list;
+    EXPECT_NE(sim.command("stats Gate").find("\"online\":false"), std::string::npos);
+    EXPECT_EQ(sim.command("assigned 127.0.0.31"), "1");
+
+    // Moved onto this network: reachable there, nothing at the old address.
+    ASSERT_EQ(sim.command("setnet\t02:00:00:00:00:31\t127.0.0.47\t255.0.0.0\t127.0.0.1\t0\tadmin\tgate1"), "OK");
+    EXPECT_EQ(loginEventually({"127.0.0.47", gate.port}, "admin", "gate1").result, ResOk);
+    EXPECT_EQ(connectOutcome(gate, 2000), Outcome::Refused);
+
+    // Its time over, a device answers where it stands.
+    ASSERT_EQ(sim.command("reset"), "OK");
+    ASSERT_EQ(sim.command("silent Gate 1"), "OK");
+    EXPECT_EQ(loginEventually(gate, "admin", "gate1").result, ResOk);
 }
 
 TEST(DevSimSetnet, OnlyTheMakersDevicesTakeTheAddressChange)
