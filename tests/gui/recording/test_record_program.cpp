@@ -260,10 +260,16 @@ TEST_F(RecordProgram, TheRecordingOfADeviceSinceRemovedIsFoundInLocalPlayback)
     {
         CLocalSettings::load();
         CGlobalLogic* logic = CGlobalLogic::instance();
+        // The device plays once it is online: an open while it still logs in
+        // is answered as failed.
+        bool connected = false;
+        QObject waiting;
+        QObject::connect(logic, &CGlobalLogic::deviceConnected, &waiting, [&](long id) { connected |= id == device; });
         ASSERT_EQ(logic->userLogin(QStringLiteral("admin"), QStringLiteral("tuvek"), 0, QString()), 1);
         // The login loads the user's devices after it returns.
         Tamber_DeviceInfo d;
         ASSERT_TRUE(pollUntil([&] { return logic->getDeviceInfo(device, &d) > 0; }, generousDeadline(20000)));
+        ASSERT_TRUE(pollUntil([&] { return connected; }, generousDeadline(20000), BetweenPolls::TurnEventLoop));
         bool playing = false;
         bool stopped = false;
         QObject context;
