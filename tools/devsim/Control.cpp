@@ -161,7 +161,7 @@ std::string Simulator::command(const std::string& line)
         long long port;
         if (!toInt(args[5], port) || port < 0 || port > 65535) return "ERR 10\n";
         for (const auto& d : devices) {
-            std::lock_guard<std::mutex> lk(d->mu);
+            std::unique_lock<std::mutex> lk(d->mu);
             auto& s = d->conf;
             // The maker's own address change: devices of other makers do
             // not take it, whatever their MAC.
@@ -178,6 +178,7 @@ std::string Simulator::command(const std::string& line)
             else
                 d->unreachable = true;  // gone from this network: it drops and refuses
             d->dropAllLocked();
+            d->awaitListenerLocked(lk);
             return "OK\n";
         }
         return "ERR 8\n";
@@ -221,13 +222,15 @@ std::string Simulator::command(const std::string& line)
         long long sec;
         if (!needDevice(dev)) return "ERR 8\n";
         if (args.size() < 3 || !toInt(args[2], sec) || sec < 0 || sec > 86400) return "ERR 10\n";
-        std::lock_guard<std::mutex> lk(dev->mu);
+        std::unique_lock<std::mutex> lk(dev->mu);
         const auto until = Clock::now() + std::chrono::seconds(sec);
         if (cmd == "freeze") {
             dev->frozenUntil = until;
         } else {
             (cmd == "offline" ? dev->offlineUntil : dev->silentUntil) = until;
             dev->dropAllLocked();
+            // Answered once the address refuses (or drops) connections.
+            dev->awaitListenerLocked(lk);
         }
         return "OK\n";
     }
@@ -331,6 +334,9 @@ std::string Simulator::command(const std::string& line)
         return out.str();
     }
     if (cmd == "reset") {
+        // Every device is reset first, then each reset is awaited: the
+        // listening threads apply theirs at the same time.
+        std::vector<uint64_t> tickets;
         for (const auto& d : devices) {
             std::lock_guard<std::mutex> lk(d->mu);
             const int port = d->conf.port;
@@ -346,6 +352,11 @@ std::string Simulator::command(const std::string& line)
             d->silentUntil = {};
             d->rebindWanted = true;
             d->dropAllLocked();
+            tickets.push_back(d->newListenStateLocked());
+        }
+        for (size_t i = 0; i < devices.size(); ++i) {
+            std::unique_lock<std::mutex> lk(devices[i]->mu);
+            devices[i]->awaitListenerLocked(lk, tickets[i]);
         }
         std::lock_guard<std::mutex> lk(m_cloudMu);
         m_accounts = m_initialAccounts;

@@ -236,6 +236,12 @@ bool Device::availableLocked() const
     return !unreachable && now >= offlineUntil && now >= silentUntil;
 }
 
+bool Device::awaitListenerLocked(std::unique_lock<std::mutex>& lk, uint64_t ticket)
+{
+    const uint64_t wanted = ticket ? ticket : newListenStateLocked();
+    return listenCv.wait_for(lk, std::chrono::seconds(5), [&] { return listenApplied >= wanted; });
+}
+
 bool Device::silentLocked() const { return !unreachable && std::chrono::steady_clock::now() < silentUntil; }
 
 std::vector<Recording> Device::recordingsLocked(int channel) const

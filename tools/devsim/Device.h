@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <ctime>
 #include <map>
@@ -169,6 +170,14 @@ public:
     std::string boundIp;
     int boundPort = 0;
     bool rebindWanted = false;
+    // What the device's address does (takes, refuses or drops connections)
+    // is applied by its listening thread. A control command that changes it
+    // asks for a new state (listenWanted) and answers only once that thread
+    // has applied it (listenApplied): a client that connects right after the
+    // command meets the new state, not the old one.
+    uint64_t listenWanted = 0;
+    uint64_t listenApplied = 0;
+    std::condition_variable listenCv;
     bool unreachable = false;  // moved outside 127.0.0.0/8
     std::chrono::steady_clock::time_point offlineUntil{};
     // Until then its live streams send nothing; their connections, and the
@@ -198,6 +207,13 @@ public:
     std::vector<Recording> recordingsLocked(int channel) const;
     // Shuts every connection down (the peers see the device drop).
     void dropAllLocked();
+    // Asks the listening thread to apply the state set so far; the ticket
+    // to wait for.
+    uint64_t newListenStateLocked() { return ++listenWanted; }
+    // Waits (for a few seconds at most) until the listening thread has
+    // applied the state of that ticket (by default, the state set so far);
+    // lk holds mu. False when it did not.
+    bool awaitListenerLocked(std::unique_lock<std::mutex>& lk, uint64_t ticket = 0);
 };
 
 }  // namespace devsim

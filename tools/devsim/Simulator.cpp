@@ -235,6 +235,7 @@ bool Simulator::start(std::string* error)
                 const bool quiet = dev->silentLocked();
                 const bool rebind = dev->rebindWanted;
                 dev->rebindWanted = false;
+                const uint64_t wanted = dev->listenWanted;
                 const std::string ip = dev->conf.address;
                 const int p = dev->conf.port;
                 lk.unlock();
@@ -243,16 +244,14 @@ bool Simulator::start(std::string* error)
                     listenFd = -1;
                 }
                 if (silent.listenFd >= 0 && (!quiet || rebind)) silent.close();
-                if (quiet) {
-                    // Its own port, as a device keeps it while unreachable.
-                    if (silent.listenFd < 0) silent.open(ip, p);
-                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                    continue;
-                }
-                if (listenFd < 0 && want) {
-                    int bound = 0;
-                    listenFd = listenOn(ip, p, &bound);
-                    lk.lock();
+                // Its own port while silent, as a device keeps it while
+                // unreachable.
+                if (quiet && silent.listenFd < 0) silent.open(ip, p);
+                int bound = 0;
+                const bool opened = !quiet && listenFd < 0 && want;
+                if (opened) listenFd = listenOn(ip, p, &bound);
+                lk.lock();
+                if (opened) {
                     if (listenFd >= 0) {
                         dev->boundIp = ip;
                         dev->boundPort = bound;
@@ -260,7 +259,15 @@ bool Simulator::start(std::string* error)
                     } else {
                         dev->boundIp.clear();
                     }
-                    lk.unlock();
+                }
+                if (dev->listenApplied < wanted) {
+                    dev->listenApplied = wanted;
+                    dev->listenCv.notify_all();
+                }
+                lk.unlock();
+                if (quiet) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    continue;
                 }
                 if (listenFd < 0) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(50));

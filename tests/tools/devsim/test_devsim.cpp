@@ -291,12 +291,12 @@ TEST_F(DevSimTest, SilentTakesNoConnectionAndRefusesNoneWhileTheSearchListsIt)
     ASSERT_EQ(connectOutcome(gate, 2000), Outcome::Connected);
     EXPECT_EQ(sim.command("silent Gate"), "ERR 10");
     EXPECT_EQ(sim.command("silent Nobody 5"), "ERR 8");
+    // Each state holds as soon as the command is answered: a client that
+    // checks the address right after it meets the new state.
     ASSERT_EQ(sim.command("silent Gate 3600"), "OK");
+    EXPECT_EQ(connectOutcome(gate, 300), Outcome::Silent);
     ASSERT_EQ(sim.command("offline Hall 3600"), "OK");
-    const auto outcomes = [&](Outcome g, Outcome h) {
-        return pollUntil([&] { return connectOutcome(gate, 300) == g && connectOutcome(hall, 300) == h; }, 10000);
-    };
-    EXPECT_TRUE(outcomes(Outcome::Silent, Outcome::Refused));
+    EXPECT_EQ(connectOutcome(hall, 300), Outcome::Refused);
     // Every attempt, not only the first.
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(connectOutcome(gate, 300), Outcome::Silent) << i;
@@ -307,11 +307,12 @@ TEST_F(DevSimTest, SilentTakesNoConnectionAndRefusesNoneWhileTheSearchListsIt)
 
     // Moved onto this network: reachable there, nothing at the old address.
     ASSERT_EQ(sim.command("setnet\t02:00:00:00:00:31\t127.0.0.47\t255.0.0.0\t127.0.0.1\t0\tadmin\tgate1"), "OK");
-    EXPECT_EQ(loginEventually({"127.0.0.47", gate.port}, "admin", "gate1").result, ResOk);
     EXPECT_EQ(connectOutcome(gate, 2000), Outcome::Refused);
+    EXPECT_EQ(login({"127.0.0.47", gate.port}, "admin", "gate1").result, ResOk);
 
     // Its time over, a device answers where it stands.
     ASSERT_EQ(sim.command("reset"), "OK");
+    EXPECT_EQ(login(gate, "admin", "gate1").result, ResOk);
     ASSERT_EQ(sim.command("silent Gate 1"), "OK");
     EXPECT_EQ(loginEventually(gate, "admin", "gate1").result, ResOk);
 }
