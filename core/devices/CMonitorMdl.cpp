@@ -265,7 +265,7 @@ void CMonitorMdl::closeOthersIn(int window, const QByteArray& keep)
     }
 }
 
-void CMonitorMdl::reportWindowLeft(int window, int deviceId, int channel)
+void CMonitorMdl::reportWindowLeft(int window, int deviceId, int channel, int32_t token)
 {
     if (window < 0 || window >= CRequestRouter::kPreviewWindows)
         return;
@@ -274,7 +274,7 @@ void CMonitorMdl::reportWindowLeft(int window, int deviceId, int channel)
         return;
     bool named = false;
     rec->update([&](PlayWindowFields& f) {
-        if (f.deviceId != deviceId || f.channel != channel || f.playState == 0)
+        if (f.deviceId != deviceId || f.channel != channel || f.playState == 0 || f.playHandle != token)
             return;
         named = true;
         f = PlayWindowFields(); // handle and number stay (update keeps them)
@@ -459,6 +459,7 @@ void CMonitorMdl::HandleOpenVideo(ModuleMsg& msg, bool replay)
     if (s->hasStream() && s->GetStreamType() == stream && s->currentWindow() == window) {
         // The channel already plays there: only the native window may change.
         s->SetWindowHandle(nativeWindow);
+        s->setWindowToken(token);
         if (snapshot && !path.isEmpty())
             s->CapturePicture(path.constData());
         postOpenResult(deviceId, channel, window, stream, 0, token);
@@ -476,8 +477,9 @@ void CMonitorMdl::HandleOpenVideo(ModuleMsg& msg, bool replay)
         stopRecordings(s, true, TAMBER_RECORD_WINDOW_CHANGED);
         CDataCenter::getInstance()->setManualRecording(key, false);
         if (left != window)
-            reportWindowLeft(left, deviceId, channel);
+            reportWindowLeft(left, deviceId, channel, s->windowToken());
     }
+    s->setWindowToken(token);
     // The files of the window's recordings go to its own folder.
     s->SetRecordWindow(window);
     s->SetStreamType(stream);

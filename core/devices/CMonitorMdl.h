@@ -128,9 +128,10 @@ private:
     // client learns that the channel no longer plays.
     void closeOthersIn(int window, const QByteArray& keep);
     // The live window that a channel left for another one shows nothing: its
-    // record is cleared when it still names the channel, and the client is
-    // told that the window closed.
-    void reportWindowLeft(int window, int deviceId, int channel);
+    // record is cleared when it still waits for or shows the open that put
+    // the channel there (token), and the client is told that the window
+    // closed. A window given the channel again since keeps its new open.
+    void reportWindowLeft(int window, int deviceId, int channel, int32_t token);
     // Event of a manual recording that started or ended; reason (when it
     // ended or did not start): 0 asked for, else a TAMBER_RECORD_ code.
     void notifyManualRecording(CRealPlaySession* s, bool on, int reason = 0);

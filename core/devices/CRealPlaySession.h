@@ -94,6 +94,10 @@ public:
     // The window whose folder the next record files go to.
     void SetRecordWindow(int window) { m_recordWindow = window; }
     int currentWindow() const { return m_currentWindow.load(); }
+    // The token of the open that gave the session its current window (the
+    // window record keeps the token of the open it waits for or shows).
+    int32_t windowToken() const { return m_windowToken; }
+    void setWindowToken(int32_t token) { m_windowToken = token; }
 
     void OnStreamData(int32_t handle, int32_t dataType, const uint8_t* data, int32_t size);
     static void realPlayDataCallback(int32_t handle, int32_t dataType, const uint8_t* data, int32_t size, void* user);
@@ -127,6 +131,7 @@ private:
     int32_t m_streamLogin = 0;
     int m_streamType = 0;
     std::atomic<int> m_currentWindow{-1};
+    int32_t m_windowToken = 0;
     std::atomic<bool> m_manualRecording{false};
     bool m_sound = false;
     uint32_t m_manualStart = 0, m_manualEnd = 0;

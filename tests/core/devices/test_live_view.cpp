@@ -25,6 +25,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <thread>
 
@@ -628,6 +629,56 @@ TEST_F(LiveViewTest, QuickOpensAndStopsWhileBlocksArriveLeaveNothingBehind)
     EXPECT_TRUE(eventually([&] { return sim.stat("Gate", "open_streams") == 0; }));
     EXPECT_EQ(Tamber_Client_IsWindowPlaying(16), 0);
     EXPECT_EQ(Tamber_Client_IsWindowPlaying(17), 0);
+}
+
+TEST_F(LiveViewTest, AWindowGivenItsChannelAgainWhileTheChannelMovesAwayKeepsItsNewOpen)
+{
+    // Window 17 shows channel 1. The person puts channel 1 into window 16 and
+    // at once into window 17 again, before the live-view worker has moved it
+    // to window 16. The move must not clear window 17's record, which now
+    // waits for its own newer open: a stop of window 17 would then find
+    // nothing to stop, and the stream that the newer open starts would run
+    // on with no window to show it.
+    bindWindow(16);
+    bindWindow(17);
+    ASSERT_EQ(Tamber_Client_StartPreview(gate, 17, 1, 0), 1);
+    ASSERT_TRUE(waitOpened(17));
+
+    // The worker is held before it handles the open of window 16.
+    std::atomic<bool> held{false}, release{false};
+    monitor()->setTap([&](const ModuleMsg& m) {
+        if (m.w[0] != 166 || m.w[12] != 16)
+            return;
+        held.store(true);
+        while (!release.load())
+            QThread::msleep(1);
+    });
+    struct Release {
+        std::atomic<bool>& flag;
+        CMonitorMdl* mdl;
+        ~Release()
+        {
+            flag.store(true);
+            mdl->setTap(nullptr);
+        }
+    } releaseAtEnd{release, monitor()};
+    ASSERT_EQ(Tamber_Client_StartPreview(gate, 16, 1, 0), 1);
+    ASSERT_TRUE(eventually([&] { return held.load(); }));
+    events.clear();
+    ASSERT_EQ(Tamber_Client_StartPreview(gate, 17, 1, 0), 1);
+    release.store(true);
+
+    // Window 17 opens its channel once more; window 16, which the channel
+    // left for it, shows nothing.
+    ASSERT_TRUE(waitOpened(17));
+    EXPECT_EQ(Tamber_Client_IsWindowPlaying(17), 1);
+    EXPECT_TRUE(eventually([&] { return Tamber_Client_IsWindowPlaying(16) == 0; }));
+    EXPECT_TRUE(eventually([&] { return sim.stat("Gate", "open_streams") == 1; }));
+
+    // Stopping window 17 stops the stream.
+    Tamber_Client_StopPreviewByWnd(17);
+    EXPECT_TRUE(eventually([&] { return monitor()->sessionCount() == 0; }));
+    EXPECT_TRUE(eventually([&] { return sim.stat("Gate", "open_streams") == 0; }));
 }
 
 TEST_F(LiveViewTest, ALateOpenResultDoesNotTakeBackAWindowGivenAnotherChannel)
