@@ -158,6 +158,7 @@ TEST_F(TourEditorTest, SaveChecksAndViews)
     EXPECT_EQ(editor->nameEdit()->text(), QString(32, QLatin1Char('n')));
 
     // A view of 25 windows is refused and changes nothing.
+    ASSERT_TRUE(namedAs(gate, 0, "Gate - CAM1"));
     EXPECT_TRUE(editor->bindChannel(1, gate, 0, 0));
     const int big = viewOf(cam, 25, "big");
     emit editor->deviceTree()->doubleClickedView(big);
