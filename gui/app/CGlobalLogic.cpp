@@ -636,6 +636,7 @@ void CGlobalLogic::dispatchWindow(int code, intptr_t p1, intptr_t p2, intptr_t p
         break;
     case TAMBER_WND_USER_DATA_LOADED:
         updateLogSavingDays();
+        m_userDataLoaded.store(true);
         break;
     case TAMBER_WND_VIEW_REMOVED:
         if (p4)
@@ -1465,6 +1466,7 @@ int CGlobalLogic::userLogin(const QString& name, const QString& password, int ac
     const QByteArray n = name.toUtf8();
     const QByteArray p = password.toUtf8();
     const QByteArray s = server.toUtf8();
+    m_userDataLoaded.store(false);
     return Tamber_Client_UserLogin(n.constData(), p.constData(), accountType, s.constData());
 }
 

@@ -199,6 +199,11 @@ public:
 
     // Users
     int userLogin(const QString& name, const QString& password, int accountType, const QString& server);
+    // Whether the library has read the data of the user logged in last
+    // (devices, views, tours, record plans, alarm settings); a program that
+    // ends at once after a login waits for it, so that the user's files are
+    // all made.
+    bool userDataLoaded() const { return m_userDataLoaded.load(); }
     int getLoginedUser(Tamber_UserInfo* user);
     int getUsers();
     int addUser(const QString& name, const QString& password, int rights);
@@ -545,6 +550,7 @@ private:
     QSet<long> m_tellTimeSync;
     std::unique_ptr<playercore::SoundFilePlayer> m_alarmPlayer;
     std::atomic<bool> m_callLogEnabled{false};
+    std::atomic<bool> m_userDataLoaded{false};
     mutable QMutex m_callLogMutex;
     QStringList m_callLog;
 };

@@ -111,6 +111,13 @@ public:
         }
         for (const QString& user : users)
             ok = ok && logic->addUser(user, QStringLiteral("pw345678"), 0xffff) > 0;
+        // The user's files (storage.db and the others that the load after a
+        // login makes) exist once the load has ended; a test may write into
+        // them before the program starts.
+        const QDeadlineTimer loaded(generousDeadline(20000));
+        while (ok && !logic->userDataLoaded() && !loaded.hasExpired())
+            QThread::msleep(5);
+        ok = ok && logic->userDataLoaded();
         CGlobalLogic::destroy();
         return ok;
     }
@@ -231,11 +238,22 @@ public:
         screenprobe::runOnDisplay(display(), command, args, &out);
         return out;
     }
-    // The visible windows of the program with their geometry.
+    // The visible windows of the program with their geometry. A search that
+    // meets a window going away at that moment (a tip fading out) fails
+    // with the X error and lists only part of the windows, or none: it is
+    // made again, so that a window that stood all the while is never missed
+    // (a window taken for new when it was not gets the keys meant for a
+    // dialog).
     QList<Geometry> windows() const
     {
         QList<Geometry> out;
-        const QByteArray ids = onDisplay("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid())});
+        QByteArray ids;
+        for (int i = 0; i < 5; ++i) {
+            if (screenprobe::runOnDisplay(display(), QStringLiteral("xdotool"),
+                                          {"search", "--onlyvisible", "--pid", QString::number(pid())}, &ids))
+                break;
+            QThread::msleep(20);
+        }
         for (const QByteArray& id : ids.split('\n')) {
             if (id.trimmed().isEmpty())
                 continue;
