@@ -8,6 +8,7 @@
 
 #include "RecordProgram.h"
 
+#include <QFileInfo>
 #include <QSettings>
 
 namespace {
@@ -32,16 +33,28 @@ protected:
     QString logs() const { return home.file("data/users/admin/logs.db"); }
     // The kinds of the rows of logins (1), logouts (2), live video (3, 4)
     // and playback (7, 8), in the order they were written.
+    // Only the rows the program wrote count: the login that stored the
+    // devices before its first start may have written one already.
     QString sequence() const
     {
-        return sqliteAnswer(logs(), "SELECT group_concat(SubLogType, ',') FROM (SELECT SubLogType FROM operateLogInfo "
-                                    "WHERE SubLogType IN (1,2,3,4,7,8) ORDER BY id)");
+        return sqliteAnswer(logs(), QString("SELECT group_concat(SubLogType, ',') FROM (SELECT SubLogType FROM "
+                                            "operateLogInfo WHERE SubLogType IN (1,2,3,4,7,8) AND id > %1 ORDER BY id)")
+                                        .arg(m_firstRow));
     }
     int rows(int kind) const
     {
-        return sqliteAnswer(logs(), QString("SELECT count(*) FROM operateLogInfo WHERE SubLogType=%1").arg(kind))
+        return sqliteAnswer(logs(), QString("SELECT count(*) FROM operateLogInfo WHERE SubLogType=%1 AND id > %2")
+                                        .arg(kind)
+                                        .arg(m_firstRow))
             .toInt();
     }
+    // The rows written so far are left out from now on.
+    void leaveOutRowsSoFar()
+    {
+        if (QFileInfo::exists(logs()))
+            m_firstRow = sqliteAnswer(logs(), "SELECT coalesce(max(id), 0) FROM operateLogInfo").toInt();
+    }
+    int m_firstRow = 0;
     // Live video in the first two windows, then the first recording of
     // Gate's first channel played back on the playback page.
     ::testing::AssertionResult playLiveAndBack(Program& program, const QString& tag, int playbacksBefore) const
@@ -71,6 +84,7 @@ protected:
 TEST_F(VideoLogProgram, VideosThatRunWhenTheProgramClosesOrRestartsHaveTheirStopRows)
 {
     // Closed by its close button while two live windows and a playback run.
+    leaveOutRowsSoFar();
     auto program = std::make_unique<Program>(home.path());
     ASSERT_TRUE(start(*program));
     ASSERT_TRUE(playLiveAndBack(*program, "close", 0));
