@@ -248,10 +248,10 @@ bool Simulator::start(std::string* error)
                 // unreachable.
                 if (quiet && silent.listenFd < 0) silent.open(ip, p);
                 int bound = 0;
-                const bool opened = !quiet && listenFd < 0 && want;
-                if (opened) listenFd = listenOn(ip, p, &bound);
+                const bool openNow = !quiet && listenFd < 0 && want;
+                if (openNow) listenFd = listenOn(ip, p, &bound);
                 lk.lock();
-                if (opened) {
+                if (openNow) {
                     if (listenFd >= 0) {
                         dev->boundIp = ip;
                         dev->boundPort = bound;

@@ -32,9 +32,8 @@ protected:
     }
     QString logs() const { return home.file("data/users/admin/logs.db"); }
     // The kinds of the rows of logins (1), logouts (2), live video (3, 4)
-    // and playback (7, 8), in the order they were written.
-    // Only the rows the program wrote count: the login that stored the
-    // devices before its first start may have written one already.
+    // and playback (7, 8) that the program wrote, in their order (the login
+    // that stored the devices before its first start may have written one).
     QString sequence() const
     {
         return sqliteAnswer(logs(), QString("SELECT group_concat(SubLogType, ',') FROM (SELECT SubLogType FROM "
