@@ -444,7 +444,7 @@ TEST(LaunchScript, ATakenExampleAddressIsNamedWithWhoseDevicesAnswer)
         EXPECT_TRUE(said.contains(c.said)) << said.constData();
         EXPECT_FALSE(said.contains("within 10 s")) << said.constData();
         script.terminate();
-        ASSERT_TRUE(script.waitForFinished(30000));
+        ASSERT_TRUE(script.state() == QProcess::NotRunning || script.waitForFinished(30000));
         // What the script did not start, it did not stop.
         if (c.simulator) {
             EXPECT_EQ(other.state(), QProcess::Running);

@@ -103,7 +103,9 @@ TEST(ProgramAsUser, AProgramFolderItCannotWriteKeepsItsDataInItsOwnDataFolder)
         ASSERT_TRUE(second.waitForStarted());
         const QByteArray said = saysUntil(second, "Ostrel is running");
         EXPECT_TRUE(said.contains("Ostrel is running")) << said.constData();
-        ASSERT_TRUE(second.waitForFinished(generousDeadline(20000))) << "the second copy waits (for a box?)";
+        // (It may have ended while its words were read.)
+        ASSERT_TRUE(second.state() == QProcess::NotRunning || second.waitForFinished(generousDeadline(20000)))
+            << "the second copy waits (for a box?)";
         EXPECT_EQ(second.exitCode(), 0);
         EXPECT_EQ(program.process().state(), QProcess::Running);
     }
