@@ -1823,6 +1823,10 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Settings saved. They take effect after the device restarts. Restart now?</source>
             <translation>Настройки сохранены и вступят в силу после перезагрузки устройства. Перезагрузить сейчас?</translation>
         </message>
+        <message>
+            <source>Defaults restored. They take effect after the device restarts. Restart now?</source>
+            <translation>Настройки по умолчанию восстановлены и вступят в силу после перезагрузки устройства. Перезагрузить сейчас?</translation>
+        </message>
     </context>
     <context>
         <name>CDeviceEditDlg</name>
@@ -7772,6 +7776,30 @@ Stop the recording?</source>
         <message>
             <source>Select the items to restore to their defaults.</source>
             <translation>Выберите, что вернуть к настройкам по умолчанию.</translation>
+        </message>
+        <message>
+            <source>Restore these settings of the device to their defaults?</source>
+            <translation>Вернуть эти настройки устройства к значениям по умолчанию?</translation>
+        </message>
+        <message>
+            <source>A restored network or user account can cut the device off from this program: it may answer at another address or port, or no longer take this program's login.</source>
+            <translation>После сброса сети или учётных записей программа может потерять связь с устройством: оно может отвечать по другому адресу или порту либо перестать принимать вход этой программы.</translation>
+        </message>
+        <message>
+            <source>Restore Defaults</source>
+            <translation>Сброс настроек</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Restoring the defaults: %1</source>
+            <translation>Восстановление настроек по умолчанию: %1</translation>
         </message>
     </context>
     <context>

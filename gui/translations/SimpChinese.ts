@@ -1823,6 +1823,10 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Settings saved. They take effect after the device restarts. Restart now?</source>
             <translation>配置已保存，重启设备后生效。是否立即重启？</translation>
         </message>
+        <message>
+            <source>Defaults restored. They take effect after the device restarts. Restart now?</source>
+            <translation>已恢复默认配置，重启设备后生效。是否立即重启？</translation>
+        </message>
     </context>
     <context>
         <name>CDeviceEditDlg</name>
@@ -7770,6 +7774,30 @@ Stop the recording?</source>
         <message>
             <source>Select the items to restore to their defaults.</source>
             <translation>请选择要恢复默认的项目。</translation>
+        </message>
+        <message>
+            <source>Restore these settings of the device to their defaults?</source>
+            <translation>要将设备的以下配置恢复为默认值吗？</translation>
+        </message>
+        <message>
+            <source>A restored network or user account can cut the device off from this program: it may answer at another address or port, or no longer take this program's login.</source>
+            <translation>恢复网络配置或用户账户后，本程序可能无法再连接该设备：设备可能改用其他地址或端口，或不再接受本程序的登录。</translation>
+        </message>
+        <message>
+            <source>Restore Defaults</source>
+            <translation>恢复默认</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
+        <message>
+            <source>Restoring the defaults: %1</source>
+            <translation>恢复默认配置：%1</translation>
         </message>
     </context>
     <context>

@@ -1823,6 +1823,10 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Settings saved. They take effect after the device restarts. Restart now?</source>
             <translation>設定已儲存，裝置重新啟動後生效。是否立即重新啟動？</translation>
         </message>
+        <message>
+            <source>Defaults restored. They take effect after the device restarts. Restart now?</source>
+            <translation>已還原預設值，裝置重新啟動後生效。是否立即重新啟動？</translation>
+        </message>
     </context>
     <context>
         <name>CDeviceEditDlg</name>
@@ -7770,6 +7774,30 @@ Stop the recording?</source>
         <message>
             <source>Select the items to restore to their defaults.</source>
             <translation>請選擇要還原預設值的項目。</translation>
+        </message>
+        <message>
+            <source>Restore these settings of the device to their defaults?</source>
+            <translation>要將裝置的下列設定還原為預設值嗎？</translation>
+        </message>
+        <message>
+            <source>A restored network or user account can cut the device off from this program: it may answer at another address or port, or no longer take this program's login.</source>
+            <translation>還原網路設定或使用者帳號後，本程式可能無法再連線到該裝置：裝置可能改用其他位址或連接埠，或不再接受本程式的登入。</translation>
+        </message>
+        <message>
+            <source>Restore Defaults</source>
+            <translation>還原預設值</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
+        <message>
+            <source>Restoring the defaults: %1</source>
+            <translation>還原預設值：%1</translation>
         </message>
     </context>
     <context>
