@@ -852,6 +852,22 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>H.264 Recordings</source>
             <translation>Записи H.264</translation>
         </message>
+        <message>
+            <source>Data Recovery</source>
+            <translation>Восстановление данных</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <translation>, </translation>
+        </message>
+        <message>
+            <source>Record disks of the backup that this account cannot write were not taken: %1. No record disk is set: choose one in Record Settings.</source>
+            <translation>Диски для записи из резервной копии, на которые эта учётная запись не может записывать, не взяты: %1. Диск для записи не задан: выберите его в разделе «Настройки записи».</translation>
+        </message>
+        <message>
+            <source>Record disks of the backup that this account cannot write were not taken: %1. Record disks in use: %2.</source>
+            <translation>Диски для записи из резервной копии, на которые эта учётная запись не может записывать, не взяты: %1. Используемые диски для записи: %2.</translation>
+        </message>
     </context>
     <context>
         <name>CBatchUpgradeWidget</name>
@@ -6709,10 +6725,6 @@ Stop the recording?</source>
             <source>Cruise %1 cleared. Its presets are kept.</source>
             <translation>Патрулирование %1 очищено. Его предустановки сохранены.</translation>
         </message>
-        <message>
-            <source>The stay time must be from %1 to %2 seconds.</source>
-            <translation>Время показа должно быть от %1 до %2 с.</translation>
-        </message>
     </context>
     <context>
         <name>CPtzCtrlPanel</name>
@@ -7900,6 +7912,13 @@ Stop the recording?</source>
         </message>
     </context>
     <context>
+        <name>CStayTimeEdit</name>
+        <message>
+            <source>The stay time must be from %1 to %2 seconds.</source>
+            <translation>Время показа должно быть от %1 до %2 с.</translation>
+        </message>
+    </context>
+    <context>
         <name>CSysBaseConfig</name>
         <message>
             <source>30000</source>
@@ -8487,10 +8506,6 @@ Stop the recording?</source>
         <message>
             <source>A name cannot contain single quotes (').</source>
             <translation>Имя не может содержать одинарные кавычки (').</translation>
-        </message>
-        <message>
-            <source>The stay time must be from %1 to %2 seconds.</source>
-            <translation>Время показа должно быть от %1 до %2 с.</translation>
         </message>
     </context>
     <context>

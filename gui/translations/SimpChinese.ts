@@ -852,6 +852,22 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>H.264 Recordings</source>
             <translation>H.264录像文件</translation>
         </message>
+        <message>
+            <source>Data Recovery</source>
+            <translation>数据恢复</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <translation>、</translation>
+        </message>
+        <message>
+            <source>Record disks of the backup that this account cannot write were not taken: %1. No record disk is set: choose one in Record Settings.</source>
+            <translation>备份中本账户无法写入的录像磁盘未被采用：%1。未设置录像磁盘：请在“录像设置”中选择。</translation>
+        </message>
+        <message>
+            <source>Record disks of the backup that this account cannot write were not taken: %1. Record disks in use: %2.</source>
+            <translation>备份中本账户无法写入的录像磁盘未被采用：%1。正在使用的录像磁盘：%2。</translation>
+        </message>
     </context>
     <context>
         <name>CBatchUpgradeWidget</name>
@@ -6707,10 +6723,6 @@ Stop the recording?</source>
             <source>Cruise %1 cleared. Its presets are kept.</source>
             <translation>已清空巡航%1，其中的预置点仍保留。</translation>
         </message>
-        <message>
-            <source>The stay time must be from %1 to %2 seconds.</source>
-            <translation>停留时间必须为%1到%2秒。</translation>
-        </message>
     </context>
     <context>
         <name>CPtzCtrlPanel</name>
@@ -7898,6 +7910,13 @@ Stop the recording?</source>
         </message>
     </context>
     <context>
+        <name>CStayTimeEdit</name>
+        <message>
+            <source>The stay time must be from %1 to %2 seconds.</source>
+            <translation>停留时间必须为%1到%2秒。</translation>
+        </message>
+    </context>
+    <context>
         <name>CSysBaseConfig</name>
         <message>
             <source>30000</source>
@@ -8485,10 +8504,6 @@ Stop the recording?</source>
         <message>
             <source>A name cannot contain single quotes (').</source>
             <translation>名称不能包含单引号（'）。</translation>
-        </message>
-        <message>
-            <source>The stay time must be from %1 to %2 seconds.</source>
-            <translation>停留时间必须为%1到%2秒。</translation>
         </message>
     </context>
     <context>

@@ -852,6 +852,22 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>H.264 Recordings</source>
             <translation>H.264 錄影檔</translation>
         </message>
+        <message>
+            <source>Data Recovery</source>
+            <translation>資料恢復</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <translation>、</translation>
+        </message>
+        <message>
+            <source>Record disks of the backup that this account cannot write were not taken: %1. No record disk is set: choose one in Record Settings.</source>
+            <translation>備份中此帳號無法寫入的錄影磁碟未被採用：%1。未設定錄影磁碟：請在「錄影設定」中選擇。</translation>
+        </message>
+        <message>
+            <source>Record disks of the backup that this account cannot write were not taken: %1. Record disks in use: %2.</source>
+            <translation>備份中此帳號無法寫入的錄影磁碟未被採用：%1。使用中的錄影磁碟：%2。</translation>
+        </message>
     </context>
     <context>
         <name>CBatchUpgradeWidget</name>
@@ -6707,10 +6723,6 @@ Stop the recording?</source>
             <source>Cruise %1 cleared. Its presets are kept.</source>
             <translation>已清除巡航 %1，其中的預設點仍保留。</translation>
         </message>
-        <message>
-            <source>The stay time must be from %1 to %2 seconds.</source>
-            <translation>停留時間必須為 %1 到 %2 秒。</translation>
-        </message>
     </context>
     <context>
         <name>CPtzCtrlPanel</name>
@@ -7898,6 +7910,13 @@ Stop the recording?</source>
         </message>
     </context>
     <context>
+        <name>CStayTimeEdit</name>
+        <message>
+            <source>The stay time must be from %1 to %2 seconds.</source>
+            <translation>停留時間必須為 %1 到 %2 秒。</translation>
+        </message>
+    </context>
+    <context>
         <name>CSysBaseConfig</name>
         <message>
             <source>30000</source>
@@ -8485,10 +8504,6 @@ Stop the recording?</source>
         <message>
             <source>A name cannot contain single quotes (').</source>
             <translation>名稱不能包含單引號（'）。</translation>
-        </message>
-        <message>
-            <source>The stay time must be from %1 to %2 seconds.</source>
-            <translation>停留時間必須為 %1 到 %2 秒。</translation>
         </message>
     </context>
     <context>
