@@ -1,6 +1,7 @@
 // devsim driven over its own wire protocol and control port.
 #include "DevSimProcess.h"
 #include "PollUntil.h"
+#include "UnprivilegedUser.h"
 
 #include "SimMedia.h"
 #include "simproto/DeviceClient.h"
@@ -278,13 +279,12 @@ Outcome connectOutcome(const DevSimProcess::Address& a, int ms)
     ::close(fd);
     return out;
 }
-}  // namespace
 
 // A silent device takes no connection and refuses none, while the search
 // still lists it at its address; an address change (as a client makes it)
 // brings it onto this network, and so does the end of its time. Offline
 // refuses instead.
-TEST_F(DevSimTest, SilentTakesNoConnectionAndRefusesNoneWhileTheSearchListsIt)
+void checkSilence(const DevSimProcess& sim)
 {
     const auto gate = sim.device("Gate");
     const auto hall = sim.device("Hall");
@@ -315,6 +315,35 @@ TEST_F(DevSimTest, SilentTakesNoConnectionAndRefusesNoneWhileTheSearchListsIt)
     EXPECT_EQ(login(gate, "admin", "gate1").result, ResOk);
     ASSERT_EQ(sim.command("silent Gate 1"), "OK");
     EXPECT_EQ(loginEventually(gate, "admin", "gate1").result, ResOk);
+}
+}  // namespace
+
+TEST_F(DevSimTest, SilentTakesNoConnectionAndRefusesNoneWhileTheSearchListsIt)
+{
+    checkSilence(sim);
+}
+
+// The same silence from a simulator that an ordinary account runs, which may
+// neither change the firewall nor, where unprivileged BPF is off, attach a
+// socket filter: run as root, the test starts devsim as a fresh user id.
+TEST(DevSimSilent, HoldsForTheSimulatorOfAnOrdinaryAccount)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "run as an ordinary account: DevSimTest.SilentTakesNoConnectionAndRefusesNoneWhileTheSearchListsIt "
+                        "is this case";
+    UnprivilegedUser user;
+    ASSERT_TRUE(user.isReady()) << user.why().toStdString();
+    if (!user.canRead(QString::fromStdString(DevSimProcess::devsimPath())))
+        GTEST_SKIP() << "user id " << user.uid() << " cannot run " << DevSimProcess::devsimPath()
+                     << ": the build tree is closed to other accounts";
+    DevSimProcess sim;
+    sim.runAs(user.uid(), user.gid());
+    std::string error;
+    ASSERT_TRUE(sim.start(kIni, &error)) << error;
+    struct stat process {};
+    ASSERT_EQ(::stat(("/proc/" + std::to_string(sim.pid())).c_str(), &process), 0);
+    ASSERT_EQ(process.st_uid, user.uid()) << "devsim does not run as the account";
+    checkSilence(sim);
 }
 
 TEST(DevSimSetnet, OnlyTheMakersDevicesTakeTheAddressChange)

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <grp.h>
 #include <sstream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -87,20 +88,32 @@ bool DevSimProcess::start(const std::string& ini, std::string* error, int timeou
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    if (m_switch && (::chown(dir.c_str(), m_uid, m_gid) != 0 || ::chown(config.c_str(), m_uid, m_gid) != 0)) {
+        if (error) *error = "cannot hand " + dir + " to user id " + std::to_string(m_uid);
+        return false;
+    }
+    const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid < 0) {
         if (error) *error = "fork failed";
         return false;
     }
     if (pid == 0) {
-        // devsim ends with the test process, even when that one is killed.
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (::getppid() == 1) ::_exit(1);
         const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (fd >= 0) {
             ::dup2(fd, 1);
             ::dup2(fd, 2);
         }
+        if (m_switch && (::setgroups(0, nullptr) != 0 || ::setresgid(m_gid, m_gid, m_gid) != 0 ||
+                         ::setresuid(m_uid, m_uid, m_uid) != 0)) {
+            static const char kCannot[] = "cannot take the account's user id\n";
+            (void)!::write(2, kCannot, sizeof kCannot - 1);
+            ::_exit(126);
+        }
+        // devsim ends with the test process, even when that one is killed
+        // (set after the change of rights, which clears it).
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) ::_exit(1);
         ::execv(exe.c_str(), argv.data());
         ::_exit(127);
     }

@@ -37,6 +37,15 @@ public:
     // Stops devsim (SIGTERM, then SIGKILL after 5 s). Safe to call twice.
     void stop();
     bool running() const { return m_pid > 0; }
+    // Makes the next start() run devsim as this account (a test running as
+    // root checks what an ordinary account's simulator does); its folder is
+    // handed to the account. The account must be able to run devsimPath().
+    void runAs(uid_t uid, gid_t gid)
+    {
+        m_switch = true;
+        m_uid = uid;
+        m_gid = gid;
+    }
     pid_t pid() const { return m_pid; }
 
     Address control() const { return m_control; }
@@ -68,6 +77,9 @@ public:
 private:
     QTemporaryDir m_dir;
     pid_t m_pid = -1;
+    bool m_switch = false;
+    uid_t m_uid = 0;
+    gid_t m_gid = 0;
     Address m_control;
     Address m_cloud;
     std::map<std::string, Address> m_devices;
