@@ -4,22 +4,29 @@
 # program; when the program ends, or this script is interrupted or
 # terminated, the simulator is stopped again.
 #
-#   scripts/launch.sh [--build DIR] [--no-devsim] [-- program arguments]
+#   scripts/launch.sh [--build DIR] [--no-devsim] [--devsim-config FILE] [-- program arguments]
 #
 # --build DIR   the build folder holding bin/Ostrel and bin/devsim (default
 #               build/ of this tree)
 # --no-devsim   start only the program
+# --devsim-config FILE
+#               the simulator's configuration in place of the example's; the
+#               program asks the simulator at the "control" address of its
+#               [simulator] section (127.0.0.1:34499 when it gives none)
 set -uo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD="$ROOT/build"
 WITH_DEVSIM=1
+DEVSIM_CONFIG="$ROOT/tools/devsim/example.ini"
 PROGRAM_ARGS=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --build) BUILD=${2:?--build needs a folder}; shift 2 ;;
     --build=*) BUILD=${1#--build=}; shift ;;
     --no-devsim) WITH_DEVSIM=0; shift ;;
+    --devsim-config) DEVSIM_CONFIG=${2:?--devsim-config needs a file}; shift 2 ;;
+    --devsim-config=*) DEVSIM_CONFIG=${1#--devsim-config=}; shift ;;
     --) shift; PROGRAM_ARGS+=("$@"); break ;;
     *) PROGRAM_ARGS+=("$1"); shift ;;
   esac
@@ -35,6 +42,19 @@ if [ ! -x "$BUILD/bin/Ostrel" ]; then
   echo "launch.sh: $BUILD/bin/Ostrel is not built (run scripts/run.sh)" >&2
   exit 1
 fi
+
+if [ "$WITH_DEVSIM" = 1 ] && [ ! -r "$DEVSIM_CONFIG" ]; then
+  echo "launch.sh: cannot read the simulator's configuration $DEVSIM_CONFIG" >&2
+  exit 1
+fi
+# The simulator's control address: "control = ..." of the configuration's
+# [simulator] section, else devsim's own default.
+DEVSIM_CONTROL=$(awk '
+  /^[ \t]*\[/ { section = $0; gsub(/[ \t]/, "", section) }
+  section == "[simulator]" && /^[ \t]*control[ \t]*=/ {
+    sub(/^[^=]*=[ \t]*/, ""); sub(/[ \t;].*$/, ""); print; exit
+  }' "$DEVSIM_CONFIG" 2>/dev/null)
+DEVSIM_CONTROL=${DEVSIM_CONTROL:-127.0.0.1:34499}
 
 DEVSIM_PID=
 OSTREL_PID=
@@ -69,7 +89,7 @@ trap 'cleanup; exit 143' TERM
 if [ "$WITH_DEVSIM" = 1 ]; then
   WORK_DIR=$(mktemp -d "${TMPDIR:-/tmp}/ostrel-launch.XXXXXX")
   PORTS_FILE="$WORK_DIR/devsim.ports"
-  "$BUILD/bin/devsim" --config "$ROOT/tools/devsim/example.ini" --ports-file "$PORTS_FILE" &
+  "$BUILD/bin/devsim" --config "$DEVSIM_CONFIG" --ports-file "$PORTS_FILE" &
   DEVSIM_PID=$!
   # at most 10 s for the simulator to listen
   for _ in $(seq 100); do
@@ -80,7 +100,7 @@ if [ "$WITH_DEVSIM" = 1 ]; then
   if [ ! -s "$PORTS_FILE" ]; then
     echo "launch.sh: the device simulator did not start within 10 s; Ostrel runs without the example devices" >&2
   fi
-  export OSTREL_DEVSIM_CONTROL=127.0.0.1:34499
+  export OSTREL_DEVSIM_CONTROL=$DEVSIM_CONTROL
 fi
 
 # The program runs in the background so that a signal to this script is

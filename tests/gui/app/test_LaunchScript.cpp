@@ -1,8 +1,12 @@
 // The launch part of the run command (scripts/launch.sh) on the built tree:
 // without an X display it says so and starts nothing; with one it starts the
 // example devices and the program, and whatever ends the run, no simulator
-// stays behind.
+// stays behind. The example devices are moved to free loopback addresses
+// (--devsim-config): a simulator running on the machine may hold the
+// example's own.
 #include "ChildProcess.h"
+#include "DevSimProcess.h"
+#include "FreeLoopbackAddresses.h"
 #include "TempHome.h"
 #include "Xvfb.h"
 
@@ -26,6 +30,7 @@ namespace {
 
 const QString kNoDisplayMessage = QStringLiteral(
     "Ostrel needs an X display: run it in a desktop session, or start one with `Xvfb :99 &` and set DISPLAY=:99");
+// The example's addresses and ports (tools/devsim/example.ini).
 const char* const kDeviceAddresses[] = {"127.0.0.11", "127.0.0.12", "127.0.0.13", "127.0.0.14"};
 constexpr quint16 kDevicePort = 34567;
 constexpr quint16 kControlPort = 34499;
@@ -63,6 +68,11 @@ bool portFree(const char* address, quint16 port)
 {
     QTcpServer server;
     return server.listen(QHostAddress(QString::fromLatin1(address)), port);
+}
+
+bool portFree(const DevSimProcess::Address& a)
+{
+    return portFree(a.ip.c_str(), a.port);
 }
 
 // The children of a process by their command name.
@@ -149,30 +159,51 @@ TEST(LaunchScript, WithoutDisplayItSaysSoAndStartsNothing)
     EXPECT_FALSE(QFileInfo::exists(home.file("devsim-started")));
 }
 
-// Starts the script on the built tree under a private X server and waits
-// until the example devices answer and the program runs.
+// Starts the script on the built tree under a private X server, with the
+// example devices at free loopback addresses and the simulator's control and
+// cloud ports on another, and waits until the devices answer where the
+// simulator says they are and the program runs.
 class LaunchedProgram : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_FALSE(m_x.display().empty()) << "no Xvfb";
-        for (const char* address : kDeviceAddresses)
-            ASSERT_TRUE(portFree(address, kDevicePort)) << address << " is taken before the start";
+        ASSERT_TRUE(m_free.ok()) << m_free.why();
+        m_control = {m_free.at(0), kControlPort};
+        m_cloud = {m_free.at(0), kCloudPort};
+        const std::string ini = DevSimProcess::exampleIniAt(
+            {m_free.at(1), m_free.at(2), m_free.at(3), m_free.at(4)}, m_free.at(0) + ":" + std::to_string(kControlPort),
+            m_free.at(0) + ":" + std::to_string(kCloudPort));
+        ASSERT_FALSE(ini.empty()) << "no example configuration";
+        const QString config = m_home.file("devsim.ini");
+        {
+            QFile file(config);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray::fromStdString(ini));
+        }
         m_script.setProcessEnvironment(launchEnvironment(m_home.path(), QString::fromStdString(m_x.display())));
         m_script.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_script.start(QStringLiteral("bash"), {launchScript(), QStringLiteral("--build"), builtTree()});
+        m_script.start(QStringLiteral("bash"), {launchScript(), QStringLiteral("--build"), builtTree(),
+                                                QStringLiteral("--devsim-config"), config});
         ASSERT_TRUE(m_script.waitForStarted(10000));
 
+        // The devices' addresses and ports as the simulator reports them.
         QDeadlineTimer deadline(60000);
         bool up = false;
         while (!up && !deadline.hasExpired() && m_script.state() == QProcess::Running) {
-            up = true;
-            for (const char* address : kDeviceAddresses)
-                up = up && answers(address, kDevicePort);
+            m_ports = DevSimProcess::portsOf(m_control);
+            up = m_ports.devices.size() == 4;
+            for (const auto& [name, a] : m_ports.devices)
+                up = up && answers(a.ip.c_str(), a.port);
             if (!up)
                 QThread::msleep(100);
         }
         ASSERT_TRUE(up) << "the example devices do not answer";
+        std::map<std::string, std::string> where;
+        for (const auto& [name, a] : m_ports.devices)
+            where[name] = a.ip;
+        EXPECT_EQ(where, (std::map<std::string, std::string>{{"Gate", m_free.at(1)}, {"Hall", m_free.at(2)},
+                                                              {"Yard", m_free.at(3)}, {"Depot", m_free.at(4)}}));
         // the program runs and holds its data root's lock
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_home.file("Ostrel.lock")), 30000);
         const auto kids = children(m_script.processId());
@@ -183,7 +214,8 @@ protected:
         // the program finds the simulator's directory through the control port
         QFile environ(QStringLiteral("/proc/%1/environ").arg(m_ostrel));
         ASSERT_TRUE(environ.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(environ.readAll().split('\0').contains("OSTREL_DEVSIM_CONTROL=127.0.0.1:34499"));
+        EXPECT_TRUE(environ.readAll().split('\0').contains(
+            QByteArray::fromStdString("OSTREL_DEVSIM_CONTROL=" + m_control.ip + ":" + std::to_string(m_control.port))));
     }
     void TearDown() override
     {
@@ -196,12 +228,17 @@ protected:
     {
         EXPECT_TRUE(processGone(m_devsim));
         EXPECT_TRUE(processGone(m_ostrel));
-        EXPECT_TRUE(portFree("127.0.0.1", kControlPort));
-        EXPECT_TRUE(portFree("127.0.0.1", kCloudPort));
-        for (const char* address : kDeviceAddresses)
-            EXPECT_TRUE(portFree(address, kDevicePort)) << address;
+        EXPECT_TRUE(portFree(m_control));
+        EXPECT_TRUE(portFree(m_cloud));
+        for (const auto& [name, a] : m_ports.devices)
+            EXPECT_TRUE(portFree(a)) << name << " " << a.ip << ":" << a.port;
     }
 
+    // The simulator's control address and the example devices' addresses.
+    FreeLoopbackAddresses m_free{5};
+    DevSimProcess::Address m_control;
+    DevSimProcess::Address m_cloud;
+    DevSimProcess::Ports m_ports;
     ostrel::test::Xvfb m_x;
     TempHome m_home;
     ChildProcess m_script;

@@ -47,6 +47,24 @@ std::string withFreePorts(const std::string& ini)
     return out.str();
 }
 
+// The endpoints of devsim's ports text ("control ip port", "cloud ip
+// port", "device name ip port" lines); false when it names no control.
+bool parsePorts(const std::string& text, DevSimProcess::Ports& ports)
+{
+    std::istringstream in(text);
+    std::string kind;
+    while (in >> kind) {
+        DevSimProcess::Address a;
+        std::string name;
+        if (kind == "device") in >> name;
+        in >> a.ip >> a.port;
+        if (kind == "control") ports.control = a;
+        else if (kind == "cloud") ports.cloud = a;
+        else ports.devices[name] = a;
+    }
+    return !ports.control.ip.empty();
+}
+
 std::string readFile(const std::string& path)
 {
     std::ifstream f(path);
@@ -73,6 +91,42 @@ std::string DevSimProcess::exampleIni()
         out << line << "\n";
     }
     return any ? out.str() : std::string();
+}
+
+std::string DevSimProcess::exampleIniAt(const std::vector<std::string>& devices, const std::string& control,
+                                        const std::string& cloud)
+{
+    std::istringstream in(exampleIni());
+    std::ostringstream out;
+    std::string line;
+    size_t next = 0;
+    bool inDevice = false;
+    while (std::getline(in, line)) {
+        std::string t = line;
+        t.erase(0, t.find_first_not_of(" \t"));
+        std::string key = t.substr(0, t.find('='));
+        key.erase(key.find_last_not_of(" \t") + 1);
+        if (!t.empty() && t[0] == '[') {
+            inDevice = t.rfind("[device.", 0) == 0;
+            out << line << "\n";
+            if (t.rfind("[simulator]", 0) == 0) out << "control = " << control << "\ncloud = " << cloud << "\n";
+        } else if (inDevice && key == "address" && t.find('=') != std::string::npos) {
+            if (next >= devices.size()) return std::string();
+            out << "address = " << devices[next++] << "\n";
+        } else {
+            out << line << "\n";
+        }
+    }
+    return next == 0 ? std::string() : withFreePorts(out.str());
+}
+
+DevSimProcess::Ports DevSimProcess::portsOf(const Address& control)
+{
+    Ports ports;
+    std::string answer;
+    if (!simproto::controlQuery(control.ip, control.port, "ports", answer) || !parsePorts(answer, ports))
+        return Ports();
+    return ports;
 }
 
 bool DevSimProcess::start(const std::string& ini, std::string* error, int timeoutMs)
@@ -128,17 +182,11 @@ bool DevSimProcess::start(const std::string& ini, std::string* error, int timeou
         }
         const std::string text = readFile(ports);
         if (!text.empty()) {
-            std::istringstream in(text);
-            std::string kind;
-            while (in >> kind) {
-                Address a;
-                std::string name;
-                if (kind == "device") in >> name;
-                in >> a.ip >> a.port;
-                if (kind == "control") m_control = a;
-                else if (kind == "cloud") m_cloud = a;
-                else m_devices[name] = a;
-            }
+            Ports bound;
+            parsePorts(text, bound);
+            m_control = bound.control;
+            m_cloud = bound.cloud;
+            m_devices = bound.devices;
             return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

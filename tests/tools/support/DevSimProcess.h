@@ -73,6 +73,24 @@ public:
     // fixed ports taken out, so that a test's devsim binds free ones; empty
     // when the file cannot be read.
     static std::string exampleIni();
+    // The example devices for a simulator that a test starts otherwise than
+    // through start() (a script under test), away from the example's
+    // addresses: the devices, in the example's order (Gate, Hall, Yard,
+    // Depot), at the given addresses ("port = 0": free ports), the control
+    // and cloud endpoints at the given "address:port"s. Empty when the file
+    // cannot be read or fewer addresses than devices are given. Read the
+    // ports back with portsOf(); FreeLoopbackAddresses gives addresses.
+    static std::string exampleIniAt(const std::vector<std::string>& devices, const std::string& control,
+                                    const std::string& cloud);
+
+    // What a simulator reports on its control port ("ports"): its control,
+    // cloud and device endpoints. An empty control ip when none answers.
+    struct Ports {
+        Address control;
+        Address cloud;
+        std::map<std::string, Address> devices;
+    };
+    static Ports portsOf(const Address& control);
 
 private:
     QTemporaryDir m_dir;
