@@ -171,9 +171,7 @@ protected:
         ASSERT_TRUE(m_free.ok()) << m_free.why();
         m_control = {m_free.at(0), kControlPort};
         m_cloud = {m_free.at(0), kCloudPort};
-        const std::string ini = DevSimProcess::exampleIniAt(
-            {m_free.at(1), m_free.at(2), m_free.at(3), m_free.at(4)}, m_free.at(0) + ":" + std::to_string(kControlPort),
-            m_free.at(0) + ":" + std::to_string(kCloudPort));
+        const std::string ini = DevSimProcess::exampleIniAt(m_free.addresses());
         ASSERT_FALSE(ini.empty()) << "no example configuration";
         const QString config = m_home.file("devsim.ini");
         {

@@ -93,31 +93,34 @@ std::string DevSimProcess::exampleIni()
     return any ? out.str() : std::string();
 }
 
-std::string DevSimProcess::exampleIniAt(const std::vector<std::string>& devices, const std::string& control,
-                                        const std::string& cloud)
+std::string DevSimProcess::exampleIniAt(const std::vector<std::string>& addresses)
 {
-    std::istringstream in(exampleIni());
+    std::ifstream in(OSTREL_DEVSIM_EXAMPLE);
     std::ostringstream out;
     std::string line;
-    size_t next = 0;
-    bool inDevice = false;
+    size_t next = 1;
+    std::string section;
     while (std::getline(in, line)) {
         std::string t = line;
         t.erase(0, t.find_first_not_of(" \t"));
         std::string key = t.substr(0, t.find('='));
         key.erase(key.find_last_not_of(" \t") + 1);
+        const std::string value = t.find('=') == std::string::npos ? std::string() : t.substr(t.find('=') + 1);
         if (!t.empty() && t[0] == '[') {
-            inDevice = t.rfind("[device.", 0) == 0;
+            section = t.substr(0, t.find(']') + 1);
             out << line << "\n";
-            if (t.rfind("[simulator]", 0) == 0) out << "control = " << control << "\ncloud = " << cloud << "\n";
-        } else if (inDevice && key == "address" && t.find('=') != std::string::npos) {
-            if (next >= devices.size()) return std::string();
-            out << "address = " << devices[next++] << "\n";
-        } else {
+        } else if (section == "[simulator]" && (key == "control" || key == "cloud") && !value.empty()) {
+            // The example's port at the first address.
+            if (addresses.empty() || value.find(':') == std::string::npos) return std::string();
+            out << key << " = " << addresses[0] << value.substr(value.find(':')) << "\n";
+        } else if (section.rfind("[device.", 0) == 0 && key == "address" && !value.empty()) {
+            if (next >= addresses.size()) return std::string();
+            out << "address = " << addresses[next++] << "\n";
+        } else if (section.rfind("[device.", 0) != 0 || key != "port") {
             out << line << "\n";
         }
     }
-    return next == 0 ? std::string() : withFreePorts(out.str());
+    return next == 1 ? std::string() : withFreePorts(out.str());
 }
 
 DevSimProcess::Ports DevSimProcess::portsOf(const Address& control)

@@ -75,13 +75,13 @@ public:
     static std::string exampleIni();
     // The example devices for a simulator that a test starts otherwise than
     // through start() (a script under test), away from the example's
-    // addresses: the devices, in the example's order (Gate, Hall, Yard,
-    // Depot), at the given addresses ("port = 0": free ports), the control
-    // and cloud endpoints at the given "address:port"s. Empty when the file
-    // cannot be read or fewer addresses than devices are given. Read the
-    // ports back with portsOf(); FreeLoopbackAddresses gives addresses.
-    static std::string exampleIniAt(const std::vector<std::string>& devices, const std::string& control,
-                                    const std::string& cloud);
+    // addresses: the control and cloud endpoints at addresses[0] with the
+    // example's ports, the devices, in the example's order (Gate, Hall,
+    // Yard, Depot), at addresses[1] and on, each on a free port ("port =
+    // 0"). Empty when the file cannot be read or too few addresses are
+    // given. FreeLoopbackAddresses gives the addresses; portsOf() reads back
+    // where the devices listen.
+    static std::string exampleIniAt(const std::vector<std::string>& addresses);
 
     // What a simulator reports on its control port ("ports"): its control,
     // cloud and device endpoints. An empty control ip when none answers.
