@@ -1,5 +1,6 @@
 // devsim driven over its own wire protocol and control port.
 #include "DevSimProcess.h"
+#include "FreeLoopbackAddresses.h"
 #include "PollUntil.h"
 #include "UnprivilegedUser.h"
 
@@ -1400,4 +1401,31 @@ TEST(DevSimBlocks, ChannelNamesFollowTheSettingInPlace)
     EXPECT_EQ(sim.command("set Gate channel_names " + std::string(64, 'n')).rfind("ERR 10", 0), 0u);
     EXPECT_EQ(sim.command("set Gate channel_names " + std::string(63, 'n')), "OK");
     expectNames({std::string(63, 'n'), "CAM2", "CAM3", "CAM4"});
+}
+
+// Free loopback addresses for a simulator with fixed ports: held ones are
+// given to no other holder, none has a listener when given, and a listener
+// on one is seen (the machine's listening table is read right).
+TEST(FreeLoopbackAddresses, HeldAddressesAreGivenOnceAndAListenerIsSeen)
+{
+    FreeLoopbackAddresses first(4), second(4);
+    ASSERT_TRUE(first.ok()) << first.why();
+    ASSERT_TRUE(second.ok()) << second.why();
+    std::vector<std::string> all = first.addresses();
+    all.insert(all.end(), second.addresses().begin(), second.addresses().end());
+    const std::vector<std::string> listening = FreeLoopbackAddresses::listening();
+    for (const std::string& a : all) {
+        EXPECT_EQ(a.rfind("127.0.0.", 0), 0u) << a;
+        EXPECT_EQ(std::count(all.begin(), all.end(), a), 1) << a << " given twice";
+        EXPECT_EQ(std::count(listening.begin(), listening.end(), a), 0) << a << " has a listener";
+    }
+
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Gate]\naddress = " + first.at(0) + "\npassword = g\n", &error)) << error;
+    const std::vector<std::string> now = FreeLoopbackAddresses::listening();
+    EXPECT_EQ(std::count(now.begin(), now.end(), first.at(0)), 1);
+    FreeLoopbackAddresses third(1);
+    ASSERT_TRUE(third.ok()) << third.why();
+    EXPECT_EQ(std::count(all.begin(), all.end(), third.at(0)), 0) << third.at(0) << " is held already";
 }
