@@ -9409,52 +9409,52 @@ Stop the recording?</source>
         <message>
             <source>AC</source>
             <comment>Alarm Config</comment>
-            <translation>Реакция</translation>
+            <translation>Реа</translation>
         </message>
         <message>
             <source>AI</source>
             <comment>Alarm Info</comment>
-            <translation>Тревоги</translation>
+            <translation>Тре</translation>
         </message>
         <message>
             <source>BK</source>
             <comment>Backup</comment>
-            <translation>Копия</translation>
+            <translation>Коп</translation>
         </message>
         <message>
             <source>BU</source>
             <comment>Batch Upgrade</comment>
-            <translation>Прошивка</translation>
+            <translation>Обн</translation>
         </message>
         <message>
             <source>CP</source>
             <comment>Camera Param</comment>
-            <translation>Камера</translation>
+            <translation>Кам</translation>
         </message>
         <message>
             <source>CM</source>
             <comment>Channel Manager</comment>
-            <translation>Каналы</translation>
+            <translation>Кан</translation>
         </message>
         <message>
             <source>DC</source>
             <comment>Device Config</comment>
-            <translation>Настройка</translation>
+            <translation>Нас</translation>
         </message>
         <message>
             <source>DM</source>
             <comment>Device Manager</comment>
-            <translation>Устройства</translation>
+            <translation>Уст</translation>
         </message>
         <message>
             <source>DM</source>
             <comment>Disk Manager</comment>
-            <translation>Диски</translation>
+            <translation>Дис</translation>
         </message>
         <message>
             <source>EC</source>
             <comment>Encode Config</comment>
-            <translation>Кодек</translation>
+            <translation>Код</translation>
         </message>
         <message>
             <source>EX</source>
@@ -9464,22 +9464,22 @@ Stop the recording?</source>
         <message>
             <source>H</source>
             <comment>Home</comment>
-            <translation>Главная</translation>
+            <translation>Гл</translation>
         </message>
         <message>
             <source>Log</source>
             <comment>Log</comment>
-            <translation>Журнал</translation>
+            <translation>Жур</translation>
         </message>
         <message>
             <source>Map</source>
             <comment>Map</comment>
-            <translation>Карта</translation>
+            <translation>Кар</translation>
         </message>
         <message>
             <source>M</source>
             <comment>Monitor</comment>
-            <translation>Просмотр</translation>
+            <translation>Наб</translation>
         </message>
         <message>
             <source>NW</source>
@@ -9499,62 +9499,62 @@ Stop the recording?</source>
         <message>
             <source>PB</source>
             <comment>Playback</comment>
-            <translation>Архив</translation>
+            <translation>Арх</translation>
         </message>
         <message>
             <source>SN</source>
             <comment>Snap Config</comment>
-            <translation>Снимки</translation>
+            <translation>Сни</translation>
         </message>
         <message>
             <source>RS</source>
             <comment>Record Settings</comment>
-            <translation>Запись</translation>
+            <translation>Зап</translation>
         </message>
         <message>
             <source>SC</source>
             <comment>System Config</comment>
-            <translation>Система</translation>
+            <translation>Сис</translation>
         </message>
         <message>
             <source>TC</source>
             <comment>Tour Config</comment>
-            <translation>Туры</translation>
+            <translation>Тур</translation>
         </message>
         <message>
             <source>UM</source>
             <comment>User Manager</comment>
-            <translation>Доступ</translation>
+            <translation>Пол</translation>
         </message>
         <message>
             <source>VI</source>
             <comment>Version Info</comment>
-            <translation>Версия</translation>
+            <translation>Вер</translation>
         </message>
         <message>
             <source>VD</source>
             <comment>Video Detect</comment>
-            <translation>Детектор</translation>
+            <translation>Дет</translation>
         </message>
         <message>
             <source>TM</source>
             <comment>Tool Manager</comment>
-            <translation>Сервис</translation>
+            <translation>Сер</translation>
         </message>
         <message>
             <source>Dec</source>
             <comment>Decoder</comment>
-            <translation>Декодер</translation>
+            <translation>Дек</translation>
         </message>
         <message>
             <source>IN</source>
             <comment>Alarm Input</comment>
-            <translation>Входы</translation>
+            <translation>ВХ</translation>
         </message>
         <message>
             <source>OUT</source>
             <comment>Alarm Output</comment>
-            <translation>Выходы</translation>
+            <translation>ВЫХ</translation>
         </message>
     </context>
     <context>

@@ -133,9 +133,16 @@ int listenOn(const std::string& ip, int port, int* boundPort, int backlog = 64)
     sockaddr_in sa{};
     sa.sin_family = AF_INET;
     sa.sin_port = htons(uint16_t(port));
-    if (!isLoopbackAddress(ip) || inet_pton(AF_INET, ip.c_str(), &sa.sin_addr) != 1 ||
-        ::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) < 0 || ::listen(fd, backlog) < 0) {
+    if (!isLoopbackAddress(ip) || inet_pton(AF_INET, ip.c_str(), &sa.sin_addr) != 1) {
         ::close(fd);
+        errno = EADDRNOTAVAIL;
+        return -1;
+    }
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) < 0 || ::listen(fd, backlog) < 0) {
+        // errno says why (an address in use): the caller reports it
+        const int why = errno;
+        ::close(fd);
+        errno = why;
         return -1;
     }
     socklen_t len = sizeof sa;
@@ -243,14 +250,18 @@ bool Simulator::start(std::string* error)
     int port = 0;
     m_controlFd = listenOn(control.ip, control.port, &port);
     if (m_controlFd < 0) {
-        if (error) *error = "cannot listen on the control port " + control.ip + ":" + std::to_string(control.port);
+        if (error)
+            *error = "cannot listen on the control port " + control.ip + ":" + std::to_string(control.port) + ": " +
+                     std::strerror(errno);
         return false;
     }
     control.port = port;
     if (cloud.enabled) {
         m_cloudFd = listenOn(cloud.ip, cloud.port, &port);
         if (m_cloudFd < 0) {
-            if (error) *error = "cannot listen on the cloud port " + cloud.ip + ":" + std::to_string(cloud.port);
+            if (error)
+                *error = "cannot listen on the cloud port " + cloud.ip + ":" + std::to_string(cloud.port) + ": " +
+                         std::strerror(errno);
             return false;
         }
         cloud.port = port;
@@ -262,7 +273,7 @@ bool Simulator::start(std::string* error)
         if (fd < 0) {
             if (error)
                 *error = "cannot listen for device " + dev->conf.name + " on " + dev->conf.address + ":" +
-                         std::to_string(dev->conf.port);
+                         std::to_string(dev->conf.port) + ": " + std::strerror(errno);
             return false;
         }
         dev->conf.port = bound;

@@ -93,7 +93,7 @@ std::string DevSimProcess::exampleIni()
     return any ? out.str() : std::string();
 }
 
-std::string DevSimProcess::exampleIniAt(const std::vector<std::string>& addresses)
+std::string DevSimProcess::exampleIniAt(const std::vector<std::string>& addresses, int devicePort)
 {
     std::ifstream in(OSTREL_DEVSIM_EXAMPLE);
     std::ostringstream out;
@@ -115,12 +115,12 @@ std::string DevSimProcess::exampleIniAt(const std::vector<std::string>& addresse
             out << key << " = " << addresses[0] << value.substr(value.find(':')) << "\n";
         } else if (section.rfind("[device.", 0) == 0 && key == "address" && !value.empty()) {
             if (next >= addresses.size()) return std::string();
-            out << "address = " << addresses[next++] << "\n";
+            out << "address = " << addresses[next++] << "\nport = " << devicePort << "\n";
         } else if (section.rfind("[device.", 0) != 0 || key != "port") {
             out << line << "\n";
         }
     }
-    return next == 1 ? std::string() : withFreePorts(out.str());
+    return next == 1 ? std::string() : out.str();
 }
 
 DevSimProcess::Ports DevSimProcess::portsOf(const Address& control)

@@ -77,11 +77,12 @@ public:
     // through start() (a script under test), away from the example's
     // addresses: the control and cloud endpoints at addresses[0] with the
     // example's ports, the devices, in the example's order (Gate, Hall,
-    // Yard, Depot), at addresses[1] and on, each on a free port ("port =
-    // 0"). Empty when the file cannot be read or too few addresses are
-    // given. FreeLoopbackAddresses gives the addresses; portsOf() reads back
-    // where the devices listen.
-    static std::string exampleIniAt(const std::vector<std::string>& addresses);
+    // Yard, Depot), at addresses[1] and on, each on devicePort (0: a free
+    // one; a test that stores the devices before the simulator starts gives
+    // the example's 34567). Empty when the file cannot be read or too few
+    // addresses are given. FreeLoopbackAddresses gives the addresses;
+    // portsOf() reads back where the devices listen.
+    static std::string exampleIniAt(const std::vector<std::string>& addresses, int devicePort = 0);
 
     // What a simulator reports on its control port ("ports"): its control,
     // cloud and device endpoints. An empty control ip when none answers.
