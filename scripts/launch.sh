@@ -9,22 +9,29 @@
 # the new copy brings the running one forward and ends, and the devices of
 # the running copy stay as they are.
 #
-#   scripts/launch.sh [--build DIR] [--no-devsim] [-- program arguments]
+#   scripts/launch.sh [--build DIR] [--no-devsim] [--devsim-config FILE] [-- program arguments]
 #
 # --build DIR   the build folder holding bin/Ostrel and bin/devsim (default
 #               build/ of this tree)
 # --no-devsim   start only the program
+# --devsim-config FILE
+#               the simulator's configuration in place of the example's; the
+#               program asks the simulator at the "control" address of its
+#               [simulator] section (127.0.0.1:34499 when it gives none)
 set -uo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD="$ROOT/build"
 WITH_DEVSIM=1
+DEVSIM_CONFIG="$ROOT/tools/devsim/example.ini"
 PROGRAM_ARGS=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --build) BUILD=${2:?--build needs a folder}; shift 2 ;;
     --build=*) BUILD=${1#--build=}; shift ;;
     --no-devsim) WITH_DEVSIM=0; shift ;;
+    --devsim-config) DEVSIM_CONFIG=${2:?--devsim-config needs a file}; shift 2 ;;
+    --devsim-config=*) DEVSIM_CONFIG=${1#--devsim-config=}; shift ;;
     --) shift; PROGRAM_ARGS+=("$@"); break ;;
     *) PROGRAM_ARGS+=("$1"); shift ;;
   esac
@@ -41,8 +48,20 @@ if [ ! -x "$BUILD/bin/Ostrel" ]; then
   exit 1
 fi
 
+if [ "$WITH_DEVSIM" = 1 ] && [ ! -r "$DEVSIM_CONFIG" ]; then
+  echo "launch.sh: cannot read the simulator's configuration $DEVSIM_CONFIG" >&2
+  exit 1
+fi
+# The simulator's control address: "control = ..." of the configuration's
+# [simulator] section, else devsim's own default.
+DEVSIM_CONTROL=$(awk '
+  /^[ \t]*\[/ { section = $0; gsub(/[ \t]/, "", section) }
+  section == "[simulator]" && /^[ \t]*control[ \t]*=/ {
+    sub(/^[^=]*=[ \t]*/, ""); sub(/[ \t;].*$/, ""); print; exit
+  }' "$DEVSIM_CONFIG" 2>/dev/null)
+DEVSIM_CONTROL=${DEVSIM_CONTROL:-127.0.0.1:34499}
+
 BUILD_BIN=$(cd "$BUILD/bin" && pwd -P)
-DEVSIM_CONTROL=127.0.0.1:34499
 DEVSIM_PID=
 OSTREL_PID=
 WORK_DIR=
@@ -110,7 +129,7 @@ simulator_devices() {
 start_simulator() {
   WORK_DIR=$(mktemp -d "${TMPDIR:-/tmp}/ostrel-launch.XXXXXX")
   local ports_file="$WORK_DIR/devsim.ports" errors="$WORK_DIR/devsim.errors"
-  "$BUILD/bin/devsim" --config "$ROOT/tools/devsim/example.ini" --ports-file "$ports_file" 2>"$errors" &
+  "$BUILD/bin/devsim" --config "$DEVSIM_CONFIG" --ports-file "$ports_file" 2>"$errors" &
   DEVSIM_PID=$!
   # at most 10 s for the simulator to listen
   for _ in $(seq 100); do
@@ -146,7 +165,7 @@ if [ "$WITH_DEVSIM" = 1 ]; then
     if [ -n "$devices" ]; then
       echo "launch.sh: Ostrel already runs on this data root and is brought forward; its devices stay as they are (the device simulator on $DEVSIM_CONTROL serves $devices)" >&2
     else
-      echo "launch.sh: Ostrel already runs on this data root and is brought forward; no device simulator answers on $DEVSIM_CONTROL, so its example devices stay offline until one runs ($BUILD/bin/devsim --config $ROOT/tools/devsim/example.ini &)" >&2
+      echo "launch.sh: Ostrel already runs on this data root and is brought forward; no device simulator answers on $DEVSIM_CONTROL, so its example devices stay offline until one runs ($BUILD/bin/devsim --config $DEVSIM_CONFIG &)" >&2
     fi
   else
     start_simulator
