@@ -3487,6 +3487,18 @@ Stop the recording?</source>
             <source>%1 does not answer at %2, the address it was given; the search on the local network finds it at %3. The address stays as given.</source>
             <translation>Устройство %1 не отвечает по заданному ему адресу %2; поиск в локальной сети находит его по адресу %3. Адрес оставлен таким, как задан.</translation>
         </message>
+        <message>
+            <source>%1: the connections to the devices were lost; their live video plays again when the devices are back.</source>
+            <translation>%1: связь с устройствами потеряна; видео в реальном времени возобновится, когда устройства снова будут доступны.</translation>
+        </message>
+        <message>
+            <source>%1: the connections to the devices were lost; the recordings go on when the devices are back.</source>
+            <translation>%1: связь с устройствами потеряна; записи продолжатся, когда устройства снова будут доступны.</translation>
+        </message>
+        <message>
+            <source>%1: the connections to the devices were lost; the recordings stopped.</source>
+            <translation>%1: связь с устройствами потеряна; записи остановлены.</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>

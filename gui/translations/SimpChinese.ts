@@ -3485,6 +3485,18 @@ Stop the recording?</source>
             <source>%1 does not answer at %2, the address it was given; the search on the local network finds it at %3. The address stays as given.</source>
             <translation>%1 在所设的地址 %2 没有应答；局域网搜索在 %3 找到了它。地址保持为所设的值。</translation>
         </message>
+        <message>
+            <source>%1: the connections to the devices were lost; their live video plays again when the devices are back.</source>
+            <translation>%1：与设备的连接已断开；设备恢复后实时视频继续播放。</translation>
+        </message>
+        <message>
+            <source>%1: the connections to the devices were lost; the recordings go on when the devices are back.</source>
+            <translation>%1：与设备的连接已断开；设备恢复后继续录像。</translation>
+        </message>
+        <message>
+            <source>%1: the connections to the devices were lost; the recordings stopped.</source>
+            <translation>%1：与设备的连接已断开；录像已停止。</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>

@@ -3485,6 +3485,18 @@ Stop the recording?</source>
             <source>%1 does not answer at %2, the address it was given; the search on the local network finds it at %3. The address stays as given.</source>
             <translation>%1 在所設定的位址 %2 沒有回應；區域網路搜尋在 %3 找到了它。位址維持所設定的值。</translation>
         </message>
+        <message>
+            <source>%1: the connections to the devices were lost; their live video plays again when the devices are back.</source>
+            <translation>%1：與裝置的連線已中斷；裝置恢復後即時影像繼續播放。</translation>
+        </message>
+        <message>
+            <source>%1: the connections to the devices were lost; the recordings go on when the devices are back.</source>
+            <translation>%1：與裝置的連線已中斷；裝置恢復後繼續錄影。</translation>
+        </message>
+        <message>
+            <source>%1: the connections to the devices were lost; the recordings stopped.</source>
+            <translation>%1：與裝置的連線已中斷；錄影已停止。</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>

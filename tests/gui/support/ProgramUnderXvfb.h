@@ -337,6 +337,22 @@ public:
         }
         return tipTexts().contains(text);
     }
+    // Waits until the fading tip was raised with a text that holds this one
+    // (a tip that names several things lost together).
+    bool waitForTipWith(const QString& part, int timeoutMs = 60000) const
+    {
+        const auto raised = [&] {
+            for (const QString& text : tipTexts())
+                if (text.contains(part))
+                    return true;
+            return false;
+        };
+        for (QDeadlineTimer deadline(generousDeadline(timeoutMs)); !deadline.hasExpired(); QThread::msleep(200)) {
+            if (raised())
+                return true;
+        }
+        return raised();
+    }
     // Whether a window of the program is shown, asked of the window itself:
     // a search of the program's windows can miss a window that stands (under
     // load it left out an open file dialog while its completion list opened).
