@@ -19,6 +19,9 @@ namespace {
 
 const char* const kResultFile = "RestoreData.result";
 const char* const kStagingFolder = ".restoring";
+// The user's settings file in the data folder, and its record disks.
+const char* const kUserSettings = "config.ini";
+const char* const kRecordDisks = "Record/Disks";
 
 bool exists(const QString& path)
 {
@@ -147,6 +150,43 @@ bool moveWithJournals(Moves& moves, const QString& from, const QString& to)
     return true;
 }
 
+// Whether this account can record to the disk: an existing folder it may
+// write into.
+bool canRecordTo(const QString& disk)
+{
+    return QFileInfo(disk).isDir() && AppPaths::accountCanWrite(disk);
+}
+
+// The record disks of the staged settings file: those of the backup that
+// this account cannot write are left out, and then the current file's own
+// disks join those taken. Nothing changes when every disk of the backup can
+// be written. False when the staged file could not be written.
+bool settleRecordDisks(const QString& staged, const QString& current, Result* result)
+{
+    QSettings settings(staged, QSettings::IniFormat);
+    const QString key = QLatin1String(kRecordDisks);
+    QStringList taken;
+    QStringList notTaken;
+    for (const QString& disk : settings.value(key).toStringList())
+        (canRecordTo(disk) ? taken : notTaken) << disk;
+    if (notTaken.isEmpty())
+        return true;
+    if (QFileInfo(current).isFile()) {
+        const QSettings own(current, QSettings::IniFormat);
+        for (const QString& disk : own.value(key).toStringList()) {
+            if (!taken.contains(disk))
+                taken << disk;
+        }
+    }
+    settings.setValue(key, taken);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        return false;
+    result->disksNotTaken = notTaken;
+    result->recordDisks = taken;
+    return true;
+}
+
 } // namespace
 
 Result check(const QString& backup, const QString& userFolder, const QString& dataRoot)
@@ -196,6 +236,8 @@ Result restore(const QString& backup, const QString& userFolder, const QString& 
         result.file = file;
         result.files = 0;
         result.clientSettings = false;
+        result.disksNotTaken.clear();
+        result.recordDisks.clear();
         return result;
     };
 
@@ -227,6 +269,8 @@ Result restore(const QString& backup, const QString& userFolder, const QString& 
         return fail(maps);
     for (const Item& item : items) {
         if (!stage(QDir(backup).filePath(item.name), item))
+            return fail(item.name);
+        if (item.name == QLatin1String(kUserSettings) && !settleRecordDisks(item.staged, item.target, &result))
             return fail(item.name);
     }
     // The client settings, merged into a copy of the data root's file.
@@ -274,6 +318,8 @@ bool writeResult(const QString& dataRoot, const Result& result)
     s.setValue(QStringLiteral("Restore/Backup"), result.backup);
     s.setValue(QStringLiteral("Restore/Files"), result.files);
     s.setValue(QStringLiteral("Restore/ClientSettings"), result.clientSettings);
+    s.setValue(QStringLiteral("Restore/DisksNotTaken"), result.disksNotTaken);
+    s.setValue(QStringLiteral("Restore/RecordDisks"), result.recordDisks);
     s.sync();
     return s.status() == QSettings::NoError;
 }
@@ -300,6 +346,8 @@ bool takeResult(const QString& dataRoot, Result* result)
         r.backup = s.value(QStringLiteral("Restore/Backup")).toString();
         r.files = s.value(QStringLiteral("Restore/Files")).toInt();
         r.clientSettings = s.value(QStringLiteral("Restore/ClientSettings")).toBool();
+        r.disksNotTaken = s.value(QStringLiteral("Restore/DisksNotTaken")).toStringList();
+        r.recordDisks = s.value(QStringLiteral("Restore/RecordDisks")).toStringList();
     }
     QFile::remove(path);
     if (result)
@@ -313,10 +361,17 @@ QString describe(const Result& result)
     case Reason::None:
         if (result.outcome != Outcome::Restored)
             return QStringLiteral("failed");
-        return QStringLiteral("restored %1 files from %2%3")
+        return QStringLiteral("restored %1 files from %2%3%4")
             .arg(QString::number(result.files), result.backup,
                  result.clientSettings ? QStringLiteral(", the client settings among them")
-                                       : QStringLiteral("; the backup holds no client settings"));
+                                       : QStringLiteral("; the backup holds no client settings"),
+                 result.disksNotTaken.isEmpty()
+                     ? QString()
+                     : QStringLiteral("; record disks not taken (this account cannot write there): %1; "
+                                      "record disks: %2")
+                           .arg(result.disksNotTaken.join(QStringLiteral(", ")),
+                                result.recordDisks.isEmpty() ? QStringLiteral("none")
+                                                             : result.recordDisks.join(QStringLiteral(", "))));
     case Reason::Arguments:
         return QStringLiteral("usage: RestoreData <backup folder> <user data folder>");
     case Reason::UserFolder:

@@ -21,6 +21,13 @@
 // the backup (devices and groups, views, tours, alarm settings, the shared
 // record plan) and the settings and XML files come back whole.
 //
+// The record disks of the user's settings ("Record/Disks" of its
+// "config.ini") come back only where this account can write: a backup made
+// by another account, or on another machine, names folders this account may
+// not record to (another account's home, a disk not mounted here). Such a
+// disk is not taken; the data folder's own record disks stay beside those of
+// the backup that are taken, and the result names both.
+//
 // The client settings that the backup holds ("client/config.ini") go back
 // into the data root's "config.ini" the same way, in the same step: its
 // backed-up keys become what the backup holds, the remembered login and the
@@ -31,6 +38,7 @@
 // which tells the person.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -57,6 +65,10 @@ struct Result {
     QString backup; // the backup folder
     int files = 0;  // files put back
     bool clientSettings = false; // the client settings came back too
+    // Record disks of the backup that this account cannot write, not taken;
+    // when there are any, the record disks in force after the recovery.
+    QStringList disksNotTaken;
+    QStringList recordDisks;
 };
 
 // The name of the client's single-instance lock in the data root, which the

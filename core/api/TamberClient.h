@@ -494,10 +494,15 @@ enum ClientLiveEvent {
     TAMBER_LIVE_OPEN_RESULT = 0,    /* p3 stream type, p6 0 opened / -1 failed */
     TAMBER_LIVE_CLOSED = 1,         /* p3 window */
     TAMBER_LIVE_CLOSED_LOST = 3     /* p3 window, p6 stream type: the device's connection was lost and the
-                                       window closed. The core keeps the window's record (device, channel,
-                                       stream, reconnect flag) but does not open it again: the GUI reopens
-                                       it with Tamber_Client_StartPreview once the device is back online
-                                       (event (1, 3) with p3 0). */
+                                       window closed; also, in place of (2, 0), for a window whose open
+                                       found the device's connection gone (the device not logged in, lost,
+                                       or refused; or a stream refused on a login that is gone, which is
+                                       then the device's lost connection, event (1, 4)). The core keeps the
+                                       window's record (device, channel, stream, reconnect flag) but does
+                                       not open it again: the GUI reopens it with
+                                       Tamber_Client_StartPreview once the device is back online (event
+                                       (1, 3) with p3 1). An edit that logs the device in anew closes its
+                                       windows so too. */
 };
 
 /* Category 3. */
@@ -762,10 +767,11 @@ TAMBER_API int Tamber_Client_RemoveDeviceFromUser(const char* name, int deviceId
  * paused. 0. */
 TAMBER_API int Tamber_Client_CreatePlayWindow(int window, intptr_t nativeWindow, int type);
 /* Starts opening a device channel in a live window (stream 0 main, 1 extra).
- * When the device's connection is lost the window closes with events (2, 3)
- * and (3, 1); the core keeps the window's record (device, channel, stream and
- * its reconnect flag) until it is stopped, but does not open it again: the GUI
- * reopens it with this call when the device is back. 1. */
+ * When the device's connection is lost, or the open finds it gone, the window
+ * closes with events (2, 3) and (3, 1); the core keeps the window's record
+ * (device, channel, stream and its reconnect flag) until it is stopped, but
+ * does not open it again: the GUI reopens it with this call when the device
+ * is back. A device waiting for its next login try is tried at once. 1. */
 TAMBER_API int Tamber_Client_StartPreview(int deviceId, int window, int channel, int stream);
 /* Opens channel 0 of the devices in the live windows in order. 1. */
 TAMBER_API int Tamber_Client_StartPreviewAll(int stream);

@@ -204,6 +204,7 @@ void CLogicMdl::reportLostConnection(int vendor, int loginHandle)
     if (m_logDevMdl)
         m_logDevMdl->onDisconnect(vendor, loginHandle);
 }
+bool CLogicMdl::loginLost(int deviceId) { return m_logDevMdl && m_logDevMdl->loginLost(deviceId); }
 int CLogicMdl::isRecording(int deviceId, int channel) { return m_monitorMdl->isRecording(deviceId, channel); }
 
 int CLogicMdl::closeAllRecordings() { return m_monitorMdl ? m_monitorMdl->closeAllRecordings(true) : 0; }

@@ -45,6 +45,9 @@ public:
     // A device's connection was found lost outside its library (its live
     // stream went silent): handled as the library's own report of it.
     void reportLostConnection(int vendor, int loginHandle);
+    // Whether the login of an online device is gone though its library told
+    // of no lost connection.
+    bool loginLost(int deviceId);
     // Bit 0: the channel's live session records by plan; bit 1: by hand.
     int isRecording(int deviceId, int channel);
     // Closes and indexes every running recording now (another user logs in).

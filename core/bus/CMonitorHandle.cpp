@@ -3,6 +3,7 @@
 #include "CAppThread.h"
 #include "CRequestRouter.h"
 
+#include "devices/CMonitorMdl.h"
 #include "devices/ISocketInterFace.h"
 #include "store/CDataCenter.h"
 #include "store/CDeviceInfoManager.h"
@@ -109,6 +110,8 @@ void CMonitorHandle::startPreview(int deviceId, int channel, int window, int str
         f.playStatus = 1;
         f.playState = 1;
         f.pendingOpen = pendingOpen ? 1 : 0;
+        // A new open: whatever the window waited for before is over.
+        f.reconnectFlag = 0;
     });
     post(m);
 }
@@ -369,6 +372,16 @@ void CMonitorHandle::onOpenResult(const RequestMsg& n)
     CPlayWindowInfo* rec = aux ? router()->getAuxWindow(window) : router()->getPreviewWindow(window);
     if (!rec)
         return;
+    if (result == CMonitorMdl::kOpenWaitsForDevice) {
+        // The device's connection is gone: the window waits for it as a
+        // window of a lost device does (told once, also when the device's
+        // loss reached it first).
+        if (!aux && keepForReopening(rec, window, deviceId, token))
+            router()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_CLOSED, deviceId, channel, window);
+        if (aux || token == 0)
+            router()->notifyClient(TAMBER_CAT_LIVE, TAMBER_LIVE_OPEN_RESULT, deviceId, channel, stream, 0, 0, -1);
+        return;
+    }
     PlayWindowFields after;
     bool current = true;
     rec->update([&](PlayWindowFields& f) {
@@ -403,6 +416,44 @@ void CMonitorHandle::onOpenResult(const RequestMsg& n)
                                result);
 }
 
+bool CMonitorHandle::keepForReopening(CPlayWindowInfo* rec, int window, int deviceId, int32_t token)
+{
+    bool hit = false;
+    PlayWindowFields f0;
+    rec->update([&](PlayWindowFields& f) {
+        // A window already waiting for the device was told so.
+        if (f.pendingOpen != 1 || f.deviceId != deviceId || f.reconnectFlag != 0
+            || (token != 0 && (f.playHandle != token || f.playState != 1)))
+            return;
+        // Device, channel and stream stay: the window opens again when the
+        // device is back.
+        f.reconnectFlag = 1;
+        hit = true;
+        f0 = f;
+    });
+    if (hit)
+        router()->notifyClient(TAMBER_CAT_LIVE, TAMBER_LIVE_CLOSED_LOST, deviceId, f0.channel, window, 0, 0,
+                               f0.streamType);
+    return hit;
+}
+
+void CMonitorHandle::keepWindowsForReopening(int deviceId)
+{
+    for (int i = 0; i < CRequestRouter::kPreviewWindows; ++i) {
+        CPlayWindowInfo* rec = router()->getPreviewWindow(i);
+        if (rec && keepForReopening(rec, i, deviceId, 0))
+            router()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_CLOSED, deviceId, rec->getChannel(), i);
+    }
+}
+
+void CMonitorHandle::closeWindowsForRelogin(int deviceId)
+{
+    keepWindowsForReopening(deviceId);
+    // The live-view worker closes the device's streams, ending their
+    // recordings as for a lost connection, before any later open reaches it.
+    releaseDevice(deviceId);
+}
+
 void CMonitorHandle::onConnectionLost(const RequestMsg& n)
 {
     const int deviceId = n.w[10];
@@ -411,26 +462,7 @@ void CMonitorHandle::onConnectionLost(const RequestMsg& n)
     Tamber_DeviceInfo d;
     if (dc->getDeviceState(deviceId) == DeviceStateOnline || !CDeviceInfoManager::getInstance()->copyDevice(deviceId, &d) || loginHandle <= 0)
         return;
-    for (int i = 0; i < CRequestRouter::kPreviewWindows; ++i) {
-        CPlayWindowInfo* rec = router()->getPreviewWindow(i);
-        if (!rec)
-            continue;
-        bool hit = false;
-        PlayWindowFields f0;
-        rec->update([&](PlayWindowFields& f) {
-            if (f.pendingOpen == 1 && f.deviceId == deviceId) {
-                // Device, channel and stream stay: the window opens again
-                // when the device is back.
-                f.reconnectFlag = 1;
-                hit = true;
-                f0 = f;
-            }
-        });
-        if (!hit)
-            continue;
-        router()->notifyClient(TAMBER_CAT_LIVE, TAMBER_LIVE_CLOSED_LOST, deviceId, f0.channel, i, 0, 0, f0.streamType);
-        router()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_CLOSED, deviceId, f0.channel, i);
-    }
+    keepWindowsForReopening(deviceId);
     router()->notifyClient(TAMBER_CAT_DEVICE, TAMBER_DEV_CONNECTION_LOST, deviceId);
     RequestMsg m = message(204, MsgKindNotice);
     m.w[10] = deviceId;

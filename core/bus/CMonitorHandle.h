@@ -80,6 +80,11 @@ public:
     void stopTalk(int deviceId);
     void requestLogin(int deviceId);
     void releaseDevice(int deviceId);
+    // The device is logged in anew (its record was edited): its live windows
+    // close and wait for it as after a lost connection (events (2, 3) and
+    // (3, 1)), their recordings end as for a lost connection, and they are
+    // opened again when the device is back.
+    void closeWindowsForRelogin(int deviceId);
 
     // Snapshots (request 168); 1 posted, 0 not (window not live).
     int captureByWnd(int window, const char* path);
@@ -128,6 +133,12 @@ private:
     void onRecordFile(const RequestMsg& n);
     void copyManualFlag(const RequestMsg& request);
     void onConnectionLost(const RequestMsg& n);
+    // Flags a live window of the device that is open or being opened (the
+    // open of that token, when not 0) to wait for the device, and raises
+    // (2, 3); false when it does not show the device or waits already.
+    static bool keepForReopening(CPlayWindowInfo* rec, int window, int deviceId, int32_t token);
+    // Every live window of the device; each also gets (3, 1).
+    static void keepWindowsForReopening(int deviceId);
     void onStopAnswer(const RequestMsg& request);
     void onStopChannelAnswer(const RequestMsg& request);
     static bool channelPlays(int deviceId, int channel);

@@ -64,6 +64,14 @@ bool CHKConnect::DisconnectChanel(int32_t realHandle, int32_t, int)
 
 bool CHKConnect::RebootDevice(int32_t loginHandle) { return NET_DVR_RebootDVR(loginHandle - 1) != 0; }
 
+bool CHKConnect::LoginLost(int32_t loginHandle)
+{
+    if (loginHandle <= 0 || NET_DVR_RemoteControl(loginHandle - 1, NET_DVR_CHECK_USER_STATUS, nullptr, 0) != 0)
+        return false;
+    const uint32_t why = NET_DVR_GetLastError();
+    return why == NET_DVR_NETWORK_FAIL_CONNECT || why == NET_DVR_USERNOTEXIST;
+}
+
 int CHKConnect::RegisterCallback(int type, void* callback, void* user)
 {
     return m_callbacks.store(type, callback, user);

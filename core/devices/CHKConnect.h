@@ -21,6 +21,8 @@ public:
                           void* user) override;
     bool DisconnectChanel(int32_t realHandle, int32_t loginHandle, int channel) override;
     bool RebootDevice(int32_t loginHandle) override;
+    // The library tells of no lost connection by itself: it is asked.
+    bool LoginLost(int32_t loginHandle) override;
     int RegisterCallback(int type, void* callback, void* user) override;
 
 private:

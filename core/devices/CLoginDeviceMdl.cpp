@@ -384,6 +384,28 @@ void CLoginDeviceMdl::onDisconnect(int vendor, int loginHandle)
     postDeviceState(id, loginHandle);
 }
 
+bool CLoginDeviceMdl::loginLost(int id) const
+{
+    CDataCenter* dc = CDataCenter::instanceIfAny();
+    CDeviceInfoManager* m = deviceManager();
+    Tamber_DeviceInfo d;
+    if (!dc || !m || !m->copyDevice(id, &d) || d.LoginHandle <= 0 || dc->getDeviceState(id) != DeviceStateOnline)
+        return false;
+    ISocketInterFace* c = ISocketInterFace::createConnector(d.DeviceType, d.Vendor);
+    return c && c->LoginLost(d.LoginHandle);
+}
+
+bool CLoginDeviceMdl::reportIfLoginLost(int id)
+{
+    if (!loginLost(id))
+        return false;
+    Tamber_DeviceInfo d;
+    if (!deviceManager()->copyDevice(id, &d))
+        return false;
+    onDisconnect(d.Vendor, d.LoginHandle);
+    return true;
+}
+
 void CLoginDeviceMdl::onSdkDisconnect(int32_t, int32_t loginHandle, void* user)
 {
     if (auto* link = static_cast<ConnectorLink*>(user))

@@ -84,6 +84,13 @@ public:
     // several makers at once: the vendor names the connector that reports.
     void onDisconnect(int vendor, int loginHandle);
     void onAlarm(int vendor, int32_t loginHandle, int32_t kind, const char* data, int32_t length);
+    // Whether the login of a device that stands online is gone, as its
+    // connector tells (ISocketInterFace::LoginLost): a library that tells of
+    // no lost connection leaves the device online after a drop.
+    bool loginLost(int deviceId) const;
+    // The same, and when it is gone the device's connection is reported
+    // lost as its library would report it (onDisconnect): true.
+    bool reportIfLoginLost(int deviceId);
 
     // The person gave the device the address it has now (an edit): until
     // the device answers there, the automatic change neither follows it to
@@ -94,7 +101,9 @@ public:
     void setAutoModifyIP(bool on) { m_autoModifyIP.store(on); }
     bool autoModifyIP() const { return m_autoModifyIP.load(); }
 
-    // Where a device waits: 1 login list, 2 retry list, 0 neither.
+    // Where a device waits: kLoginList, kRetryList, or 0 neither.
+    static constexpr int kLoginList = 1;
+    static constexpr int kRetryList = 2;
     int listOf(int deviceId) const;
     // Milliseconds between retries after n failed attempts.
     static int retryDelayMs(int failures);

@@ -1,5 +1,6 @@
 #include "CMonitorMdl.h"
 
+#include "CLoginDeviceMdl.h"
 #include "CRealPlaySession.h"
 
 #include "bus/CLogicMdl.h"
@@ -445,12 +446,16 @@ void CMonitorMdl::HandleOpenVideo(ModuleMsg& msg, bool replay)
     const int state = CDataCenter::getInstance()->getDeviceState(deviceId);
     if (state != DeviceStateOnline) {
         // A device that was never logged in is logged in first and the open
-        // follows the login answer; any other state answers a failure, so the
-        // window is never left being opened.
-        if (state == DeviceStateNone && !replay)
+        // follows the login answer. A device whose connection is gone (being
+        // logged in, lost, or refused) cannot stream now: the window waits
+        // for it, as the windows of a lost device do, and is never left
+        // being opened.
+        if (state == DeviceStateNone && !replay) {
             requestLogin(msg);
-        else
-            postOpenResult(deviceId, channel, window, stream, -1, token);
+            return;
+        }
+        hurryLogin(deviceId);
+        postOpenResult(deviceId, channel, window, stream, kOpenWaitsForDevice, token);
         return;
     }
 
@@ -493,7 +498,35 @@ void CMonitorMdl::HandleOpenVideo(ModuleMsg& msg, bool replay)
         // The stream is watched from now on.
         startRotationThread();
     }
-    postOpenResult(deviceId, channel, window, stream, opened ? 0 : -1, token);
+    // A stream refused because the device's login is gone is the device's
+    // lost connection: the device is logged in again and the window opens
+    // when it is back.
+    const bool lost = !opened && reportLostLogin(deviceId);
+    postOpenResult(deviceId, channel, window, stream, opened ? 0 : lost ? kOpenWaitsForDevice : -1, token);
+}
+
+CLoginDeviceMdl* CMonitorMdl::loginModule() const
+{
+    auto* logic = dynamic_cast<CLogicMdl*>(parentModule());
+    return logic ? logic->loginDeviceMdl() : nullptr;
+}
+
+bool CMonitorMdl::reportLostLogin(int deviceId)
+{
+    CLoginDeviceMdl* login = loginModule();
+    if (!login || !login->reportIfLoginLost(deviceId))
+        return false;
+    warningLine(QString("device %1: a live stream was refused on a login that is gone; its connection is taken as "
+                        "lost")
+                    .arg(deviceId));
+    return true;
+}
+
+void CMonitorMdl::hurryLogin(int deviceId)
+{
+    CLoginDeviceMdl* login = loginModule();
+    if (login && login->listOf(deviceId) == CLoginDeviceMdl::kRetryList)
+        login->addLoginDevice(deviceId);
 }
 
 void CMonitorMdl::HandleLoginAnswer(ModuleMsg& answerMsg, ModuleMsg& request)
@@ -538,6 +571,8 @@ int CMonitorMdl::HandleCapture(ModuleMsg& msg, bool replay)
         // Wait (bounded) until the hidden channel has a picture.
         if (openedHere)
             waitForPicture(CRealPlaySession::kSnapshotWindow, true);
+        else
+            reportLostLogin(deviceId);
     } else {
         // A window that has only just been given the channel (a tour's
         // switch) shows its first picture shortly: the snapshot is that

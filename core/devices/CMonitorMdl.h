@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+class CLoginDeviceMdl;
 class CRealPlaySession;
 class QThread;
 
@@ -55,6 +56,12 @@ public:
     int64_t streamBlocks(int deviceId, int channel) const;
 
     static QByteArray sessionKey(int deviceId, int channel);
+
+    // Word 4 of notice 3 (the open's result): 0 opened, -1 failed, and
+    // kOpenWaitsForDevice when the device's connection is gone (not logged
+    // in, lost, or a login that answers no more): the window waits for the
+    // device and opens when it is back, as after a lost connection.
+    static constexpr int kOpenWaitsForDevice = -2;
 
     // Minutes after which a manual recording file is cut.
     static constexpr int kManualPeriodMinutes = TAMBER_MANUAL_RECORD_MINUTES;
@@ -109,6 +116,15 @@ private:
     void rotationLoop();
 
     void requestLogin(const ModuleMsg& msg);
+    // After a stream that could not be opened on an online device: when the
+    // device's login is gone (its library may tell of no lost connection),
+    // the device's connection is reported lost, as its library reports one,
+    // and true.
+    bool reportLostLogin(int deviceId);
+    // A device that is not online is asked for at once when it waits for
+    // its next try: a window waits for it.
+    void hurryLogin(int deviceId);
+    CLoginDeviceMdl* loginModule() const;
     // token: the open's token from the request, returned with its result.
     void postOpenResult(int deviceId, int channel, int window, int stream, int result, int32_t token);
     void postNotice(ModuleMsg& n);

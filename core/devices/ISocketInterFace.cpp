@@ -106,6 +106,7 @@ bool ISocketInterFace::SearchDevice_V2(Tamber_LanDeviceInfo*, int, int* found, i
 bool ISocketInterFace::SyncDeviceTime(int32_t) { return false; }
 int ISocketInterFace::ModifyIPWithoutLogin(const AddressChangeRequest*) { return kNotSupported; }
 bool ISocketInterFace::SetAlarmChannel(int32_t, bool) { return false; }
+bool ISocketInterFace::LoginLost(int32_t) { return false; }
 int ISocketInterFace::FindDeviceLog(int32_t, const DeviceLogQuery*, char*, int, int) { return kNotSupported; }
 int ISocketInterFace::GetChannelNames(int32_t, char*, int) { return kNotSupported; }
 

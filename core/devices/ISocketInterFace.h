@@ -205,6 +205,13 @@ public:
     virtual bool SyncDeviceTime(int32_t loginHandle);
     virtual int ModifyIPWithoutLogin(const AddressChangeRequest* request);
     virtual bool SetAlarmChannel(int32_t loginHandle, bool enable);
+    // Whether the login behind the handle is gone: its connection to the
+    // device closed, or the library no longer knows it. A library that tells
+    // of no lost connection (vendor2's) is asked so; one that tells of it
+    // by the disconnect callback need not answer. May ask the device on the
+    // login's connection (a second at most). The base class cannot tell:
+    // false.
+    virtual bool LoginLost(int32_t loginHandle);
     // buffer receives up to kDeviceLogAnswerSize bytes.
     virtual int FindDeviceLog(int32_t loginHandle, const DeviceLogQuery* query, char* buffer, int size, int reserved);
     virtual bool RebootDevice(int32_t loginHandle) = 0;

@@ -15,13 +15,13 @@
 
 namespace AppPaths {
 
-namespace {
-
 bool accountCanWrite(const QString& folder)
 {
     const QByteArray path = QFile::encodeName(folder);
     return !path.isEmpty() && ::access(path.constData(), W_OK | X_OK) == 0;
 }
+
+namespace {
 
 // What the program makes directly in a data root: folders whose whole
 // content is the program's (the users' folders with users.db, the error

@@ -38,6 +38,11 @@ QString dataRootFor(const QString& ostrelHome, const QString& programFolder, boo
 // when it cannot.
 bool makeWritableFolder(const QString& folder, QString* reason);
 
+// Whether the running account may make files in the folder, as the system
+// judges its rights (a read-only file system included); false for a folder
+// that does not exist.
+bool accountCanWrite(const QString& folder);
+
 // True when the name can stand as one path component: not empty, no "/" or
 // "\\", no "..", no leading dot and no control character.
 bool isSafeComponent(const QString& name);

@@ -298,15 +298,19 @@ int CDataCenter::editDeviceRecord(int id, const Tamber_DeviceInfo& in, bool allo
                          || fieldBytes(old.Address) != fieldBytes(next.Address)
                          || fieldBytes(old.CloudID) != fieldBytes(next.CloudID) || old.LoginType != next.LoginType
                          || old.Port != next.Port || getDeviceState(id) != DeviceStateOnline;
-    if (relogin && allowRelogin) {
-        if (CLogicMdl* l = logicMdl()) {
-            // An address typed in an edit is the person's: the automatic
-            // address change leaves it alone (the device may not stand there
-            // yet).
-            if (fieldBytes(old.Address) != fieldBytes(next.Address) || old.Port != next.Port)
-                l->addressGivenByHand(id);
-            l->reloginDevice(id);
-        }
+    CLogicMdl* l = logicMdl();
+    // A device whose library tells of no lost connection may stand online
+    // on a login that is gone: the OK logs it in again too.
+    if (allowRelogin && l && (relogin || l->loginLost(id))) {
+        // An address typed in an edit is the person's: the automatic
+        // address change leaves it alone (the device may not stand there
+        // yet).
+        if (fieldBytes(old.Address) != fieldBytes(next.Address) || old.Port != next.Port)
+            l->addressGivenByHand(id);
+        // Its live windows wait for it and open again, their recordings
+        // with them, when it is back.
+        CMonitorHandle::getInstance()->closeWindowsForRelogin(id);
+        l->reloginDevice(id);
     }
     if (CRequestRouter* r = CRequestRouter::instanceIfAny())
         r->notifyClient(TAMBER_CAT_DEVICE, TAMBER_DEV_EDITED, id, 0, 1);
@@ -965,8 +969,10 @@ int CDataCenter::setSearchedDevice(const QByteArray& idText, const Tamber_LanDev
     }
     // The old session's logout may wait for the device: not under the lock.
     if (reloginOnline)
-        if (CLogicMdl* lm = logicMdl())
+        if (CLogicMdl* lm = logicMdl()) {
+            CMonitorHandle::getInstance()->closeWindowsForRelogin(d.ID);
             lm->reloginDevice(d.ID);
+        }
     return d.ID;
 }
 

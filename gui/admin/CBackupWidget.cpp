@@ -301,18 +301,40 @@ void CBackupWidget::reportRecovery(QWidget* parent)
     if (result.outcome == DataRestore::Outcome::Restored) {
         // A backup made before the client settings were backed up brings
         // none back: the person hears that they stay as they were.
-        FancyMessageBox::showMessage(
-            result.clientSettings
-                ? tr("Data recovered from %1; the client log, the local recordings, the local users and the "
-                     "remembered login stay as they were")
-                      .arg(result.backup)
-                : tr("Data recovered from %1; the client settings (the backup holds none), the client log, the local "
-                     "recordings, the local users and the remembered login stay as they were")
-                      .arg(result.backup));
+        const QString text = result.clientSettings
+                           ? tr("Data recovered from %1; the client log, the local recordings, the local users and "
+                                "the remembered login stay as they were")
+                                 .arg(result.backup)
+                           : tr("Data recovered from %1; the client settings (the backup holds none), the client "
+                                "log, the local recordings, the local users and the remembered login stay as they "
+                                "were")
+                                 .arg(result.backup);
+        const QString disks = recordDisksText(result);
+        if (disks.isEmpty()) {
+            FancyMessageBox::showMessage(text);
+            return;
+        }
+        // Record disks that were not taken change where the plans record: a
+        // box that stays until it is read, not a tip that fades.
+        CMessageBox::information(parent, tr("Data Recovery"), text + QStringLiteral("\n\n") + disks, tr("OK"));
         return;
     }
     CMessageBox::warning(parent, tr("Warning"),
                          tr("Data recovery failed, nothing was changed: %1").arg(reasonText(result)), tr("OK"));
+}
+
+QString CBackupWidget::recordDisksText(const DataRestore::Result& result)
+{
+    if (result.disksNotTaken.isEmpty())
+        return QString();
+    const QString separator = tr(", ");
+    const QString notTaken = result.disksNotTaken.join(separator);
+    if (result.recordDisks.isEmpty())
+        return tr("Record disks of the backup that this account cannot write were not taken: %1. No record disk is "
+                  "set: choose one in Record Settings.")
+            .arg(notTaken);
+    return tr("Record disks of the backup that this account cannot write were not taken: %1. Record disks in use: %2.")
+        .arg(notTaken, result.recordDisks.join(separator));
 }
 
 QString CBackupWidget::aviTarget(const QString& source, const QString& folder)

@@ -46,8 +46,13 @@ public:
     static QString recoveryQuestion(const QString& folder);
     // Tells the person how a recovery before this start went, when one did:
     // a tip for the data recovered (with what stayed as it was), a message
-    // box for a recovery refused or failed. The outcome is shown once.
+    // box for a recovery refused or failed, and for one whose record disks
+    // were not all taken (with the disks in use). The outcome is shown once.
     static void reportRecovery(QWidget* parent);
+    // What the tip of a recovery says of the backup's record disks that
+    // this account cannot write (not taken) and of the record disks in use
+    // then; empty when every disk of the backup was taken.
+    static QString recordDisksText(const DataRestore::Result& result);
 
     QLineEdit* backupPath = nullptr;
     QLineEdit* recoveryPath = nullptr;

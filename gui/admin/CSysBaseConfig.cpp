@@ -31,6 +31,7 @@
 #include <QTranslator>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -73,6 +74,18 @@ LoginedUser loginedUser(QString* password = nullptr)
         *password = FixedText::read(user.Password);
     std::memset(&user, 0, sizeof user);
     return u;
+}
+
+// The snapshot and download folders the core uses when none is set.
+struct DefaultFolders {
+    QString pictures;
+    QString downloads;
+};
+DefaultFolders defaultFolders()
+{
+    const LoginedUser user = loginedUser();
+    const QString folder = DataRoot::userFolder(user.name, user.accountType);
+    return {folder + QStringLiteral("/pictures"), folder + QStringLiteral("/downloads")};
 }
 
 QString userSettingsFile()
@@ -361,6 +374,14 @@ void CSysBaseConfig::onApply()
                                          .arg(kMaxAutoCaptureSeconds));
         return;
     }
+    // The core's own folders ("Default" chose them) are made as the core
+    // makes them, so that they are taken.
+    const DefaultFolders defaults = defaultFolders();
+    for (const auto& chosen : {std::make_pair(lineEditPicturePath, defaults.pictures),
+                               std::make_pair(lineEditDownloadPath, defaults.downloads)}) {
+        if (chosen.first->text() == chosen.second)
+            QDir().mkpath(chosen.second);
+    }
     // A folder the program cannot write into is refused here, with the
     // reason, before anything is stored: snapshots and downloads would only
     // fail later.
@@ -453,30 +474,19 @@ void CSysBaseConfig::restartForLanguage()
 
 void CSysBaseConfig::onSettingDefault()
 {
-    const LoginedUser user = loginedUser();
+    // The form shows what a first start has; like every other change of the
+    // form, it is stored by Apply and lost when the tab is left without it.
+    const CLocalSettings::FirstStart first = CLocalSettings::firstStart();
+    // The first entries, 30 days and 30000 alarms, are what a first start
+    // shows.
     comboBoxLogRetentionTime->setCurrentIndex(0);
     comboBoxAlarmInfoNum->setCurrentIndex(0);
-    const int alarms = comboBoxAlarmInfoNum->currentText().toInt();
-    {
-        QSettings settings(userSettingsFile(), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("System/LogSavingdays"), 30);
-        settings.setValue(QStringLiteral("System/MaxAlarmInfoNum"), alarms);
-    }
-    CSqlLogManager::instance()->setLogSavingDays(30);
-    alarmInfoWidget->setMaxAlarmInfoNum(alarms);
-    // The folders the core uses when none is set, made as the core makes
-    // them, so that Apply finds them.
-    const QString folder = DataRoot::userFolder(user.name, user.accountType);
-    const QString pictures = folder + QStringLiteral("/pictures");
-    const QString downloads = folder + QStringLiteral("/downloads");
-    QDir().mkpath(pictures);
-    QDir().mkpath(downloads);
-    lineEditPicturePath->setText(pictures);
-    lineEditDownloadPath->setText(downloads);
-    // What a first start has: the system's language (English where the
-    // program has no translation of that name), the wizard offered, no
-    // remembered or automatic login.
-    const CLocalSettings::FirstStart first = CLocalSettings::firstStart();
+    const DefaultFolders folders = defaultFolders();
+    lineEditPicturePath->setText(folders.pictures);
+    lineEditDownloadPath->setText(folders.downloads);
+    // The system's language (English where the program has no translation
+    // of that name), the wizard offered, no remembered or automatic login,
+    // no automatic snapshots.
     int language = comboBoxLanguage->findData(first.language);
     if (language < 0)
         language = comboBoxLanguage->findData(QStringLiteral("English"));
@@ -486,4 +496,7 @@ void CSysBaseConfig::onSettingDefault()
     checkBoxShowWizard->setChecked(first.showWizard);
     checkBoxAutoLogin->setChecked(first.autoLogin);
     checkBoxRememberPassword->setChecked(first.savePassword);
+    checkBoxAutoCapture->setChecked(first.autoCapture);
+    lineEditAutoCapture->setEnabled(first.autoCapture);
+    lineEditAutoCapture->setText(QString::number(first.autoCaptureSeconds));
 }

@@ -11,6 +11,7 @@
 #include "DataRestore.h"
 #include "DataRoot.h"
 #include "ProgramTranslator.h"
+#include "RunningCopy.h"
 #include "SkinLoader.h"
 #include "devices/CSearchDeviceThread.h"
 #include "shell/LocaleTexts.h"
@@ -38,6 +39,9 @@
 #include <unistd.h>
 
 namespace {
+
+// How long a second copy waits for the running one to come forward.
+constexpr int kRunningCopyAnswerMs = 5000;
 
 // The write end of the pipe from the signal handler into the event loop.
 int g_quitSignalFd = -1;
@@ -212,9 +216,19 @@ int startUp(QApplication& app, std::unique_ptr<QLockFile>* lock)
             showCannotUseDataRoot(QCoreApplication::applicationName(), root, failure);
             return 1;
         }
+        // The copy that runs brings its window forward; the box says that
+        // the program runs only where no copy answers (the restore program
+        // holds the lock, or the copy is too busy to answer).
+        if (RunningCopy::askToShow(root, kRunningCopyAnswerMs)) {
+            const QString text = alreadyRunningText(QCoreApplication::applicationName());
+            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+            return 0;
+        }
         showAlreadyRunning(QCoreApplication::applicationName());
         return 0;
     }
+    // A second copy on this data root asks this one to come forward.
+    RunningCopy::listen(root, &app);
     QCoreApplication::addLibraryPath(programFolder + QLatin1String("/plugins"));
     applySkin(app);
     return -1;

@@ -40,7 +40,8 @@ QString languageInUse();
 // over.
 std::unique_ptr<QLockFile> lockDataRoot(const QString& root, QString* failure = nullptr);
 
-// The box a second copy shows: "<application name> is running".
+// What a second copy says: "<application name> is running", on its standard
+// error when the running copy came forward, in a box where it did not answer.
 QString alreadyRunningText(const QString& appName);
 void showAlreadyRunning(const QString& appName);
 
@@ -55,9 +56,10 @@ void applySkin(QApplication& app);
 
 // The start-up before the login: UTF-8 for local texts, the termination
 // signals, the application name, the crash handler, translations, the single-instance lock (kept in
-// *lock), plug-in folder and skin. Returns -1 to go on, else the exit code
-// to end with (0 after the box of a second copy, 1 when the data root
-// cannot be used).
+// *lock) with the socket on which a second copy asks this one to come
+// forward, plug-in folder and skin. Returns -1 to go on, else the exit code
+// to end with (0 for a second copy, which brought the running one forward or
+// showed its box; 1 when the data root cannot be used).
 int startUp(QApplication& app, std::unique_ptr<QLockFile>* lock);
 
 // SIGTERM, SIGINT and SIGHUP end the event loop (exit code 0), so that the

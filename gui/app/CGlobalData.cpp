@@ -160,6 +160,15 @@ bool CGlobalData::waitsForDevice(int device) const
                        [device](const PreviewWndInfo& r) { return r.DeviceID == device; });
 }
 
+QList<PreviewWndInfo> CGlobalData::reconnectWindowsOf(int device) const
+{
+    QList<PreviewWndInfo> out;
+    for (const PreviewWndInfo& r : m_reconnectWindows)
+        if (r.DeviceID == device)
+            out.append(r);
+    return out;
+}
+
 void CGlobalData::setPtzPreset(int device, int channel, int preset, bool set)
 {
     QList<int>& presets = m_ptzPresets[qMakePair(device, channel)];
@@ -196,7 +205,17 @@ bool CGlobalData::savePreview(const QString& userFolder, const std::function<boo
     if (userFolder.isEmpty())
         return false;
     CGlobalData* d = instance();
+    // The windows shown now, then those that wait for their device (its
+    // connection was lost, or it has not come online since the start): they
+    // get their channel back when the device comes online at the next start
+    // as they would have in this run. A window number counts once, for what
+    // it shows now.
     QList<PreviewWndInfo> windows = d->m_previewWindows;
+    for (const QList<PreviewWndInfo>* waiting : {&d->m_reconnectWindows, &d->m_savedWindows})
+        for (const PreviewWndInfo& r : *waiting)
+            if (std::none_of(windows.begin(), windows.end(),
+                             [&r](const PreviewWndInfo& w) { return w.WndNo == r.WndNo; }))
+                windows.append(r);
     for (PreviewWndInfo& r : windows)
         r.Record = recordsByPlan && recordsByPlan(r.WndNo);
     if (kept == Kept::PlannedWindows)

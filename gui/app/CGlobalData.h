@@ -78,10 +78,12 @@ public:
     void removeReconnectWindow(int device, int channel);
     // Whether a window waits for the device to come back.
     bool waitsForDevice(int device) const;
+    QList<PreviewWndInfo> reconnectWindowsOf(int device) const;
 
     // What "preview.xml" keeps for the next start: every open page with its
-    // playing windows (the views resume), or only the windows that record by
-    // their plan, with their pages, so that the plans go on.
+    // windows that play or wait for their device (the views resume), or only
+    // the windows that record by their plan, with their pages, so that the
+    // plans go on.
     enum class Kept { EveryWindow, PlannedWindows };
 
     // Writes userFolder + "/preview.xml" whole (a failed write leaves the old

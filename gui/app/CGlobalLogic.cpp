@@ -359,30 +359,81 @@ QString CGlobalLogic::channelText(long device, int channel)
 
 void CGlobalLogic::tellDeviceLost(long device)
 {
-    // A window that recorded by hand is told of on its own, after this.
+    // A window that recorded by hand joins the tip, after this.
     if (CGlobalData::instance()->waitsForDevice(static_cast<int>(device)))
-        emit tipMessage(tr("%1: the connection to the device was lost; its live video plays again when the device "
-                           "is back.")
-                            .arg(loggedDeviceName(device)));
+        tellLost(&LostTip::devices, loggedDeviceName(device));
 }
 
 void CGlobalLogic::tellDeviceRefused(long device)
 {
-    if (CGlobalData::instance()->waitsForDevice(static_cast<int>(device)))
-        emit tipMessage(tr("%1: the device refused the user name or password; its live video plays again once "
-                           "it is logged in with OK in Edit Device.")
-                            .arg(loggedDeviceName(device)));
+    const QList<PreviewWndInfo> waiting = CGlobalData::instance()->reconnectWindowsOf(static_cast<int>(device));
+    if (waiting.isEmpty())
+        return;
+    const QString text = waitingNote(device);
+    for (const PreviewWndInfo& r : waiting)
+        emit liveWindowNote(r.WndNo, text);
+    emit tipMessage(text);
+}
+
+QString CGlobalLogic::waitingNote(long device)
+{
+    Tamber_DeviceInfo record;
+    Tamber_DeviceInfo_SetDefault(&record);
+    const bool refused = getDeviceInfo(device, &record) > 0
+                         && (record.LoginResult == TAMBER_ERR_PASSWORD || record.LoginResult == TAMBER_ERR_NO_USER);
+    if (refused)
+        return tr("%1: the device refused the user name or password; its live video plays again once it is logged "
+                  "in with OK in Edit Device.")
+            .arg(loggedDeviceName(device));
+    return lostDeviceText(loggedDeviceName(device));
+}
+
+QString CGlobalLogic::lostDeviceText(const QString& device)
+{
+    return tr("%1: the connection to the device was lost; its live video plays again when the device is back.")
+        .arg(device);
+}
+
+void CGlobalLogic::tellLost(QStringList LostTip::*part, const QString& name)
+{
+    if (!m_lostTold.isValid() || m_lostTold.hasExpired(FancyMessageBox::kFadeMs))
+        m_lostTip = LostTip();
+    m_lostTold.start();
+    QStringList& names = m_lostTip.*part;
+    if (!names.contains(name))
+        names.append(name);
+    const QString list = QLatin1String(", ");
+    QStringList sentences;
+    const QStringList& devices = m_lostTip.devices;
+    if (devices.size() == 1)
+        sentences << lostDeviceText(devices.first());
+    else if (devices.size() > 1)
+        sentences << tr("%1: the connections to the devices were lost; their live video plays again when the "
+                        "devices are back.")
+                         .arg(devices.join(list));
+    const QStringList& goOn = m_lostTip.goOn;
+    if (goOn.size() == 1)
+        sentences << tr("%1: the connection to the device was lost; the recording goes on when the device is back.")
+                         .arg(goOn.first());
+    else if (goOn.size() > 1)
+        sentences << tr("%1: the connections to the devices were lost; the recordings go on when the devices are "
+                        "back.")
+                         .arg(goOn.join(list));
+    const QStringList& stopped = m_lostTip.stopped;
+    if (stopped.size() == 1)
+        sentences << tr("%1: the connection to the device was lost; the recording stopped.").arg(stopped.first());
+    else if (stopped.size() > 1)
+        sentences << tr("%1: the connections to the devices were lost; the recordings stopped.")
+                         .arg(stopped.join(list));
+    emit tipMessage(sentences.join(QLatin1Char(' ')));
 }
 
 void CGlobalLogic::onRecordingLostWithConnection(long device, int channel, int window)
 {
     // The window waits for its device (it reopens when the device is back):
     // its recording goes on then, in a new file.
-    const QString goesOn = tr("%1: the connection to the device was lost; the recording goes on when the device is "
-                              "back.")
-                               .arg(channelText(device, channel));
     if (CGlobalData::instance()->markReconnectRecording(static_cast<int>(device), channel, window)) {
-        emit tipMessage(goesOn);
+        tellLost(&LostTip::goOn, channelText(device, channel));
         return;
     }
     // On a busy machine the device can be back, and the window opened again,
@@ -393,11 +444,10 @@ void CGlobalLogic::onRecordingLostWithConnection(long device, int channel, int w
         m_resumeRecording.insert(window, videoId);
         if (isWindowPlaying(window))
             resumeLostRecording(device, channel, window, true);
-        emit tipMessage(goesOn);
+        tellLost(&LostTip::goOn, channelText(device, channel));
         return;
     }
-    emit tipMessage(
-        tr("%1: the connection to the device was lost; the recording stopped.").arg(channelText(device, channel)));
+    tellLost(&LostTip::stopped, channelText(device, channel));
 }
 
 void CGlobalLogic::resumeLostRecording(long device, int channel, int window, bool opened)
@@ -414,8 +464,7 @@ void CGlobalLogic::resumeLostRecording(long device, int channel, int window, boo
         if (opened && startManualRecord(w, QString()) > 0)
             continue; // the window's button shows it when it has started (event (3, 3))
         if (!opened)
-            emit tipMessage(tr("%1: the connection to the device was lost; the recording stopped.")
-                                .arg(channelText(device, channel)));
+            tellLost(&LostTip::stopped, channelText(device, channel));
     }
 }
 
@@ -795,6 +844,8 @@ void CGlobalLogic::onCloseVideoByDeviceDisConnect(long device, int channel, int 
     r.WndNo = window;
     r.Stream = stream;
     CGlobalData::instance()->addReconnectWindow(r);
+    // The window says what it waits for until it opens again.
+    emit liveWindowNote(window, waitingNote(device));
 }
 
 void CGlobalLogic::onNotifyRebootResult(long, int result)
@@ -1742,7 +1793,9 @@ int CGlobalLogic::editDevice(long device, const Tamber_DeviceInfo& record)
 {
     if (!permits(RightDeviceManger))
         return TAMBER_ERR_NO_RIGHT;
-    stopPreviewByDevice(device);
+    // An edit that logs the device in anew closes its windows in the core,
+    // which keeps them, as after a lost connection, for the device's return;
+    // any other edit leaves them playing.
     return Tamber_Client_EditDevice(static_cast<int>(device), &record);
 }
 
@@ -1760,8 +1813,15 @@ int CGlobalLogic::removeDevice(long device)
             m_removedNames.insert(static_cast<int>(device), FixedText::read(record.Name));
         }
         result = Tamber_Client_RemoveDevice(static_cast<int>(device));
-        if (result >= 0)
+        if (result >= 0) {
+            // Its windows wait for it no more.
+            CGlobalData* data = CGlobalData::instance();
+            for (const PreviewWndInfo& r : data->reconnectWindowsOf(static_cast<int>(device))) {
+                data->removeReconnectWindow(r.DeviceID, r.Channel);
+                emit liveWindowNote(r.WndNo, QString());
+            }
             emit deviceRemoved(record);
+        }
     }
     return result;
 }

@@ -390,6 +390,9 @@ signals:
     // Category 2
     void updateRealPlayStatus(long device, int channel, int state);
     void closeVideoByDeviceDisConnect(long device, int channel, int window, int stream);
+    // What a live window that waits for its device says in its cell until
+    // it opens again (empty: nothing).
+    void liveWindowNote(int window, QString text);
     void realPlayStarted(long device, int channel, int stream);
     void realPlayStoped(long device, int channel);
 
@@ -507,8 +510,24 @@ private:
     void tellDeviceLost(long device);
     // A device that refused the user name or password (GUI thread): it is
     // not tried again by itself, so windows that wait for it are told what
-    // brings them back.
+    // brings them back, in the tip and in each of their cells.
     void tellDeviceRefused(long device);
+    // What a window waiting for the device says: that it plays again when
+    // the device is back, or, when the device refused the user name or
+    // password, what brings it back.
+    QString waitingNote(long device);
+    static QString lostDeviceText(const QString& device);
+    // The tip of lost connections (GUI thread): the devices lost, the
+    // recordings by hand that go on when their devices are back and those
+    // that stopped. What is lost while the tip shows joins it, so one tip
+    // names every device and every recording lost together, as each tip
+    // takes the place of the one before.
+    struct LostTip {
+        QStringList devices;
+        QStringList goOn;
+        QStringList stopped;
+    };
+    void tellLost(QStringList LostTip::*part, const QString& name);
     // The tip that the channel's recording by hand ended with its window.
     // Ends that come while the tip of an earlier one shows (a tour's start
     // or a view ends several) are named together in one tip, as each tip
@@ -538,6 +557,9 @@ private:
     QStringList m_endedRecordings;
     QMap<QString, RecordDiskState> m_recordDisks; // GUI thread
     QElapsedTimer m_endedTold;
+    // What the lost-connection tip shows now, and when it was raised.
+    LostTip m_lostTip;
+    QElapsedTimer m_lostTold;
     // Windows reopened after their device came back whose recording by hand
     // starts again once they play: window -> device | channel << 24 (GUI thread).
     QHash<int, long> m_resumeRecording;

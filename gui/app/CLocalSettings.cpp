@@ -130,7 +130,7 @@ QString filePath()
 
 FirstStart firstStart()
 {
-    return FirstStart{QLocale::system().name(), true, false, false};
+    return FirstStart{QLocale::system().name(), true, false, false, false, 60};
 }
 
 bool isLoaded()
@@ -162,8 +162,8 @@ void load()
     c.wizardWaitTime = s.value(QStringLiteral("GUI/wizardwaittime"), 10).toInt();
     c.mainLicence = s.value(QStringLiteral("GUI/mainlicence"), QString()).toString();
     c.loginLicence = s.value(QStringLiteral("GUI/loginlicence"), QString()).toString();
-    c.autoCapture = s.value(QStringLiteral("GUI/AutoCapture"), false).toBool();
-    c.autoCaptureTime = s.value(QStringLiteral("GUI/AutoCaptureTime"), 60).toInt();
+    c.autoCapture = s.value(QStringLiteral("GUI/AutoCapture"), first.autoCapture).toBool();
+    c.autoCaptureTime = s.value(QStringLiteral("GUI/AutoCaptureTime"), first.autoCaptureSeconds).toInt();
     c.language = s.value(QStringLiteral("Local/language"), first.language).toString();
     c.logsNumType = s.value(QStringLiteral("AlarmGlobal/LogsNumType"), 0).toInt();
     const bool motion = s.value(QStringLiteral("AlarmGlobal/MotionDetect"), false).toBool();

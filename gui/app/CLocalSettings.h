@@ -27,6 +27,8 @@ struct FirstStart {
     bool showWizard;    // the start-up wizard is offered
     bool autoLogin;
     bool savePassword;
+    bool autoCapture;       // automatic snapshots of the live windows
+    int autoCaptureSeconds; // their interval
 };
 FirstStart firstStart();
 

@@ -1,13 +1,17 @@
 // Entry of the GUI program Ostrel: the start-up before the login (crash
 // handler, translations, single instance, skin), then the login, the main
-// window and the event loop, and a restart when the run asks for one.
+// window and the event loop, and a restart when the run asks for one; or,
+// with the one argument "--running", the answer whether a copy runs.
 #include "AppSession.h"
 #include "AppStartup.h"
+#include "DataRoot.h"
+#include "RunningCopy.h"
 #include "store/AppPaths.h"
 
 #include <QApplication>
 #include <QLockFile>
 
+#include <cstring>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -16,6 +20,13 @@ int main(int argc, char** argv)
     AppPaths::keepNewFilesPrivate();
     // Video cells are the only native widgets.
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    // "Ostrel --running" only tells whether a copy of the program runs on
+    // this account's data root (exit code 0) or none does (1): the launch
+    // script asks before it starts anything for a new copy.
+    if (argc == 2 && std::strcmp(argv[1], "--running") == 0) {
+        QCoreApplication app(argc, argv);
+        return RunningCopy::isRunningOn(DataRoot::path()) ? 0 : 1;
+    }
     int exitCode = 0;
     const QString programPath = [&] {
         QApplication app(argc, argv);

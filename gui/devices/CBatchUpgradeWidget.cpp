@@ -99,6 +99,7 @@ CBatchUpgradeWidget::CBatchUpgradeWidget(QWidget* parent) : QWidget(parent)
     for (int c = 0; c < int(sizeof widths / sizeof widths[0]); ++c)
         ColumnWidth::fit(m_table, c, widths[c]);
     ColumnWidth::fit(m_table, UpgradeColGroup, widths[UpgradeColGroup], {CModelManager::groupText(0, false)});
+    ColumnWidth::widenForTexts(m_table, UpgradeColStatus);
     m_table->setItemDelegateForColumn(UpgradeColProgress, new CItemProcessbarDelegate(this));
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->hide();

@@ -119,6 +119,7 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget* parent) : CDropWidget(parent
         ColumnWidth::fit(m_existing, AddedColAddress, 124, {kWidestAddress});
         ColumnWidth::fit(m_existing, AddedColGroup, 65, {CModelManager::groupText(0, false)});
         ColumnWidth::fit(m_existing, AddedColStatus, 75, {CModelManager::tr("Connected"), CModelManager::tr("Not Connected")});
+        ColumnWidth::widenForTexts(m_existing, AddedColStatus);
         // The last column stretches, but never below its title.
         ColumnWidth::fit(m_existing, AddedColOperation, 45);
     }

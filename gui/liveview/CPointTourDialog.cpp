@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegExpValidator>
 #include <QVBoxLayout>
 
 CPointTourDialog::CPointTourDialog(QWidget* parent)
@@ -29,7 +28,7 @@ CPointTourDialog::CPointTourDialog(QWidget* parent)
     label_2 = new QLabel(tr("Preset:"), layoutWidget);
     m_cmbPreset = new QComboBox(layoutWidget);
     label_3 = new QLabel(tr("Stay Time"), layoutWidget);
-    m_leStayTime = new QLineEdit(layoutWidget);
+    m_leStayTime = new CStayTimeEdit(kMinStayTime, kMaxStayTime, layoutWidget);
     m_btnAdd = new QPushButton(tr("Add"), layoutWidget);
     m_btnRemove = new QPushButton(tr("Remove"), layoutWidget);
     m_btnClear = new QPushButton(tr("Clear"), layoutWidget);
@@ -48,7 +47,6 @@ CPointTourDialog::CPointTourDialog(QWidget* parent)
     for (int i = 1; i <= 64; ++i)
         m_cmbPreset->addItem(QString::number(i));
     m_cmbPreset->setCurrentIndex(0);
-    m_leStayTime->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("[1-9][0-9]")), m_leStayTime));
     m_leStayTime->setText(QStringLiteral("5"));
     connect(m_btnAdd, &QPushButton::clicked, this, &CPointTourDialog::onAddPreset);
     connect(m_btnRemove, &QPushButton::clicked, this, &CPointTourDialog::onRemovePreset);
@@ -59,16 +57,13 @@ void CPointTourDialog::onAddPreset()
 {
     const int cruise = m_leCruise->text().toInt();
     const int preset = m_cmbPreset->currentText().toInt();
-    const int stay = m_leStayTime->text().toInt();
-    if (stay >= kMinStayTime && stay <= kMaxStayTime) {
-        // Said before the command goes: a device that cannot take it says
-        // so in place of this text.
-        FancyMessageBox::showMessage(tr("Preset %1 added to cruise %2.").arg(preset).arg(cruise));
-        emit cruiseControl(19, cruise, preset, stay);
-    } else {
-        FancyMessageBox::showMessage(
-            tr("The stay time must be from %1 to %2 seconds.").arg(kMinStayTime).arg(kMaxStayTime));
-    }
+    int stay = 0;
+    if (!m_leStayTime->take(&stay))
+        return;
+    // Said before the command goes: a device that cannot take it says so in
+    // place of this text.
+    FancyMessageBox::showMessage(tr("Preset %1 added to cruise %2.").arg(preset).arg(cruise));
+    emit cruiseControl(19, cruise, preset, stay);
 }
 
 void CPointTourDialog::onRemovePreset()
@@ -79,7 +74,11 @@ void CPointTourDialog::onRemovePreset()
     // tip comes first: a device that cannot do it says so over it.
     FancyMessageBox::showMessage(
         tr("Preset %1 was taken out of cruise %2. The preset itself is kept.").arg(preset).arg(cruise));
-    emit cruiseControl(20, cruise, preset, m_leStayTime->text().toInt());
+    // The stay time goes along as the field holds it when within its range,
+    // else 0: the command packs it above the cruise and preset numbers, and
+    // a device finds the point by its preset.
+    const int stay = m_leStayTime->text().toInt();
+    emit cruiseControl(20, cruise, preset, stay >= kMinStayTime && stay <= kMaxStayTime ? stay : 0);
 }
 
 void CPointTourDialog::onClearPreset()

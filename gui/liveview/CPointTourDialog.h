@@ -2,6 +2,8 @@
 // Edits the cruise of a PTZ camera: adds a preset point with a stay time,
 // removes one, or clears the cruise; each button sends one cruise message.
 
+#include "shell/CStayTimeEdit.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -22,13 +24,12 @@ public:
     QLabel* label_2;
     QComboBox* m_cmbPreset;
     QLabel* label_3;
-    QLineEdit* m_leStayTime;
+    CStayTimeEdit* m_leStayTime;
     QPushButton* m_btnAdd;
     QPushButton* m_btnRemove;
     QPushButton* m_btnClear;
 
-    // The stay times a cruise point takes, in seconds (the field holds two
-    // digits).
+    // The stay times a cruise point takes, in seconds.
     static constexpr int kMinStayTime = 5;
     static constexpr int kMaxStayTime = 99;
 

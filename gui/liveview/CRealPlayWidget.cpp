@@ -122,6 +122,7 @@ CRealPlayWidget::CRealPlayWidget(QWidget* parent, int firstWindow)
     connect(this, &CRealPlayWidget::emitMaximizeWindow, m_display, &CDisplayWidget::onShowFullScreen);
     connect(logic, &CGlobalLogic::showVideoRsp, m_display, &CDisplayWidget::onOpenVideo);
     connect(logic, &CGlobalLogic::closeVideoRsp, m_display, &CDisplayWidget::onCloseVideo);
+    connect(logic, &CGlobalLogic::liveWindowNote, m_display, &CDisplayWidget::setCellNote);
     connect(logic, &CGlobalLogic::resolutionChanged, this, [this](int window, int width, int height) {
         const int index = m_display->indexOfWindow(window);
         if (index >= 0)

@@ -20,6 +20,9 @@
 
 namespace {
 constexpr int kFrameMaskRadius = 6;
+// A plain text wider than this wraps at it: a line a person reads at one
+// glance, in every language.
+constexpr int kReadableWidth = 500;
 }  // namespace
 
 CMessageBox::CMessageBox(int icon, const QString& title, const QString& text,
@@ -145,9 +148,27 @@ int CMessageBox::run(int icon, QWidget* parent, const QString& title, const QStr
 void CMessageBox::setText(const QString& text)
 {
     m_label->setText(text);
-    const bool wrap = m_label->textFormat() == Qt::RichText ||
+    fitText();
+}
+
+void CMessageBox::fitText()
+{
+    const QString text = m_label->text();
+    const bool rich = m_label->textFormat() == Qt::RichText ||
                       (m_label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
-    m_label->setWordWrap(wrap);
+    m_label->setWordWrap(rich);
+    m_label->setMinimumWidth(0);
+    m_label->setMaximumWidth(QWIDGETSIZE_MAX);
+    if (rich)
+        return;
+    // Measured in the font the label is drawn in (the style sheet's).
+    m_label->ensurePolished();
+    const QMargins margins = m_label->contentsMargins();
+    const int extra = margins.left() + margins.right() + qMax(m_label->indent(), 0) + 2 * m_label->margin();
+    if (m_label->sizeHint().width() - extra <= kReadableWidth)
+        return;
+    m_label->setWordWrap(true);
+    m_label->setFixedWidth(kReadableWidth + extra);
 }
 
 QString CMessageBox::text() const
@@ -262,6 +283,8 @@ void CMessageBox::resizeEvent(QResizeEvent* event)
 
 void CMessageBox::showEvent(QShowEvent* event)
 {
+    // The style sheet's font is known now.
+    fitText();
     QDialog::showEvent(event);
     if (m_backdrop)
         m_frame->show();
@@ -277,8 +300,11 @@ void CMessageBox::centreFrame()
 void CMessageBox::placeBox()
 {
     // Its own size (adjustSize would cut a long question at two thirds of
-    // the screen); a question wider than the screen wraps at two thirds.
+    // the screen); a rich text wider than the screen wraps at two thirds.
     QSize size = sizeHint();
+    // A wrapped text is as high as its lines at the box's width.
+    if (layout()->hasHeightForWidth())
+        size.setHeight(layout()->totalHeightForWidth(size.width()));
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize area = screen->availableGeometry().size();
         if (size.width() > area.width()) {

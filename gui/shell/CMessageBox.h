@@ -11,7 +11,8 @@
 // centred over its parent. A null parent is allowed: the box then belongs to
 // the window in front (frontWindow), or to none and centres on the screen.
 // The box is a dialog of its parent's window, which a window manager keeps
-// it above.
+// it above. A plain text wider than a readable line (500 px) wraps at that
+// width, whatever the language.
 // GUI thread only.
 
 #include <QDialog>
@@ -76,6 +77,8 @@ private:
                    const QString& button0Text, const QString& button1Text,
                    const QString& button2Text, int escapeButtonNumber, bool centred);
     void build(QDialogButtonBox::StandardButtons buttons);
+    // A plain text longer than a readable line wraps at that line's width.
+    void fitText();
     void centreFrame();
     void placeBox();
 

@@ -286,16 +286,20 @@ void COstrelMainWidget::OnSystemTrayClicked(QSystemTrayIcon::ActivationReason re
 
 COstrelMainWidget* COstrelMainWidget::requestHandler()
 {
-    COstrelMainWidget* primary = nullptr;
     for (const QPointer<COstrelMainWidget>& w : allWindows()) {
-        if (!w || w->m_closed)
-            continue;
-        if (w->isActiveWindow())
+        if (w && !w->m_closed && w->isActiveWindow())
             return w;
-        if (!w->m_detached && !primary)
-            primary = w;
     }
-    return primary;
+    return primary();
+}
+
+COstrelMainWidget* COstrelMainWidget::primary()
+{
+    for (const QPointer<COstrelMainWidget>& w : allWindows()) {
+        if (w && !w->m_closed && !w->m_detached)
+            return w;
+    }
+    return nullptr;
 }
 
 void COstrelMainWidget::onConfig(long deviceId)

@@ -56,6 +56,9 @@ public:
     // The window that handles configuration requests now: the active main
     // window that is open, else the primary one (null when none).
     static COstrelMainWidget* requestHandler();
+    // The primary main window while it is open (null before the login and
+    // after it closed).
+    static COstrelMainWidget* primary();
 
 public slots:
     void onSelectedFuction(int id);

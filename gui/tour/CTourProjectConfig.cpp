@@ -14,7 +14,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -31,20 +30,6 @@ constexpr int kMaxStayTime = 120;
 constexpr int kMaxNameChars = 32;
 const int kSplits[] = {1, 4, 6, 8, 9, 16};
 constexpr Tree_Type kTourEditorTree = 6; // channels and saved views, opened on a double click
-
-// An integer validator that refuses a number above the top at once (the
-// plain one lets "121" stand as intermediate while 120 is the top).
-class StayTimeValidator : public QIntValidator {
-public:
-    using QIntValidator::QIntValidator;
-    State validate(QString& input, int& pos) const override
-    {
-        const State state = QIntValidator::validate(input, pos);
-        bool ok = false;
-        const int value = input.toInt(&ok);
-        return state != Invalid && ok && value > top() ? Invalid : state;
-    }
-};
 
 QFrame* spacerFrame(QWidget* parent)
 {
@@ -80,9 +65,9 @@ CTourProjectConfig::CTourProjectConfig(QWidget* parent)
     layout->addWidget(m_nameEdit, 0, 1);
 
     layout->addWidget(new QLabel(tr("Stay Time:"), this), 0, 2);
-    m_stayEdit = new QLineEdit(QStringLiteral("5"), this);
+    m_stayEdit = new CStayTimeEdit(kMinStayTime, kMaxStayTime, this);
+    m_stayEdit->setText(QStringLiteral("5"));
     m_stayEdit->setContextMenuPolicy(Qt::NoContextMenu);
-    m_stayEdit->setValidator(new StayTimeValidator(kMinStayTime, kMaxStayTime, m_stayEdit));
     layout->addWidget(m_stayEdit, 0, 3);
     layout->addWidget(new QLabel(tr("s", "unit after the stay time"), this), 0, 4);
 
@@ -285,12 +270,9 @@ void CTourProjectConfig::onVideoOpration(void* hWnd, Btn_Type_EX button)
 
 bool CTourProjectConfig::store()
 {
-    const int stay = m_stayEdit->text().toInt();
-    if (stay < kMinStayTime || stay > kMaxStayTime) {
-        FancyMessageBox::showMessage(
-            tr("The stay time must be from %1 to %2 seconds.").arg(kMinStayTime).arg(kMaxStayTime));
+    int stay = 0;
+    if (!m_stayEdit->take(&stay))
         return false;
-    }
     m_project.Tour.WindowMode = m_grid->shownCellCount(0);
     m_project.Tour.StayTime = stay;
     const QString name = m_nameEdit->text();

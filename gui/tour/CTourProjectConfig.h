@@ -5,6 +5,7 @@
 // project through the bridge as a new project or over the loaded one.
 
 #include "liveview/CVideoWidget.h"
+#include "shell/CStayTimeEdit.h"
 
 #include <TamberClient.h>
 
@@ -37,7 +38,7 @@ public:
     CDeviceTreeWidget* deviceTree() const { return m_tree; }
     CVToolBtnPanel* toolBar() const { return m_toolBar; }
     QLineEdit* nameEdit() const { return m_nameEdit; }
-    QLineEdit* stayTimeEdit() const { return m_stayEdit; }
+    CStayTimeEdit* stayTimeEdit() const { return m_stayEdit; }
     QToolButton* saveButton() const { return m_saveButton; }
     QToolButton* continueButton() const { return m_continueButton; }
     QToolButton* cancelButton() const { return m_cancelButton; }
@@ -60,7 +61,7 @@ private:
     bool store();
 
     QLineEdit* m_nameEdit = nullptr;
-    QLineEdit* m_stayEdit = nullptr;
+    CStayTimeEdit* m_stayEdit = nullptr;
     CVideoWnd* m_grid = nullptr;
     CDeviceTreeWidget* m_tree = nullptr;
     CVToolBtnPanel* m_toolBar = nullptr;

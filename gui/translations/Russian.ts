@@ -852,6 +852,22 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>H.264 Recordings</source>
             <translation>Записи H.264</translation>
         </message>
+        <message>
+            <source>Data Recovery</source>
+            <translation>Восстановление данных</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <translation>, </translation>
+        </message>
+        <message>
+            <source>Record disks of the backup that this account cannot write were not taken: %1. No record disk is set: choose one in Record Settings.</source>
+            <translation>Диски для записи из резервной копии, на которые эта учётная запись не может записывать, не взяты: %1. Диск для записи не задан: выберите его в разделе «Настройки записи».</translation>
+        </message>
+        <message>
+            <source>Record disks of the backup that this account cannot write were not taken: %1. Record disks in use: %2.</source>
+            <translation>Диски для записи из резервной копии, на которые эта учётная запись не может записывать, не взяты: %1. Используемые диски для записи: %2.</translation>
+        </message>
     </context>
     <context>
         <name>CBatchUpgradeWidget</name>
@@ -1822,6 +1838,10 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Settings saved. They take effect after the device restarts. Restart now?</source>
             <translation>Настройки сохранены и вступят в силу после перезагрузки устройства. Перезагрузить сейчас?</translation>
+        </message>
+        <message>
+            <source>Defaults restored. They take effect after the device restarts. Restart now?</source>
+            <translation>Настройки по умолчанию восстановлены и вступят в силу после перезагрузки устройства. Перезагрузить сейчас?</translation>
         </message>
     </context>
     <context>
@@ -3466,6 +3486,18 @@ Stop the recording?</source>
         <message>
             <source>%1 does not answer at %2, the address it was given; the search on the local network finds it at %3. The address stays as given.</source>
             <translation>Устройство %1 не отвечает по заданному ему адресу %2; поиск в локальной сети находит его по адресу %3. Адрес оставлен таким, как задан.</translation>
+        </message>
+        <message>
+            <source>%1: the connections to the devices were lost; their live video plays again when the devices are back.</source>
+            <translation>%1: связь с устройствами потеряна; видео в реальном времени возобновится, когда устройства снова будут доступны.</translation>
+        </message>
+        <message>
+            <source>%1: the connections to the devices were lost; the recordings go on when the devices are back.</source>
+            <translation>%1: связь с устройствами потеряна; записи продолжатся, когда устройства снова будут доступны.</translation>
+        </message>
+        <message>
+            <source>%1: the connections to the devices were lost; the recordings stopped.</source>
+            <translation>%1: связь с устройствами потеряна; записи остановлены.</translation>
         </message>
         <message>
             <source>%1 is full: it has no free space beyond its reserve, and overwriting cannot make room there: all its recordings take %2 MB, less than the %3 MB needed, as other files take the space. No recording is deleted and nothing is recorded there (since %4). Free space on it, lower the disk reserve space or choose another disk.</source>
@@ -6737,10 +6769,6 @@ Stop the recording?</source>
             <source>Cruise %1 cleared. Its presets are kept.</source>
             <translation>Патрулирование %1 очищено. Его предустановки сохранены.</translation>
         </message>
-        <message>
-            <source>The stay time must be from %1 to %2 seconds.</source>
-            <translation>Время показа должно быть от %1 до %2 с.</translation>
-        </message>
     </context>
     <context>
         <name>CPtzCtrlPanel</name>
@@ -7821,6 +7849,30 @@ Stop the recording?</source>
             <source>Select the items to restore to their defaults.</source>
             <translation>Выберите, что вернуть к настройкам по умолчанию.</translation>
         </message>
+        <message>
+            <source>Restore these settings of the device to their defaults?</source>
+            <translation>Вернуть эти настройки устройства к значениям по умолчанию?</translation>
+        </message>
+        <message>
+            <source>A restored network or user account can cut the device off from this program: it may answer at another address or port, or no longer take this program's login.</source>
+            <translation>После сброса сети или учётных записей программа может потерять связь с устройством: оно может отвечать по другому адресу или порту либо перестать принимать вход этой программы.</translation>
+        </message>
+        <message>
+            <source>Restore Defaults</source>
+            <translation>Сброс настроек</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Restoring the defaults: %1</source>
+            <translation>Восстановление настроек по умолчанию: %1</translation>
+        </message>
     </context>
     <context>
         <name>CRightsTableModel</name>
@@ -7917,6 +7969,13 @@ Stop the recording?</source>
         <message>
             <source>The begin time must be earlier than the end time.</source>
             <translation>Время начала должно быть раньше времени окончания.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CStayTimeEdit</name>
+        <message>
+            <source>The stay time must be from %1 to %2 seconds.</source>
+            <translation>Время показа должно быть от %1 до %2 с.</translation>
         </message>
     </context>
     <context>
@@ -8507,10 +8566,6 @@ Stop the recording?</source>
         <message>
             <source>A name cannot contain single quotes (').</source>
             <translation>Имя не может содержать одинарные кавычки (').</translation>
-        </message>
-        <message>
-            <source>The stay time must be from %1 to %2 seconds.</source>
-            <translation>Время показа должно быть от %1 до %2 с.</translation>
         </message>
     </context>
     <context>
@@ -9457,52 +9512,52 @@ Stop the recording?</source>
         <message>
             <source>AC</source>
             <comment>Alarm Config</comment>
-            <translation>Реакция</translation>
+            <translation>Реа</translation>
         </message>
         <message>
             <source>AI</source>
             <comment>Alarm Info</comment>
-            <translation>Тревоги</translation>
+            <translation>Тре</translation>
         </message>
         <message>
             <source>BK</source>
             <comment>Backup</comment>
-            <translation>Копия</translation>
+            <translation>Коп</translation>
         </message>
         <message>
             <source>BU</source>
             <comment>Batch Upgrade</comment>
-            <translation>Прошивка</translation>
+            <translation>Обн</translation>
         </message>
         <message>
             <source>CP</source>
             <comment>Camera Param</comment>
-            <translation>Камера</translation>
+            <translation>Кам</translation>
         </message>
         <message>
             <source>CM</source>
             <comment>Channel Manager</comment>
-            <translation>Каналы</translation>
+            <translation>Кан</translation>
         </message>
         <message>
             <source>DC</source>
             <comment>Device Config</comment>
-            <translation>Настройка</translation>
+            <translation>Нас</translation>
         </message>
         <message>
             <source>DM</source>
             <comment>Device Manager</comment>
-            <translation>Устройства</translation>
+            <translation>Уст</translation>
         </message>
         <message>
             <source>DM</source>
             <comment>Disk Manager</comment>
-            <translation>Диски</translation>
+            <translation>Дис</translation>
         </message>
         <message>
             <source>EC</source>
             <comment>Encode Config</comment>
-            <translation>Кодек</translation>
+            <translation>Код</translation>
         </message>
         <message>
             <source>EX</source>
@@ -9512,22 +9567,22 @@ Stop the recording?</source>
         <message>
             <source>H</source>
             <comment>Home</comment>
-            <translation>Главная</translation>
+            <translation>Гл</translation>
         </message>
         <message>
             <source>Log</source>
             <comment>Log</comment>
-            <translation>Журнал</translation>
+            <translation>Жур</translation>
         </message>
         <message>
             <source>Map</source>
             <comment>Map</comment>
-            <translation>Карта</translation>
+            <translation>Кар</translation>
         </message>
         <message>
             <source>M</source>
             <comment>Monitor</comment>
-            <translation>Просмотр</translation>
+            <translation>Наб</translation>
         </message>
         <message>
             <source>NW</source>
@@ -9547,62 +9602,62 @@ Stop the recording?</source>
         <message>
             <source>PB</source>
             <comment>Playback</comment>
-            <translation>Архив</translation>
+            <translation>Арх</translation>
         </message>
         <message>
             <source>SN</source>
             <comment>Snap Config</comment>
-            <translation>Снимки</translation>
+            <translation>Сни</translation>
         </message>
         <message>
             <source>RS</source>
             <comment>Record Settings</comment>
-            <translation>Запись</translation>
+            <translation>Зап</translation>
         </message>
         <message>
             <source>SC</source>
             <comment>System Config</comment>
-            <translation>Система</translation>
+            <translation>Сис</translation>
         </message>
         <message>
             <source>TC</source>
             <comment>Tour Config</comment>
-            <translation>Туры</translation>
+            <translation>Тур</translation>
         </message>
         <message>
             <source>UM</source>
             <comment>User Manager</comment>
-            <translation>Доступ</translation>
+            <translation>Пол</translation>
         </message>
         <message>
             <source>VI</source>
             <comment>Version Info</comment>
-            <translation>Версия</translation>
+            <translation>Вер</translation>
         </message>
         <message>
             <source>VD</source>
             <comment>Video Detect</comment>
-            <translation>Детектор</translation>
+            <translation>Дет</translation>
         </message>
         <message>
             <source>TM</source>
             <comment>Tool Manager</comment>
-            <translation>Сервис</translation>
+            <translation>Сер</translation>
         </message>
         <message>
             <source>Dec</source>
             <comment>Decoder</comment>
-            <translation>Декодер</translation>
+            <translation>Дек</translation>
         </message>
         <message>
             <source>IN</source>
             <comment>Alarm Input</comment>
-            <translation>Входы</translation>
+            <translation>ВХ</translation>
         </message>
         <message>
             <source>OUT</source>
             <comment>Alarm Output</comment>
-            <translation>Выходы</translation>
+            <translation>ВЫХ</translation>
         </message>
     </context>
     <context>

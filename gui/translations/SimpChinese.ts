@@ -852,6 +852,22 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>H.264 Recordings</source>
             <translation>H.264录像文件</translation>
         </message>
+        <message>
+            <source>Data Recovery</source>
+            <translation>数据恢复</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <translation>、</translation>
+        </message>
+        <message>
+            <source>Record disks of the backup that this account cannot write were not taken: %1. No record disk is set: choose one in Record Settings.</source>
+            <translation>备份中本账户无法写入的录像磁盘未被采用：%1。未设置录像磁盘：请在“录像设置”中选择。</translation>
+        </message>
+        <message>
+            <source>Record disks of the backup that this account cannot write were not taken: %1. Record disks in use: %2.</source>
+            <translation>备份中本账户无法写入的录像磁盘未被采用：%1。正在使用的录像磁盘：%2。</translation>
+        </message>
     </context>
     <context>
         <name>CBatchUpgradeWidget</name>
@@ -1822,6 +1838,10 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Settings saved. They take effect after the device restarts. Restart now?</source>
             <translation>配置已保存，重启设备后生效。是否立即重启？</translation>
+        </message>
+        <message>
+            <source>Defaults restored. They take effect after the device restarts. Restart now?</source>
+            <translation>已恢复默认配置，重启设备后生效。是否立即重启？</translation>
         </message>
     </context>
     <context>
@@ -3464,6 +3484,18 @@ Stop the recording?</source>
         <message>
             <source>%1 does not answer at %2, the address it was given; the search on the local network finds it at %3. The address stays as given.</source>
             <translation>%1 在所设的地址 %2 没有应答；局域网搜索在 %3 找到了它。地址保持为所设的值。</translation>
+        </message>
+        <message>
+            <source>%1: the connections to the devices were lost; their live video plays again when the devices are back.</source>
+            <translation>%1：与设备的连接已断开；设备恢复后实时视频继续播放。</translation>
+        </message>
+        <message>
+            <source>%1: the connections to the devices were lost; the recordings go on when the devices are back.</source>
+            <translation>%1：与设备的连接已断开；设备恢复后继续录像。</translation>
+        </message>
+        <message>
+            <source>%1: the connections to the devices were lost; the recordings stopped.</source>
+            <translation>%1：与设备的连接已断开；录像已停止。</translation>
         </message>
         <message>
             <source>%1 is full: it has no free space beyond its reserve, and overwriting cannot make room there: all its recordings take %2 MB, less than the %3 MB needed, as other files take the space. No recording is deleted and nothing is recorded there (since %4). Free space on it, lower the disk reserve space or choose another disk.</source>
@@ -6735,10 +6767,6 @@ Stop the recording?</source>
             <source>Cruise %1 cleared. Its presets are kept.</source>
             <translation>已清空巡航%1，其中的预置点仍保留。</translation>
         </message>
-        <message>
-            <source>The stay time must be from %1 to %2 seconds.</source>
-            <translation>停留时间必须为%1到%2秒。</translation>
-        </message>
     </context>
     <context>
         <name>CPtzCtrlPanel</name>
@@ -7819,6 +7847,30 @@ Stop the recording?</source>
             <source>Select the items to restore to their defaults.</source>
             <translation>请选择要恢复默认的项目。</translation>
         </message>
+        <message>
+            <source>Restore these settings of the device to their defaults?</source>
+            <translation>要将设备的以下配置恢复为默认值吗？</translation>
+        </message>
+        <message>
+            <source>A restored network or user account can cut the device off from this program: it may answer at another address or port, or no longer take this program's login.</source>
+            <translation>恢复网络配置或用户账户后，本程序可能无法再连接该设备：设备可能改用其他地址或端口，或不再接受本程序的登录。</translation>
+        </message>
+        <message>
+            <source>Restore Defaults</source>
+            <translation>恢复默认</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
+        <message>
+            <source>Restoring the defaults: %1</source>
+            <translation>恢复默认配置：%1</translation>
+        </message>
     </context>
     <context>
         <name>CRightsTableModel</name>
@@ -7915,6 +7967,13 @@ Stop the recording?</source>
         <message>
             <source>The begin time must be earlier than the end time.</source>
             <translation>开始时间必须早于结束时间。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CStayTimeEdit</name>
+        <message>
+            <source>The stay time must be from %1 to %2 seconds.</source>
+            <translation>停留时间必须为%1到%2秒。</translation>
         </message>
     </context>
     <context>
@@ -8505,10 +8564,6 @@ Stop the recording?</source>
         <message>
             <source>A name cannot contain single quotes (').</source>
             <translation>名称不能包含单引号（'）。</translation>
-        </message>
-        <message>
-            <source>The stay time must be from %1 to %2 seconds.</source>
-            <translation>停留时间必须为%1到%2秒。</translation>
         </message>
     </context>
     <context>

@@ -852,6 +852,22 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>H.264 Recordings</source>
             <translation>H.264 錄影檔</translation>
         </message>
+        <message>
+            <source>Data Recovery</source>
+            <translation>資料恢復</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <translation>、</translation>
+        </message>
+        <message>
+            <source>Record disks of the backup that this account cannot write were not taken: %1. No record disk is set: choose one in Record Settings.</source>
+            <translation>備份中此帳號無法寫入的錄影磁碟未被採用：%1。未設定錄影磁碟：請在「錄影設定」中選擇。</translation>
+        </message>
+        <message>
+            <source>Record disks of the backup that this account cannot write were not taken: %1. Record disks in use: %2.</source>
+            <translation>備份中此帳號無法寫入的錄影磁碟未被採用：%1。使用中的錄影磁碟：%2。</translation>
+        </message>
     </context>
     <context>
         <name>CBatchUpgradeWidget</name>
@@ -1822,6 +1838,10 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>Settings saved. They take effect after the device restarts. Restart now?</source>
             <translation>設定已儲存，裝置重新啟動後生效。是否立即重新啟動？</translation>
+        </message>
+        <message>
+            <source>Defaults restored. They take effect after the device restarts. Restart now?</source>
+            <translation>已還原預設值，裝置重新啟動後生效。是否立即重新啟動？</translation>
         </message>
     </context>
     <context>
@@ -3464,6 +3484,18 @@ Stop the recording?</source>
         <message>
             <source>%1 does not answer at %2, the address it was given; the search on the local network finds it at %3. The address stays as given.</source>
             <translation>%1 在所設定的位址 %2 沒有回應；區域網路搜尋在 %3 找到了它。位址維持所設定的值。</translation>
+        </message>
+        <message>
+            <source>%1: the connections to the devices were lost; their live video plays again when the devices are back.</source>
+            <translation>%1：與裝置的連線已中斷；裝置恢復後即時影像繼續播放。</translation>
+        </message>
+        <message>
+            <source>%1: the connections to the devices were lost; the recordings go on when the devices are back.</source>
+            <translation>%1：與裝置的連線已中斷；裝置恢復後繼續錄影。</translation>
+        </message>
+        <message>
+            <source>%1: the connections to the devices were lost; the recordings stopped.</source>
+            <translation>%1：與裝置的連線已中斷；錄影已停止。</translation>
         </message>
         <message>
             <source>%1 is full: it has no free space beyond its reserve, and overwriting cannot make room there: all its recordings take %2 MB, less than the %3 MB needed, as other files take the space. No recording is deleted and nothing is recorded there (since %4). Free space on it, lower the disk reserve space or choose another disk.</source>
@@ -6735,10 +6767,6 @@ Stop the recording?</source>
             <source>Cruise %1 cleared. Its presets are kept.</source>
             <translation>已清除巡航 %1，其中的預設點仍保留。</translation>
         </message>
-        <message>
-            <source>The stay time must be from %1 to %2 seconds.</source>
-            <translation>停留時間必須為 %1 到 %2 秒。</translation>
-        </message>
     </context>
     <context>
         <name>CPtzCtrlPanel</name>
@@ -7819,6 +7847,30 @@ Stop the recording?</source>
             <source>Select the items to restore to their defaults.</source>
             <translation>請選擇要還原預設值的項目。</translation>
         </message>
+        <message>
+            <source>Restore these settings of the device to their defaults?</source>
+            <translation>要將裝置的下列設定還原為預設值嗎？</translation>
+        </message>
+        <message>
+            <source>A restored network or user account can cut the device off from this program: it may answer at another address or port, or no longer take this program's login.</source>
+            <translation>還原網路設定或使用者帳號後，本程式可能無法再連線到該裝置：裝置可能改用其他位址或連接埠，或不再接受本程式的登入。</translation>
+        </message>
+        <message>
+            <source>Restore Defaults</source>
+            <translation>還原預設值</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
+        <message>
+            <source>Restoring the defaults: %1</source>
+            <translation>還原預設值：%1</translation>
+        </message>
     </context>
     <context>
         <name>CRightsTableModel</name>
@@ -7915,6 +7967,13 @@ Stop the recording?</source>
         <message>
             <source>The begin time must be earlier than the end time.</source>
             <translation>開始時間必須早於結束時間。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CStayTimeEdit</name>
+        <message>
+            <source>The stay time must be from %1 to %2 seconds.</source>
+            <translation>停留時間必須為 %1 到 %2 秒。</translation>
         </message>
     </context>
     <context>
@@ -8505,10 +8564,6 @@ Stop the recording?</source>
         <message>
             <source>A name cannot contain single quotes (').</source>
             <translation>名稱不能包含單引號（'）。</translation>
-        </message>
-        <message>
-            <source>The stay time must be from %1 to %2 seconds.</source>
-            <translation>停留時間必須為 %1 到 %2 秒。</translation>
         </message>
     </context>
     <context>

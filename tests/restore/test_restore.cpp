@@ -582,6 +582,75 @@ TEST_F(RestoreTest, PlansThatDoNotFitTheIndexChangeNothing)
     EXPECT_EQ(snapshot(root), before);
 }
 
+// The record disks of a backup come back only where this account can write
+// (a backup of another account names its folders; a disk may not be mounted
+// here): the others are not taken, the data folder's own disks stay beside
+// those taken, and the outcome names both, also for the next client. A
+// backup whose disks can all be written brings its settings back as they
+// are. (A folder of another account is tried by the whole program, run as
+// two accounts.)
+TEST_F(RestoreTest, RecordDisksThisAccountCannotWriteAreNotTaken)
+{
+    const QString own = home.file(QStringLiteral("own disk"));
+    const QString shared = home.file(QStringLiteral("shared disk"));
+    const QString gone = home.file(QStringLiteral("not mounted/disk"));
+    const QString file = home.file(QStringLiteral("a file"));
+    ASSERT_TRUE(QDir().mkpath(own) && QDir().mkpath(shared));
+    writeFile(file, "not a folder");
+    struct Case {
+        QStringList backupDisks;
+        QStringList ownDisks;
+        QStringList after;    // the record disks after the recovery
+        QStringList notTaken; // named by the outcome
+    };
+    const Case cases[] = {
+        {{gone, shared}, {own}, {shared, own}, {gone}},
+        {{gone, file}, {own, shared}, {own, shared}, {gone, file}},
+        {{own, gone}, {own}, {own}, {gone}},
+        {{gone}, {}, {}, {gone}},
+        {{shared}, {own}, {shared}, {}},
+        {{}, {own}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.backupDisks.join(QLatin1Char('|')).toStdString());
+        QFile::remove(user + "/config.ini");
+        QFile::remove(backup + "/config.ini");
+        {
+            QSettings now(user + "/config.ini", QSettings::IniFormat);
+            now.setValue("Record/Disks", c.ownDisks);
+            now.setValue("Record/LeaveSpace", 5000);
+            QSettings saved(backup + "/config.ini", QSettings::IniFormat);
+            saved.setValue("Record/Disks", c.backupDisks);
+            saved.setValue("Record/LeaveSpace", 7000);
+            saved.setValue("System/LogSavingdays", 60);
+        }
+        const QByteArray backedUp = readFile(backup + "/config.ini");
+        const DataRestore::Result r = DataRestore::restore(backup, user, root);
+        ASSERT_EQ(r.outcome, DataRestore::Outcome::Restored) << DataRestore::describe(r).toStdString();
+        const QSettings after(user + "/config.ini", QSettings::IniFormat);
+        EXPECT_EQ(after.value("Record/Disks").toStringList(), c.after);
+        // The rest of the settings is the backup's.
+        EXPECT_EQ(after.value("Record/LeaveSpace").toInt(), 7000);
+        EXPECT_EQ(after.value("System/LogSavingdays").toInt(), 60);
+        EXPECT_EQ(r.disksNotTaken, c.notTaken);
+        if (c.notTaken.isEmpty()) {
+            EXPECT_EQ(readFile(user + "/config.ini"), backedUp) << "the backup's file as it is";
+            EXPECT_EQ(r.recordDisks, QStringList());
+            continue;
+        }
+        EXPECT_EQ(r.recordDisks, c.after);
+        EXPECT_EQ(mode(user + "/config.ini"), 0600u);
+        EXPECT_NE(DataRestore::describe(r).indexOf(QStringLiteral("record disks not taken")), -1)
+            << DataRestore::describe(r).toStdString();
+        ASSERT_TRUE(DataRestore::writeResult(root, r));
+        DataRestore::Result taken;
+        ASSERT_TRUE(DataRestore::takeResult(root, &taken));
+        EXPECT_EQ(taken.disksNotTaken, c.notTaken);
+        EXPECT_EQ(taken.recordDisks, c.after);
+    }
+    EXPECT_FALSE(QFileInfo::exists(gone)) << "a disk not taken is not made";
+}
+
 TEST_F(RestoreTest, TheOutcomeWaitsForTheNextClientOnce)
 {
     DataRestore::Result taken;

@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <linux/filter.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <random>
 #include <sstream>
@@ -124,7 +124,7 @@ bool Simulator::configure(const IniFile& ini, std::string* error)
 }
 
 namespace {
-int listenOn(const std::string& ip, int port, int* boundPort)
+int listenOn(const std::string& ip, int port, int* boundPort, int backlog = 64)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
@@ -133,9 +133,16 @@ int listenOn(const std::string& ip, int port, int* boundPort)
     sockaddr_in sa{};
     sa.sin_family = AF_INET;
     sa.sin_port = htons(uint16_t(port));
-    if (!isLoopbackAddress(ip) || inet_pton(AF_INET, ip.c_str(), &sa.sin_addr) != 1 ||
-        ::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) < 0 || ::listen(fd, 64) < 0) {
+    if (!isLoopbackAddress(ip) || inet_pton(AF_INET, ip.c_str(), &sa.sin_addr) != 1) {
         ::close(fd);
+        errno = EADDRNOTAVAIL;
+        return -1;
+    }
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) < 0 || ::listen(fd, backlog) < 0) {
+        // errno says why (an address in use): the caller reports it
+        const int why = errno;
+        ::close(fd);
+        errno = why;
         return -1;
     }
     socklen_t len = sizeof sa;
@@ -146,26 +153,72 @@ int listenOn(const std::string& ip, int port, int* boundPort)
 
 std::vector<uint8_t> resultOnly(int32_t r) { return Writer().i32(r).take(); }
 
-// A silent address: a listening socket with a filter that drops every
-// packet that reaches it, connection requests included. A peer then waits
-// as it waits for an address without a route, instead of being refused.
+// A silent address: a listening socket whose queue of connections waiting
+// to be accepted is full and never emptied. The system then drops every
+// further connection request without an answer, so a peer waits as it waits
+// for an address without a route, instead of being refused or taken. The
+// queue is filled by connections of our own; this needs no privilege (a
+// socket filter that drops every packet is refused to ordinary accounts
+// where unprivileged BPF is off).
 struct SilentAddress {
     int listenFd = -1;
+    std::vector<int> fillers;
+    // Set when the address could not be made silent; kept until close(), so
+    // that a failing address is not opened and closed again every round
+    // (each brief listen would take a connection).
+    bool failed = false;
 
-    bool open(const std::string& ip, int port)
+    // The listener's queue: connections waiting and the most it holds
+    // (TCP_INFO of a listening socket reports them as unacked and sacked).
+    static bool queue(int fd, unsigned* waiting, unsigned* most)
     {
-        listenFd = listenOn(ip, port, nullptr);
-        sock_filter dropAll = BPF_STMT(BPF_RET | BPF_K, 0);
-        sock_fprog program{1, &dropAll};
-        if (listenFd >= 0 && ::setsockopt(listenFd, SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof program) == 0)
-            return true;
+        tcp_info info{};
+        socklen_t len = sizeof info;
+        if (::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &len) != 0) return false;
+        *waiting = info.tcpi_unacked;
+        *most = info.tcpi_sacked;
+        return true;
+    }
+
+    bool open(const std::string& ip, int port, std::string* why)
+    {
+        // A queue of one: two connections fill it (it counts as full once
+        // it holds more than its size).
+        listenFd = listenOn(ip, port, nullptr, 1);
+        if (listenFd < 0) return fail(why, "cannot listen on " + ip + ":" + std::to_string(port));
+        for (int round = 0; round < 4; ++round) {
+            unsigned waiting = 0, most = 0;
+            if (!queue(listenFd, &waiting, &most)) return fail(why, "cannot read the listening queue");
+            if (waiting > most) return true;
+            const int fd = connectTcp(ip, uint16_t(port), 2000);
+            if (fd < 0) return fail(why, "a connection of its own was not taken");
+            fillers.push_back(fd);
+            // The handshake's last step reaches the listener's queue a
+            // moment after the connection stands on our side.
+            const auto deadline = Clock::now() + std::chrono::seconds(2);
+            unsigned now = waiting;
+            while (queue(listenFd, &now, &most) && now == waiting && Clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (now == waiting) return fail(why, "the listening queue did not grow");
+        }
+        return fail(why, "the listening queue does not fill");
+    }
+    bool fail(std::string* why, const std::string& text)
+    {
+        if (why) *why = text;
         close();
+        failed = true;
         return false;
     }
     void close()
     {
+        // The listener first: the connections it still queues are reset,
+        // so none of them lingers on the device's port.
         if (listenFd >= 0) ::close(listenFd);
         listenFd = -1;
+        for (const int fd : fillers) ::close(fd);
+        fillers.clear();
+        failed = false;
     }
 };
 }  // namespace
@@ -197,14 +250,18 @@ bool Simulator::start(std::string* error)
     int port = 0;
     m_controlFd = listenOn(control.ip, control.port, &port);
     if (m_controlFd < 0) {
-        if (error) *error = "cannot listen on the control port " + control.ip + ":" + std::to_string(control.port);
+        if (error)
+            *error = "cannot listen on the control port " + control.ip + ":" + std::to_string(control.port) + ": " +
+                     std::strerror(errno);
         return false;
     }
     control.port = port;
     if (cloud.enabled) {
         m_cloudFd = listenOn(cloud.ip, cloud.port, &port);
         if (m_cloudFd < 0) {
-            if (error) *error = "cannot listen on the cloud port " + cloud.ip + ":" + std::to_string(cloud.port);
+            if (error)
+                *error = "cannot listen on the cloud port " + cloud.ip + ":" + std::to_string(cloud.port) + ": " +
+                         std::strerror(errno);
             return false;
         }
         cloud.port = port;
@@ -216,7 +273,7 @@ bool Simulator::start(std::string* error)
         if (fd < 0) {
             if (error)
                 *error = "cannot listen for device " + dev->conf.name + " on " + dev->conf.address + ":" +
-                         std::to_string(dev->conf.port);
+                         std::to_string(dev->conf.port) + ": " + std::strerror(errno);
             return false;
         }
         dev->conf.port = bound;
@@ -238,15 +295,19 @@ bool Simulator::start(std::string* error)
                 const uint64_t wanted = dev->listenWanted;
                 const std::string ip = dev->conf.address;
                 const int p = dev->conf.port;
+                const std::string name = dev->conf.name;
                 lk.unlock();
                 if (listenFd >= 0 && (!want || rebind)) {
                     ::close(listenFd);
                     listenFd = -1;
                 }
-                if (silent.listenFd >= 0 && (!quiet || rebind)) silent.close();
+                if ((silent.listenFd >= 0 || silent.failed) && (!quiet || rebind)) silent.close();
                 // Its own port while silent, as a device keeps it while
                 // unreachable.
-                if (quiet && silent.listenFd < 0) silent.open(ip, p);
+                std::string why;
+                if (quiet && silent.listenFd < 0 && !silent.failed && !silent.open(ip, p, &why))
+                    std::fprintf(stderr, "devsim: %s cannot be silent at %s:%d (%s); it refuses connections instead\n",
+                                 name.c_str(), ip.c_str(), p, why.c_str());
                 int bound = 0;
                 const bool openNow = !quiet && listenFd < 0 && want;
                 if (openNow) listenFd = listenOn(ip, p, &bound);

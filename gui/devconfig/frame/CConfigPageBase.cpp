@@ -126,6 +126,7 @@ void CConfigPageBase::updateSaveButtons()
         if (button)
             button->setEnabled(enabled);
     }
+    emit holdingChanged();
 }
 
 void CConfigPageBase::clearHeld()
@@ -196,5 +197,5 @@ void CConfigPageBase::onNotifySavedResult(int nType, int nResult)
     if (nType != m_type || m_savesPending <= 0)
         return;
     --m_savesPending;
-    FancyMessageBox::showMessage(saveTip(m_type, nResult));
+    FancyMessageBox::showMessage(savedTip(nResult));
 }

@@ -63,6 +63,10 @@ public:
 signals:
     void getConfig(int type, QByteArray block);
     void saveConfig(int type, QByteArray block);
+    // Whether the page holds a good answer for the current target may have
+    // changed (a read started, was answered or failed): a container's own
+    // Apply and OK follow it.
+    void holdingChanged();
 
 public slots:
     virtual void onUpdateConfig(int nType, long lDeviceID, int nChannel, QByteArray config);
@@ -79,6 +83,8 @@ protected:
     virtual bool gatherConfig() { return true; }
     // A read of the page's type failed (after the state became Failed).
     virtual void readFailed(int /*result*/) {}
+    // The tip of a save result of the page's own save.
+    virtual QString savedTip(int result) const { return saveTip(m_type, result); }
 
     // The page's block, for the fill and gather hooks.
     CBlockView view() { return CBlockView(&m_block); }

@@ -39,6 +39,7 @@ CConfigTabWindow::CConfigTabWindow(const char* context, QList<Tab> tabs, PageLif
     connect(m_apply, &QToolButton::clicked, this, &CConfigTabWindow::onApply);
     connect(m_ok, &QToolButton::clicked, this, &CConfigTabWindow::onOk);
     connect(m_cancel, &QToolButton::clicked, this, &CConfigTabWindow::returnToMainPanel);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &CConfigTabWindow::updateButtons);
 }
 
 QWidget* CConfigTabWindow::page(int row) const
@@ -51,6 +52,11 @@ void CConfigTabWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
+    // Shown again in place, the tabs are built while hidden, so that only
+    // the page that stays current is shown (and reads).
+    const bool inPlace = m_keepRow >= 0;
+    if (inPlace)
+        m_tabs->hide();
     while (m_tabs->count() > 0)
         m_tabs->removeTab(0);
     const QByteArray ctx = m_context.toLatin1();
@@ -66,11 +72,33 @@ void CConfigTabWindow::showEvent(QShowEvent* event)
             m_pages[i] = tab.create(this);
             if (tab.wiring)
                 tab.wiring(m_pages.at(i));
+            if (auto* page = qobject_cast<CConfigPageBase*>(m_pages.at(i)))
+                connect(page, &CConfigPageBase::holdingChanged, this, &CConfigTabWindow::updateButtons);
         }
         m_tabs->addTab(m_pages.at(i), QCoreApplication::translate(ctx.constData(), tab.title));
     }
+    const int kept = inPlace && m_pages.at(m_keepRow) ? m_tabs->indexOf(m_pages.at(m_keepRow)) : -1;
     if (m_tabs->count() > 0)
-        m_tabs->setCurrentIndex(0);
+        m_tabs->setCurrentIndex(kept >= 0 ? kept : 0);
+    if (inPlace)
+        m_tabs->show();
+    updateButtons();
+}
+
+void CConfigTabWindow::showAgainInPlace()
+{
+    m_keepRow = m_tabs->currentWidget() ? int(m_pages.indexOf(m_tabs->currentWidget())) : -1;
+    hide();
+    show();
+    m_keepRow = -1;
+}
+
+void CConfigTabWindow::updateButtons()
+{
+    // OK stays a way back to the start panel; what it applies is refused by
+    // a page that holds nothing.
+    auto* page = qobject_cast<CConfigPageBase*>(m_tabs->currentWidget());
+    m_apply->setEnabled(!page || page->holdsCurrentTarget());
 }
 
 void CConfigTabWindow::onApply()

@@ -5,7 +5,9 @@
 // added when its offered-if holds; its page is created on first need (or
 // anew on every show when the container is built so) and wired once after
 // it is created. Apply saves the current tab's page alone; OK applies and
-// returns to the start panel at once; Cancel only returns. GUI thread only.
+// returns to the start panel at once; Cancel only returns. Apply is enabled
+// while the current tab's page holds a good answer for the current target
+// (always for a tab that is no configuration page). GUI thread only.
 
 #include <QList>
 #include <QString>
@@ -38,6 +40,11 @@ public:
     QToolButton* okButton() const { return m_ok; }
     QToolButton* cancelButton() const { return m_cancel; }
 
+    // Shown again for the same target (its device dropped or came back):
+    // the tabs are built again and their pages read again, and the tab that
+    // was current stays current while it is still offered.
+    void showAgainInPlace();
+
 signals:
     void returnToMainPanel();
 
@@ -49,6 +56,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void updateButtons();
+
     QString m_context;
     QList<Tab> m_table;
     QList<QWidget*> m_pages;
@@ -57,4 +66,7 @@ private:
     QToolButton* m_apply = nullptr;
     QToolButton* m_ok = nullptr;
     QToolButton* m_cancel = nullptr;
+    // The table row whose tab stays current while the window is shown again
+    // in place (-1 otherwise).
+    int m_keepRow = -1;
 };

@@ -1,5 +1,6 @@
 #include "CDeviceConfigWidget.h"
 
+#include "CConfigTabWindow.h"
 #include "CDeviceConfigPanel.h"
 #include "ConfigContext.h"
 #include "ConfigTypes.h"
@@ -440,7 +441,9 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int type
         emit updateDeviceImportConfigResult(device, channel, type, result);
         return;
     }
-    const QString text = tr("Settings saved. They take effect after the device restarts. Restart now?");
+    const QString text = type == 36
+                             ? tr("Defaults restored. They take effect after the device restarts. Restart now?")
+                             : tr("Settings saved. They take effect after the device restarts. Restart now?");
     // Closing the question without a button answers "No".
     if (CMessageBox::question(QApplication::activeWindow(), tr("Confirm"), text, tr("Yes"), tr("No"), QString(), 0,
                               -1) == 0)
@@ -454,10 +457,10 @@ void CDeviceConfigWidget::onBindDeviceChannel(long device, int channel)
     if (device != m_device || channel != m_channel) {
         m_device = device;
         m_channel = channel;
-        if (channel == -1)
+        if (channel == -1 && !m_inPlace)
             m_stack->setCurrentWidget(m_panel);
         else
-            onUpdateCurrentConfigPage();
+            showCurrentAgain(m_inPlace);
     }
     m_device = device;
     m_channel = channel;
@@ -466,24 +469,45 @@ void CDeviceConfigWidget::onBindDeviceChannel(long device, int channel)
 
 void CDeviceConfigWidget::onUpdateDeviceDisconnectStatus(long device, int status)
 {
-    if (device != m_device)
+    const bool current = device > 0 && device == m_device;
+    const bool lost = device > 0 && m_device < 1 && device == m_lostDevice;
+    if (!current && !lost)
         return;
     Tamber_DeviceInfo record;
     std::memset(&record, 0, sizeof record);
-    if (CGlobalLogic::instance()->getDeviceInfo(device, &record) > 0 && status == 1) {
+    const bool online = status == 1 && CGlobalLogic::instance()->getDeviceInfo(device, &record) > 0;
+    // The drop and the return of the target keep the page (and tab) shown:
+    // the person did not choose another.
+    m_inPlace = true;
+    if (current && online) {
         emit bindDeviceChannel(device, m_channel);
-    } else {
+    } else if (current) {
         // The shown page asks again and is told the device is offline.
         m_lostDevice = device;
+        m_lostChannel = m_channel;
         emit bindDeviceChannel(0, 0);
+    } else if (online) {
+        // The lost target is back: bound again, the shown page reads again
+        // and the start panel's buttons come back.
+        emit bindDeviceChannel(device, m_lostChannel);
     }
+    m_inPlace = false;
 }
 
 void CDeviceConfigWidget::onUpdateCurrentConfigPage()
 {
+    showCurrentAgain(false);
+}
+
+void CDeviceConfigWidget::showCurrentAgain(bool inPlace)
+{
     QWidget* current = m_stack->currentWidget();
     if (!current)
         return;
+    if (auto* tabs = qobject_cast<CConfigTabWindow*>(current); tabs && inPlace) {
+        tabs->showAgainInPlace();
+        return;
+    }
     current->hide();
     current->show();
 }

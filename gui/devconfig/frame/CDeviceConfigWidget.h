@@ -97,7 +97,16 @@ private:
     QHash<int, QWidget*> m_pages;
     long m_device = 0;
     int m_channel = 0;
+    // Shows the current page again so that it reads for the target; in
+    // place: a tab window keeps its current tab.
+    void showCurrentAgain(bool inPlace);
+
     // The target that went offline and left the window without a device
-    // (0 once another target is bound).
+    // (0 once another target is bound), and its channel: the window binds
+    // it again when it is back online.
     long m_lostDevice = 0;
+    int m_lostChannel = 0;
+    // A binding of the target's own drop or return: the window stays on the
+    // page (and tab) it shows.
+    bool m_inPlace = false;
 };

@@ -143,8 +143,13 @@ QString resultText(int type, int result)
     auto translated = [](const char* text) { return QCoreApplication::translate("UserAccount", text); };
     if (result > 0)
         return translated(outcome->success);
-    if (type == DeleteUser)
+    if (type == DeleteUser) {
+        // The device's reason where it gives one (its own login's account
+        // is reserved, the user is gone); any other refusal is the failure.
+        if (result == TAMBER_ERR_ACCOUNT_RESERVED || result == TAMBER_ERR_ACCOUNT_NO_USER)
+            return translated(commonCodeText(result));
         return translated(outcome->failure);
+    }
     if (type == DeleteGroup) {
         if (result == TAMBER_ERR_ACCOUNT_GROUP_IN_USE)
             return translated(QT_TRANSLATE_NOOP("UserAccount", "This group still has users."));

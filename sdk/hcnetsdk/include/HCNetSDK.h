@@ -20,6 +20,7 @@ extern "C" {
 #define NET_DVR_NETWORK_FAIL_CONNECT 7
 #define NET_DVR_PARAMETER_ERROR 17
 #define NET_DVR_NOSUPPORT 23
+#define NET_DVR_USERNOTEXIST 47
 #define NET_DVR_USER_LOCKED 153
 
 /* What a login learns (80 bytes). */
@@ -51,6 +52,15 @@ int32_t NET_DVR_RealPlay_V30(int32_t userId, const NET_DVR_CLIENTINFO* info, NET
                              void* user, int blocked);
 int NET_DVR_StopRealPlay(int32_t handle);
 int NET_DVR_RebootDVR(int32_t userId);
+
+/* Commands of NET_DVR_RemoteControl. */
+#define NET_DVR_CHECK_USER_STATUS 20005
+/* NET_DVR_CHECK_USER_STATUS: 1 while the user's connection to the device
+ * stands and the device answers on it (within a second); 0 when it has
+ * closed or the device does not answer (NET_DVR_NETWORK_FAIL_CONNECT), or
+ * the user id is unknown (NET_DVR_USERNOTEXIST). Other commands: 0
+ * (NET_DVR_NOSUPPORT). */
+int NET_DVR_RemoteControl(int32_t userId, uint32_t command, const void* in, uint32_t inSize);
 
 #ifdef __cplusplus
 }

@@ -178,6 +178,20 @@ int NET_DVR_StopRealPlay(int32_t handle)
     return 1;
 }
 
+int NET_DVR_RemoteControl(int32_t userId, uint32_t command, const void*, uint32_t)
+{
+    if (command != NET_DVR_CHECK_USER_STATUS) return fail(NET_DVR_NOSUPPORT) + 1;
+    const auto s = sessionOf(userId);
+    if (!s) return fail(NET_DVR_USERNOTEXIST) + 1;
+    // The device is asked: a connection closed at its end may not have been
+    // noticed here yet.
+    constexpr int kCheckUserMs = 1000;
+    if (s->dropped() || s->call(MsgPing, {}, nullptr, kCheckUserMs) != ResOk)
+        return fail(NET_DVR_NETWORK_FAIL_CONNECT) + 1;
+    t_lastError = NET_DVR_NOERROR;
+    return 1;
+}
+
 int NET_DVR_RebootDVR(int32_t userId)
 {
     const auto s = sessionOf(userId);

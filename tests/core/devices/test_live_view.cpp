@@ -320,25 +320,25 @@ TEST_F(LiveViewTest, RefusedStreamFailsOnceAndFreesTheWindow)
     EXPECT_FALSE(ch->isOpened()) << "the refused open leaves the decoding channel closed";
 }
 
-TEST_F(LiveViewTest, OpenForADeviceThatCannotLogInFails)
+// A device that cannot log in: its window closes and waits for it, as the
+// windows of a lost device do ((2, 3) and (3, 1) in place of a failed open),
+// and no session is left.
+TEST_F(LiveViewTest, OpenForADeviceThatCannotLogInWaitsForIt)
 {
     // Nothing listens there: the device never comes online.
     const int id = Tamber_Client_AddDeviceByIP("127.0.0.179", 1, "admin", "x", 0, "Nowhere", 0);
     ASSERT_GT(id, 0);
     bindWindow(14);
     ASSERT_EQ(Tamber_Client_StartPreview(id, 14, 0, 0), 1);
-    ASSERT_TRUE(events.waitFor(
-        [&](const std::vector<RecordedEvent>& all) {
-            for (const RecordedEvent& e : all)
-                if (e.category == TAMBER_CAT_LIVE && e.code == TAMBER_LIVE_OPEN_RESULT && e.p[0] == id)
-                    return true;
-            return false;
-        },
-        20000));
-    const auto live = events.eventsOf(TAMBER_CAT_LIVE, TAMBER_LIVE_OPEN_RESULT);
-    ASSERT_EQ(live.size(), 1u);
-    EXPECT_EQ(live[0].p[5], -1);
-    EXPECT_EQ(Tamber_Client_IsWindowPlaying(14), 0) << "the window is not left being opened";
+    ASSERT_TRUE(events.waitForEventWith(TAMBER_CAT_LIVE, TAMBER_LIVE_CLOSED_LOST, 2, 14, 20000))
+        << "the window does not wait for its device";
+    ASSERT_TRUE(events.waitForEventWith(TAMBER_CAT_WINDOW, TAMBER_WND_CLOSED, 2, 14, 20000));
+    for (const RecordedEvent& e : events.eventsOf(TAMBER_CAT_LIVE, TAMBER_LIVE_OPEN_RESULT))
+        EXPECT_NE(e.p[0], id) << "a failed open that nothing follows";
+    EXPECT_EQ(events.countOf(TAMBER_CAT_WINDOW, TAMBER_WND_OPENED), 0u);
+    const PlayWindowFields f = CRequestRouter::getInstance()->getPreviewWindow(14)->snapshot();
+    EXPECT_EQ(f.deviceId, id);
+    EXPECT_EQ(f.reconnectFlag, 1);
     EXPECT_EQ(monitor()->sessionCount(), 0u);
 }
 

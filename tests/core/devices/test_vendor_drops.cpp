@@ -18,6 +18,7 @@
 #include "store/CDataCenter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -129,6 +130,16 @@ protected:
         ASSERT_EQ(Tamber_Client_StartPreview(ids[k.name], k.window, k.channel, 0), 1) << k.name;
         ASSERT_TRUE(events.waitForEventWith(TAMBER_CAT_WINDOW, TAMBER_WND_OPENED, 2, k.window, 20000)) << k.name;
         ASSERT_TRUE(waitLiveOpen(k.name, k.channel, 1)) << k.name;
+    }
+
+    // Adds the vendor2 camera and waits until it is online.
+    void addHik()
+    {
+        const auto a = sim.device("Hik");
+        const int id = Tamber_Client_AddDeviceByIP(a.ip.c_str(), a.port, "admin", "hik1", 2, "Hik", 0);
+        ASSERT_GT(id, 0);
+        ASSERT_TRUE(online(id));
+        ids["Hik"] = id;
     }
 
     TempHome home;
@@ -350,4 +361,144 @@ TEST_F(VendorDropTest, AStreamThatStopsDeliveringIsALostConnection)
     // Every window plays on its own stream again.
     for (const Kind& k : playing)
         EXPECT_EQ(liveOpen(k.name, k.channel), 1) << k.name;
+}
+
+// A device whose connections all closed while no window showed it, and that
+// takes no new ones: a window opened on it then waits for it ((2, 3) and
+// (3, 1), never a failed open that nothing follows), the device is logged in
+// again when it answers, and the window plays when opened again (the program
+// opens it at the login). The vendor2 camera's library tells of no lost
+// connection, so the device stands online until the open finds its login
+// gone: that is its lost connection, (1, 4), as for the other makers whose
+// libraries tell of it.
+TEST_F(VendorDropTest, AnOpenOnADeviceWhoseConnectionIsGoneWaitsForItOnEveryKind)
+{
+    addHik();
+    if (HasFatalFailure())
+        return;
+    const char* kinds[] = {"Gate", "Cam", "Dh", "Hik"};
+    int window = 30;
+    for (const char* name : kinds) {
+        SCOPED_TRACE(name);
+        const int id = ids[name];
+        const bool toldByLibrary = std::string(name) != "Hik";
+        const long long logins = sim.stat(name, "logins");
+        events.clear();
+        ASSERT_EQ(sim.command(std::string("offline ") + name + " 600"), "OK");
+        if (toldByLibrary)
+            ASSERT_TRUE(events.waitForEventWith(TAMBER_CAT_DEVICE, TAMBER_DEV_CONNECTION_LOST, 0, id, 20000));
+        else
+            ASSERT_TRUE(waitUntil([&] { return sim.stat(name, "sessions") == 0; }, 20000));
+
+        ++window;
+        Tamber_Client_CreatePlayWindow(window, 0, 0);
+        ASSERT_EQ(Tamber_Client_StartPreview(id, window, 0, 0), 1);
+        ASSERT_TRUE(events.waitForEventWith(TAMBER_CAT_LIVE, TAMBER_LIVE_CLOSED_LOST, 2, window, 20000))
+            << "the window does not wait for its device";
+        EXPECT_TRUE(events.waitForEventWith(TAMBER_CAT_WINDOW, TAMBER_WND_CLOSED, 2, window, 20000));
+        EXPECT_TRUE(events.waitForEventWith(TAMBER_CAT_DEVICE, TAMBER_DEV_CONNECTION_LOST, 0, id, 20000))
+            << "the device's loss was never told";
+        for (const RecordedEvent& e : events.eventsOf(TAMBER_CAT_LIVE, TAMBER_LIVE_OPEN_RESULT))
+            EXPECT_FALSE(e.p[0] == id && e.p[5] < 0) << "a failed open that nothing follows";
+        for (const RecordedEvent& e : events.eventsOf(TAMBER_CAT_LIVE, TAMBER_LIVE_CLOSED_LOST))
+            EXPECT_EQ(e.p[0], id) << "a window of another device was closed";
+        EXPECT_NE(CDataCenter::getInstance()->getDeviceState(id), DeviceStateOnline);
+
+        ASSERT_EQ(sim.command(std::string("offline ") + name + " 0"), "OK");
+        ASSERT_TRUE(waitUntil([&] { return sim.stat(name, "logins") > logins; }, 30000))
+            << "the device was never logged in again";
+        ASSERT_TRUE(online(id));
+        events.clear();
+        ASSERT_EQ(Tamber_Client_StartPreview(id, window, 0, 0), 1);
+        ASSERT_TRUE(events.waitForEventWith(TAMBER_CAT_WINDOW, TAMBER_WND_OPENED, 2, window, 20000));
+        EXPECT_TRUE(waitLiveOpen(name, 0, 1)) << "the window does not play again";
+        ASSERT_EQ(Tamber_Client_StopPreviewByWnd(window), 1);
+        ASSERT_TRUE(waitLiveOpen(name, 0, 0));
+    }
+    // The device that stayed up stayed on its first login.
+    EXPECT_EQ(sim.stat("Rec", "logins"), 1);
+}
+
+// The vendor2 camera dropped while no window showed it stands online on a
+// login that is gone; an OK in Edit Device that changes nothing logs it in
+// again, as it does any device that is not online.
+TEST_F(VendorDropTest, AnEditOfAVendor2DeviceWhoseLoginIsGoneLogsItInAgain)
+{
+    addHik();
+    if (HasFatalFailure())
+        return;
+    const int id = ids["Hik"];
+    ASSERT_EQ(sim.command("drop Hik"), "OK");
+    ASSERT_TRUE(waitUntil([&] { return sim.stat("Hik", "sessions") == 0; }, 20000));
+    EXPECT_EQ(CDataCenter::getInstance()->getDeviceState(id), DeviceStateOnline);
+
+    const Tamber_DeviceInfo unchanged = record("Hik");
+    ASSERT_EQ(Tamber_Client_EditDevice(id, &unchanged), TAMBER_OK);
+    ASSERT_TRUE(waitUntil([&] { return sim.stat("Hik", "logins") == 2; }, 20000))
+        << "the OK did not log the device in again";
+    ASSERT_TRUE(online(id));
+    EXPECT_EQ(sim.stat("Hik", "sessions"), 1);
+    // An OK on a device whose login stands changes nothing.
+    const Tamber_DeviceInfo again = record("Hik");
+    ASSERT_EQ(Tamber_Client_EditDevice(id, &again), TAMBER_OK);
+    const long long gate = sim.stat("Gate", "logins");
+    const Tamber_DeviceInfo gateRecord = record("Gate");
+    ASSERT_EQ(Tamber_Client_EditDevice(ids["Gate"], &gateRecord), TAMBER_OK);
+    EXPECT_EQ(sim.stat("Hik", "logins"), 2);
+    EXPECT_EQ(sim.stat("Gate", "logins"), gate);
+}
+
+// An address typed in Edit Device where nothing answers: the device's
+// windows close and wait for it ((2, 3)), its recording by hand ends as with
+// a lost connection (so that the program takes it up again), and once the
+// address is corrected the device is logged in there and its windows can
+// play again; an edit that changes only the name leaves them playing.
+TEST_F(VendorDropTest, AnEditThatLogsTheDeviceInAnewKeepsItsWindowsForItsReturn)
+{
+    const Kind& gate = kKinds[1];
+    play(gate);
+    if (HasFatalFailure())
+        return;
+    const int id = ids[gate.name];
+    const QString folder = home.file("manual");
+    ASSERT_EQ(Tamber_Client_StartManualRecord(gate.window, 0, folder.toUtf8().constData()), 1);
+    ASSERT_TRUE(waitUntil([&] { return Tamber_Client_isRecording(gate.window) & 2; }, 20000));
+
+    // A new name only: nothing closes.
+    Tamber_DeviceInfo renamed = record(gate.name);
+    std::strcpy(renamed.Name, "Gate2");
+    events.clear();
+    ASSERT_EQ(Tamber_Client_EditDevice(id, &renamed), TAMBER_OK);
+    EXPECT_EQ(liveOpen(gate.name, gate.channel), 1);
+    EXPECT_TRUE(events.eventsOf(TAMBER_CAT_LIVE, TAMBER_LIVE_CLOSED_LOST).empty());
+
+    // An address where nothing answers (a stopped device's).
+    Tamber_DeviceInfo moved = record(gate.name);
+    std::strcpy(moved.Address, "127.0.0.229");
+    events.clear();
+    ASSERT_EQ(Tamber_Client_EditDevice(id, &moved), TAMBER_OK);
+    ASSERT_TRUE(events.waitForEventWith(TAMBER_CAT_LIVE, TAMBER_LIVE_CLOSED_LOST, 2, gate.window, 20000))
+        << "the window does not wait for its device";
+    ASSERT_TRUE(events.waitFor([&](const std::vector<RecordedEvent>& all) {
+        for (const RecordedEvent& e : all)
+            if (e.category == TAMBER_CAT_WINDOW && e.code == TAMBER_WND_RECORD_STOPPED && e.p[2] == gate.window
+                && e.p[4] == TAMBER_RECORD_CONNECTION_LOST)
+                return true;
+        return false;
+    }, 20000)) << "the recording by hand did not end as with a lost connection";
+    ASSERT_TRUE(waitLiveOpen(gate.name, gate.channel, 0));
+    EXPECT_NE(CDataCenter::getInstance()->getDeviceState(id), DeviceStateOnline);
+
+    // The address corrected: logged in there; the window plays again when
+    // asked (the program asks at the login).
+    const long long logins = sim.stat(gate.name, "logins");
+    const auto a = sim.device(gate.name);
+    std::strcpy(moved.Address, a.ip.c_str());
+    ASSERT_EQ(Tamber_Client_EditDevice(id, &moved), TAMBER_OK);
+    ASSERT_TRUE(waitUntil([&] { return sim.stat(gate.name, "logins") > logins; }, 20000));
+    ASSERT_TRUE(online(id));
+    events.clear();
+    ASSERT_EQ(Tamber_Client_StartPreview(id, gate.window, gate.channel, 0), 1);
+    ASSERT_TRUE(events.waitForEventWith(TAMBER_CAT_WINDOW, TAMBER_WND_OPENED, 2, gate.window, 20000));
+    EXPECT_TRUE(waitLiveOpen(gate.name, gate.channel, 1));
 }

@@ -409,6 +409,32 @@ TEST_F(BackupPageTest, TheNextStartTellsHowTheRecoveryWent)
                                     "log, the local recordings, the local users and the remembered login stay as "
                                     "they were")
                          .arg(target));
+    // Record disks of the backup that this account cannot write: a box
+    // that stays says so, naming them and the record disks in use, or that
+    // none is set.
+    restored.clientSettings = true;
+    restored.disksNotTaken = QStringList{QStringLiteral("/home/other/Videos"), QStringLiteral("/media/stick")};
+    restored.recordDisks = QStringList{QStringLiteral("/home/me/Videos")};
+    const QString recovered = QStringLiteral("Data recovered from %1; the client log, the local recordings, the local "
+                                             "users and the remembered login stay as they were\n\n")
+                                  .arg(target);
+    {
+        BoxAnswerer read(0);
+        FancyMessageBox::instance()->setText(QString());
+        ASSERT_TRUE(DataRestore::writeResult(home.path(), restored));
+        CBackupWidget::reportRecovery(page.get());
+        restored.recordDisks.clear();
+        ASSERT_TRUE(DataRestore::writeResult(home.path(), restored));
+        CBackupWidget::reportRecovery(page.get());
+        EXPECT_EQ(read.texts,
+                  QStringList({recovered + QStringLiteral("Record disks of the backup that this account cannot write "
+                                                          "were not taken: /home/other/Videos, /media/stick. Record "
+                                                          "disks in use: /home/me/Videos."),
+                               recovered + QStringLiteral("Record disks of the backup that this account cannot write "
+                                                          "were not taken: /home/other/Videos, /media/stick. No "
+                                                          "record disk is set: choose one in Record Settings.")}));
+        EXPECT_EQ(tip(), QString());
+    }
 
     DataRestore::Result refused;
     refused.outcome = DataRestore::Outcome::Refused;

@@ -23,6 +23,7 @@
 #include "UnprivilegedUser.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -65,6 +66,20 @@ private:
     bool m_had;
     QByteArray m_old;
 };
+
+// Starts the program as the account, the administrator logged in by
+// himself; the top left corner of its main window into *origin.
+::testing::AssertionResult startLoggedIn(Program& program, const UnprivilegedUser& account, QPoint* origin)
+{
+    program.runAs(account);
+    if (!program.hasDisplay())
+        return ::testing::AssertionFailure() << "no Xvfb";
+    const auto main = program.startLoggedIn();
+    if (main.window == 0)
+        return ::testing::AssertionFailure() << "the remembered login opens no main window";
+    *origin = main.rect.topLeft();
+    return ::testing::AssertionSuccess();
+}
 
 // The account, its data root and the locked folder beside its home; one
 // camera of the simulator stored for the administrator, who logs in by
@@ -230,15 +245,12 @@ TEST_F(FoldersProgram, ABackupBringsBackAnAlarmSettingChangedSince)
     }
 
     Program program(root);
-    program.runAs(user);
     // The restore program and the program it starts again become this
     // test's children when their parents end: the test ends them.
     adopted::Parent adopter;
     ASSERT_TRUE(adopter.isSet());
-    ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
-    const auto main = program.startLoggedIn();
-    ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
-    const QPoint origin = main.rect.topLeft();
+    QPoint origin;
+    ASSERT_TRUE(startLoggedIn(program, user, &origin));
     const QRect window(origin, Program::mainWindowSize());
 
     // The locked folder as the backup folder: refused before anything is
@@ -315,4 +327,134 @@ TEST_F(FoldersProgram, ABackupBringsBackAnAlarmSettingChangedSince)
     struct stat st;
     ASSERT_EQ(::stat(QFile::encodeName(QStringLiteral("/proc/%1").arg(adopter.pid)).constData(), &st), 0);
     EXPECT_EQ(st.st_uid, user.uid());
+}
+
+// A backup that another account made names that account's record disk,
+// which this account cannot write. The recovery does not take it: this
+// account's own record disk stays, a box after the restart names both, and
+// the record plan that came back with the backup records onto this
+// account's disk. (Run by one ordinary account, which is then both, the
+// other account's disk is the locked folder.)
+TEST_F(FoldersProgram, AnotherAccountsBackupLeavesThisAccountsRecordDisk)
+{
+    UnprivilegedUser other;
+    ASSERT_TRUE(other.isReady()) << other.why().toStdString();
+    QString theirs = locked;
+    if (other.isFresh()) {
+        theirs = other.homeFile(QStringLiteral("Videos"));
+        ASSERT_TRUE(QDir().mkpath(theirs));
+    }
+    // The other account's data: the camera, its record disk, and plans that
+    // record the first four windows all day.
+    const QString otherRoot = other.homeFile(QStringLiteral("data"));
+    {
+        DataRootHere there(otherRoot);
+        const auto yard = sim.device("Yard");
+        ASSERT_TRUE(Program::storeAdminDevices({{"Yard", QString::fromStdString(yard.ip), yard.port, QString()}}));
+    }
+    const QString otherUser = otherRoot + QStringLiteral("/data/users/admin");
+    {
+        QSettings s(otherUser + QStringLiteral("/config.ini"), QSettings::IniFormat);
+        s.setValue("Record/Disks", QStringList{theirs});
+        s.setValue("Record/LeaveSpace", 100);
+        s.setValue("Record/IsCover", false);
+    }
+    QString plans;
+    for (int window = 0; window < 4; ++window)
+        plans += QStringLiteral("INSERT OR REPLACE INTO Plan (Wnd,Enable,DaysOfWeek,Begin,End,bDaysWeek,bMon,bTue,"
+                                "bWedn,bThur,bFri,bSat,bSun) VALUES (%1,1,1,0,0,1,0,0,0,0,0,0,0); ")
+                     .arg(window);
+    ASSERT_EQ(Program::sqlite(otherUser + QStringLiteral("/storage.db"), plans + "SELECT count(*) FROM Plan"),
+              QStringLiteral("4"));
+
+    // Its backup, made by the program run as that account.
+    const QString made = other.homeFile(QStringLiteral("backup"));
+    ASSERT_TRUE(QDir().mkpath(made));
+    {
+        Program program(otherRoot);
+        QPoint origin;
+        ASSERT_TRUE(startLoggedIn(program, other, &origin));
+        const QRect window(origin, Program::mainWindowSize());
+        ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(2, 2), window)) << "no backup page";
+        ASSERT_TRUE(program.chooseInFileDialog(origin + backuppage::kBackupBrowse, made)) << "no folder chosen";
+        ASSERT_TRUE(backuppage::backUp(program, origin, QStringLiteral("folders_other_backup_done.png")))
+            << program.tipTexts().join('|').toStdString();
+    }
+    const QSettings backedUp(made + QStringLiteral("/config.ini"), QSettings::IniFormat);
+    ASSERT_EQ(backedUp.value("Record/Disks").toStringList(), QStringList{theirs});
+    ASSERT_FALSE(user.canWrite(theirs)) << "this account can write the other account's disk";
+    // Handed to this account: a copy of its own.
+    const QString given = user.homeFile(QStringLiteral("from other"));
+    {
+        QProcess copy;
+        copy.start(QStringLiteral("cp"), {QStringLiteral("-R"), made, given});
+        ASSERT_TRUE(copy.waitForFinished(generousDeadline(30000)) && copy.exitCode() == 0);
+    }
+
+    // This account records to its own videos folder.
+    const QString mine = user.homeFile(QStringLiteral("Videos"));
+    ASSERT_TRUE(QDir().mkpath(mine));
+    {
+        QSettings s = userSettings();
+        s.setValue("Record/Disks", QStringList{mine});
+        s.setValue("Record/LeaveSpace", 100);
+    }
+    Program program(root);
+    adopted::Parent adopter;
+    ASSERT_TRUE(adopter.isSet());
+    QPoint origin;
+    ASSERT_TRUE(startLoggedIn(program, user, &origin));
+    ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(2, 2), QRect(origin, Program::mainWindowSize())))
+        << "no backup page";
+    QString failure;
+    const auto again = backuppage::recover(program, origin, given, root, &adopter.pid, &failure);
+    ASSERT_NE(again.window, WId(0)) << failure.toStdString();
+
+    // The box that stays: the other account's disk not taken, this
+    // account's in use.
+    Program::Geometry box;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            for (const Program::Geometry& g : program.windows()) {
+                const QByteArray name = program.onDisplay("xdotool", {"getwindowname", QString::number(g.window)});
+                if (name.trimmed() == "Data Recovery")
+                    box = g;
+            }
+            return box.window != 0;
+        },
+        60000))
+        << "no box about the recovery; tips: " << program.tipTexts().join('|').toStdString();
+    program.stillScreenshot(QStringLiteral("folders_recovered_record_disks.png"));
+    EXPECT_TRUE(program.keyUntilGone(box.window, QStringLiteral("Return")));
+    EXPECT_EQ(userSettings().value("Record/Disks").toStringList(), QStringList{mine});
+    EXPECT_EQ(userSettings().value("Record/LeaveSpace").toInt(), 100) << "the rest is the backup's";
+    const QPoint againOrigin = again.rect.topLeft();
+    const QRect againWindow(againOrigin, Program::mainWindowSize());
+    ASSERT_TRUE(program.clickUntilChanged(againOrigin + Program::homeButton(0, 3), againWindow))
+        << "no record settings page";
+    program.stillScreenshot(QStringLiteral("folders_recovered_record_settings.png"));
+
+    // The plans that came back record the camera onto this account's disk.
+    ASSERT_TRUE(program.clickUntilChanged(againOrigin + Program::homeTab(), againWindow)) << "no home page";
+    ASSERT_TRUE(program.clickUntilChanged(againOrigin + Program::homeButton(0, 0), againWindow)) << "no live page";
+    const long long streams = sim.stat("Yard", "streams_started");
+    const QPoint row = againOrigin + kCameraRow;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            program.onDisplay("xdotool", {"mousemove", "--sync", QString::number(row.x()), QString::number(row.y()),
+                                          "click", "--repeat", "2", "--delay", "100", "1"});
+            return pollUntil([&] { return sim.stat("Yard", "streams_started") > streams; }, 5000);
+        },
+        60000))
+        << "the camera never played";
+    const auto recorded = [&] {
+        QDirIterator it(mine + QStringLiteral("/Records"), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            if (QFileInfo(it.next()).size() > 20000)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(pollUntil(recorded, 60000)) << "nothing was recorded onto " << mine.toStdString();
+    program.screenshot(QStringLiteral("folders_recovered_recording.png"));
 }

@@ -199,14 +199,107 @@ TEST_F(SystemConfigTest, ApplyStoresEachOptionWhereItBelongs)
     EXPECT_EQ(tab->lineEditDownloadPath->text(), downloads);
 }
 
-TEST_F(SystemConfigTest, DefaultHandsTheAlarmPageTheFirstLimit)
+TEST_F(SystemConfigTest, DefaultHandsTheAlarmPageTheFirstLimitOnApply)
 {
     tab->comboBoxAlarmInfoNum->setCurrentIndex(2);
     tab->toolButtonApply->click();
     ASSERT_EQ(tab->alarmInfoWidget->maxAlarmInfoNum(), 90000);
     tab->toolButtonDefault->click();
+    EXPECT_EQ(tab->alarmInfoWidget->maxAlarmInfoNum(), 90000);
+    EXPECT_EQ(userSettings().value(QStringLiteral("System/MaxAlarmInfoNum")).toInt(), 90000);
+    tab->toolButtonApply->click();
     EXPECT_EQ(tab->alarmInfoWidget->maxAlarmInfoNum(), 30000);
     EXPECT_EQ(userSettings().value(QStringLiteral("System/MaxAlarmInfoNum")).toInt(), 30000);
+}
+
+// "Default" fills the form with what a first start shows, automatic
+// snapshots off at 60 s among it, and stores nothing: no settings file, no
+// folder, no log keeping or alarm limit changes before Apply; Apply then
+// stores the first start's values.
+TEST_F(SystemConfigTest, DefaultFillsTheFormOfAFirstStartAndStoresNothingBeforeApply)
+{
+    const auto form = [this] {
+        QStringList f;
+        for (QComboBox* c : {tab->comboBoxLogRetentionTime, tab->comboBoxAlarmInfoNum, tab->comboBoxLanguage})
+            f << c->objectName() + QLatin1Char('=') + c->currentText();
+        for (QLineEdit* e : {tab->lineEditPicturePath, tab->lineEditDownloadPath, tab->lineEditAutoCapture})
+            f << e->objectName() + QLatin1Char('=') + e->text() + (e->isEnabled() ? "" : " (off)");
+        for (QCheckBox* c : {tab->checkBoxAutoCapture, tab->checkBoxRememberPassword, tab->checkBoxAutoLogin,
+                             tab->checkBoxAutoStartApp, tab->checkBoxAutoSelectStream,
+                             tab->checkBoxResumeLastPreviewStatus, tab->checkBoxShowWizard})
+            f << c->objectName() + QLatin1Char('=') + (c->isChecked() ? QStringLiteral("on") : QStringLiteral("off"));
+        return f.join(QLatin1Char('\n')).toStdString();
+    };
+    // The form of a first start: no client settings, none of the user's. The
+    // program runs in English, which a first start's language shows here.
+    AppStartup::installTranslations(GuiResources::builtFolder(), QStringLiteral("en_US"));
+    const QString defaultPictures = logic->getCapturePath();
+    page->hide();
+    ASSERT_TRUE(!QFile::exists(CLocalSettings::filePath()) || QFile::remove(CLocalSettings::filePath()));
+    ASSERT_TRUE(!QFile::exists(userSettings().fileName()) || QFile::remove(userSettings().fileName()));
+    CLocalSettings::load();
+    page->show();
+    const std::string firstStart = form();
+    ASSERT_NE(firstStart.find("checkBoxAutoCapture=off"), std::string::npos) << firstStart;
+    ASSERT_NE(firstStart.find("lineEditAutoCapture=60 (off)"), std::string::npos) << firstStart;
+
+    // Every option away from it, stored by Apply.
+    const QString pictures = home.file(QStringLiteral("shots"));
+    const QString downloads = home.file(QStringLiteral("loads"));
+    QDir().mkpath(pictures);
+    QDir().mkpath(downloads);
+    tab->comboBoxLogRetentionTime->setCurrentIndex(2);
+    tab->comboBoxAlarmInfoNum->setCurrentIndex(2);
+    tab->lineEditPicturePath->setText(pictures);
+    ASSERT_TRUE(tab->acceptDownloadFolder(downloads));
+    tab->checkBoxAutoCapture->setChecked(true);
+    tab->lineEditAutoCapture->setText(QStringLiteral("30"));
+    tab->checkBoxAutoStartApp->setChecked(true); // remembered and automatic login with it
+    tab->checkBoxAutoSelectStream->setChecked(true);
+    tab->checkBoxResumeLastPreviewStatus->setChecked(true);
+    tab->checkBoxShowWizard->setChecked(!tab->checkBoxShowWizard->isChecked());
+    tab->toolButtonApply->click();
+    ASSERT_EQ(tip(), QStringLiteral("Saved."));
+    ASSERT_NE(form(), firstStart);
+    ASSERT_TRUE(QDir(defaultPictures).removeRecursively());
+    const auto fileBytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+    };
+    const QByteArray clientBefore = fileBytes(CLocalSettings::filePath());
+    const QByteArray userBefore = fileBytes(userSettings().fileName());
+    ASSERT_TRUE(AutoStartEntry::isInstalled());
+
+    FancyMessageBox::instance()->setText(QString());
+    tab->toolButtonDefault->click();
+    EXPECT_EQ(form(), firstStart);
+    EXPECT_EQ(tip(), QString()) << "Default says nothing";
+    // Nothing stored, nothing acts yet.
+    EXPECT_EQ(fileBytes(CLocalSettings::filePath()), clientBefore);
+    EXPECT_EQ(fileBytes(userSettings().fileName()), userBefore);
+    EXPECT_EQ(CSqlLogManager::instance()->logSavingDays(), 90);
+    EXPECT_EQ(tab->alarmInfoWidget->maxAlarmInfoNum(), 90000);
+    EXPECT_TRUE(CAutoCapture::instance()->isRunning());
+    EXPECT_EQ(CAutoCapture::instance()->intervalSeconds(), 30);
+    EXPECT_TRUE(AutoStartEntry::isInstalled());
+    EXPECT_EQ(logic->getCapturePath(), pictures);
+    EXPECT_FALSE(QFileInfo::exists(defaultPictures)) << "no folder made before Apply";
+
+    // Apply stores what a first start has, and the page shows it again.
+    tab->toolButtonApply->click();
+    EXPECT_EQ(tip(), QStringLiteral("Saved."));
+    EXPECT_FALSE(programSettings().value(QStringLiteral("GUI/AutoCapture")).toBool());
+    EXPECT_EQ(programSettings().value(QStringLiteral("GUI/AutoCaptureTime")).toInt(), 60);
+    EXPECT_EQ(userSettings().value(QStringLiteral("System/LogSavingdays")).toInt(), 30);
+    EXPECT_EQ(userSettings().value(QStringLiteral("System/MaxAlarmInfoNum")).toInt(), 30000);
+    EXPECT_FALSE(CAutoCapture::instance()->isRunning());
+    EXPECT_EQ(CSqlLogManager::instance()->logSavingDays(), 30);
+    EXPECT_FALSE(AutoStartEntry::isInstalled());
+    EXPECT_EQ(logic->getCapturePath(), defaultPictures);
+    EXPECT_TRUE(QFileInfo(defaultPictures).isDir());
+    page->hide();
+    page->show();
+    EXPECT_EQ(form(), firstStart);
 }
 
 // "Default" brings back the client settings of a first start: the language
@@ -304,7 +397,7 @@ TEST_F(SystemConfigTest, BrowseFillsTheFoldersAndACancelChangesNothing)
 
 // A folder that takes no file is refused on Apply, naming the field, the
 // folder and why, and nothing of the form is stored; the folders that
-// "Default" brings are made, so that Apply takes them.
+// "Default" brings are made by Apply, so that it takes them.
 TEST_F(SystemConfigTest, AFolderThatTakesNoFileIsRefusedOnApply)
 {
     const QString capture = logic->getCapturePath();
@@ -345,8 +438,8 @@ TEST_F(SystemConfigTest, AFolderThatTakesNoFileIsRefusedOnApply)
     QDir(capture).removeRecursively();
     tab->toolButtonDefault->click();
     EXPECT_EQ(tab->lineEditPicturePath->text(), capture);
-    EXPECT_TRUE(QFileInfo(capture).isDir());
     tab->toolButtonApply->click();
+    EXPECT_TRUE(QFileInfo(capture).isDir());
     EXPECT_EQ(tip(), QStringLiteral("Saved."));
     EXPECT_EQ(logic->getCapturePath(), capture);
 }

@@ -1,96 +1,118 @@
 // The program as a whole under a private X server: a second copy on the same
-// data root shows "Ostrel is running" and ends with 0, the first runs on.
+// data root brings the running copy's window forward (un-minimised, as it
+// was) and ends with 0, the first runs on; where no copy answers (the
+// restore program holds the data root), the second copy shows "Ostrel is
+// running" and ends with 0 when the box is closed.
 #include "ChildProcess.h"
-#include "OnDisplay.h"
+#include "PollUntil.h"
+#include "ProgramUnderXvfb.h"
 #include "TempHome.h"
-#include "Xvfb.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
-#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString program()
+// What the copy says on its standard error until it ends or the text comes.
+QByteArray saysUntil(QProcess& p, const QByteArray& text, int timeoutMs)
 {
-    return QCoreApplication::applicationDirPath() + QLatin1String("/Ostrel");
-}
-
-QProcessEnvironment programEnvironment(const QString& home, const std::string& display)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(display));
-    env.insert(QStringLiteral("OSTREL_HOME"), home);
-    return env;
-}
-
-// Runs a command on the display; its standard output.
-QByteArray onDisplay(const std::string& display, const QString& command, const QStringList& args)
-{
-    QByteArray out;
-    screenprobe::runOnDisplay(QString::fromStdString(display), command, args, &out);
-    return out;
-}
-
-// Screenshots of the whole-program checks go beside the build's programs.
-QString screenshotPath(const QString& name)
-{
-    return screenprobe::screenshotFolder() + QLatin1Char('/') + name;
+    QByteArray said;
+    for (QDeadlineTimer deadline(generousDeadline(timeoutMs)); !said.contains(text) && !deadline.hasExpired();) {
+        if (p.state() == QProcess::NotRunning) {
+            said += p.readAllStandardError();
+            break;
+        }
+        p.waitForReadyRead(200);
+        said += p.readAllStandardError();
+    }
+    return said;
 }
 
 } // namespace
 
-TEST(Program, SecondCopyOnTheSameDataRootSaysRunningAndEndsWith0)
+TEST(Program, ASecondCopyBringsTheRunningOneForwardAsItWasAndEndsWith0)
 {
-    ostrel::test::Xvfb x;
-    ASSERT_FALSE(x.display().empty());
-    TempHome home;
-    ChildProcess first;
-    first.setProcessEnvironment(programEnvironment(home.path(), x.display()));
-    first.start(program(), QStringList());
-    ASSERT_TRUE(first.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(home.file("Ostrel.lock")), 30000);
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "normal");
+        TempHome home;
+        ProgramUnderXvfb first(home.path());
+        ASSERT_TRUE(first.hasDisplay()) << "no Xvfb or openbox";
+        first.setMaximised(maximised);
+        const ProgramUnderXvfb::Geometry main = first.startLoggedIn();
+        ASSERT_NE(main.window, WId(0)) << "no main window";
 
-    ChildProcess second;
-    second.setProcessEnvironment(programEnvironment(home.path(), x.display()));
-    second.start(program(), QStringList());
-    ASSERT_TRUE(second.waitForStarted());
-    QByteArray said;
-    QDeadlineTimer deadline(30000);
-    while (!said.contains("Ostrel is running") && !deadline.hasExpired() && second.state() == QProcess::Running) {
-        second.waitForReadyRead(200);
-        said += second.readAllStandardError();
+        first.onDisplay("xdotool", {"windowminimize", QString::number(main.window)});
+        ASSERT_TRUE(pollUntil([&] { return !first.isShown(main.window); }, 20000)) << "not minimised";
+
+        // The second copy ends by itself: there is no box to answer.
+        ChildProcess second;
+        second.setProcessEnvironment(first.environment());
+        second.start(ProgramUnderXvfb::program(), QStringList());
+        ASSERT_TRUE(second.waitForStarted());
+        const QByteArray said = saysUntil(second, "Ostrel is running", 30000);
+        EXPECT_TRUE(said.contains("Ostrel is running")) << said.constData();
+        // (It may have ended while its words were read.)
+        ASSERT_TRUE(second.state() == QProcess::NotRunning || second.waitForFinished(generousDeadline(20000)))
+            << "the second copy waits (for a box?)";
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), 0);
+
+        // The first copy's window is shown again as it was, in front.
+        EXPECT_TRUE(pollUntil([&] { return first.isShown(main.window); }, 20000)) << "it stays minimised";
+        EXPECT_TRUE(pollUntil(
+            [&] {
+                return first.onDisplay("xdotool", {"getactivewindow"}).trimmed().toULongLong()
+                       == qulonglong(main.window);
+            },
+            20000))
+            << "it is not the active window";
+        const QSize size = maximised ? first.screenSize() : ProgramUnderXvfb::mainWindowSize();
+        EXPECT_NE(first.waitForWindow(size, 20000).window, WId(0)) << "not at its size before";
+        first.screenshot(maximised ? QStringLiteral("gui_app_second_copy_maximised.png")
+                                   : QStringLiteral("gui_app_second_copy.png"));
+        EXPECT_EQ(first.process().state(), QProcess::Running);
+        QLockFile held(home.file("Ostrel.lock"));
+        qint64 holder = 0;
+        QString host, application;
+        ASSERT_TRUE(held.getLockInfo(&holder, &host, &application));
+        EXPECT_EQ(holder, first.process().processId());
     }
+}
+
+TEST(Program, ASecondCopyThatNoCopyAnswersSaysRunningInABoxAndEndsWith0)
+{
+    TempHome home;
+    // The data root is held as the restore program holds it while it
+    // writes: no copy of the program listens there.
+    QLockFile held(home.file("Ostrel.lock"));
+    ASSERT_TRUE(held.tryLock(0));
+    ProgramUnderXvfb display(home.path());
+    ASSERT_TRUE(display.hasDisplay()) << "no Xvfb or openbox";
+    ChildProcess second;
+    second.setProcessEnvironment(display.environment());
+    second.start(ProgramUnderXvfb::program(), QStringList());
+    ASSERT_TRUE(second.waitForStarted());
+    const QByteArray said = saysUntil(second, "Ostrel is running", 30000);
     ASSERT_TRUE(said.contains("Ostrel is running")) << said.constData();
 
-    // the box is on the screen; OK closes it
-    QByteArray window;
-    for (QDeadlineTimer shown(30000); window.isEmpty() && !shown.hasExpired(); QThread::msleep(100))
-        window = onDisplay(x.display(), "xdotool",
-                           {"search", "--onlyvisible", "--pid", QString::number(second.processId())})
-                     .trimmed();
-    ASSERT_FALSE(window.isEmpty());
-    onDisplay(x.display(), "import", {"-window", "root", screenshotPath("gui_app_second_copy.png")});
-    onDisplay(x.display(), "xdotool", {"windowfocus", "--sync", QString::fromLatin1(window.split('\n').first()), "key", "Return"});
-    ASSERT_TRUE(second.waitForFinished(20000));
+    // The box is on the screen; OK closes it.
+    display.follow(second.processId());
+    ProgramUnderXvfb::Geometry box;
+    for (QDeadlineTimer shown(generousDeadline(30000)); !box.window && !shown.hasExpired(); QThread::msleep(100)) {
+        const QList<ProgramUnderXvfb::Geometry> windows = display.windows();
+        if (!windows.isEmpty())
+            box = windows.first();
+    }
+    ASSERT_NE(box.window, WId(0)) << "no box";
+    display.screenshot(QStringLiteral("gui_app_second_copy_box.png"));
+    EXPECT_TRUE(display.keyUntilGone(box.window, QStringLiteral("Return")));
+    ASSERT_TRUE(second.waitForFinished(generousDeadline(20000)));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
-
-    // the first copy is not disturbed: it runs and still holds the lock
-    // (the second copy, ended, can do nothing more to either)
-    EXPECT_EQ(first.state(), QProcess::Running);
-    QLockFile held(home.file("Ostrel.lock"));
-    qint64 holder = 0;
-    QString host, application;
-    ASSERT_TRUE(held.getLockInfo(&holder, &host, &application));
-    EXPECT_EQ(holder, first.processId());
-    first.terminate();
-    first.waitForFinished(20000);
+    EXPECT_TRUE(held.isLocked());
 }

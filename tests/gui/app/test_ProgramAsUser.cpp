@@ -3,7 +3,7 @@
 // program installed for the whole system, or a tree another account built,
 // is started: it keeps the account's data in the account's own data folder
 // ($XDG_DATA_HOME/Ostrel, by default ~/.local/share/Ostrel), a second copy
-// there still says "Ostrel is running", and a data root it cannot write is
+// there brings it forward, and a data root it cannot write is
 // named with the reason instead. The install for every account (the
 // README's "cmake --install") starts from its own folders.
 #include "ChildProcess.h"
@@ -94,7 +94,8 @@ TEST(ProgramAsUser, AProgramFolderItCannotWriteKeepsItsDataInItsOwnDataFolder)
 
         if (*c.xdgDataHome)
             continue;
-        // A second copy of this account finds the first one's lock there.
+        // A second copy of this account finds the first one's lock there and
+        // brings it forward: it ends by itself, with no box.
         ChildProcess second;
         user.apply(second);
         second.setProcessEnvironment(env);
@@ -102,7 +103,10 @@ TEST(ProgramAsUser, AProgramFolderItCannotWriteKeepsItsDataInItsOwnDataFolder)
         ASSERT_TRUE(second.waitForStarted());
         const QByteArray said = saysUntil(second, "Ostrel is running");
         EXPECT_TRUE(said.contains("Ostrel is running")) << said.constData();
-        EXPECT_EQ(closeBoxAndEnd(program, second, "program_as_user_second_copy.png"), 0);
+        // (It may have ended while its words were read.)
+        ASSERT_TRUE(second.state() == QProcess::NotRunning || second.waitForFinished(generousDeadline(20000)))
+            << "the second copy waits (for a box?)";
+        EXPECT_EQ(second.exitCode(), 0);
         EXPECT_EQ(program.process().state(), QProcess::Running);
     }
 }

@@ -271,10 +271,11 @@ TEST_F(DeviceTest, ARecordingEndReportedAfterTheWindowReopenedStartsAgain)
         CGlobalLogic::clientEventCallback(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_STOPPED, id, channel, window, 1,
                                           TAMBER_RECORD_CONNECTION_LOST, 0, reinterpret_cast<intptr_t>(logic));
     };
+    // A tip names what is lost together: the text is one of its sentences.
     const auto told = [&](const QString& text) {
         return waitFor([&] {
             for (const auto& args : tips)
-                if (args.at(0).toString() == text)
+                if (args.at(0).toString().contains(text))
                     return true;
             return false;
         });

@@ -323,6 +323,40 @@ TEST(GlobalDataTest, WithoutResumedViewsOnlyTheWindowsThatRecordByPlanAreKept)
     d->clear();
 }
 
+// A window that waits for its device (its connection was lost shortly before
+// the end, or it has not come online since the start) is kept as a window
+// that plays is: its plan goes on at the next start once the device is back.
+// A window number counts once, for what it shows now.
+TEST(GlobalDataTest, WindowsWaitingForTheirDeviceAreKeptForTheNextStart)
+{
+    TempHome home;
+    CGlobalData* d = CGlobalData::instance();
+    d->clear();
+    d->setMonitorPageOpen(0, true);
+    d->setMonitorPageWndCount(0, 4);
+    d->addPreviewWindow(5, 0, 0, 0, false, false);
+    PreviewWndInfo lost;
+    lost.DeviceID = 6;
+    lost.Channel = 1;
+    lost.WndNo = 1;
+    lost.Stream = 1;
+    d->addReconnectWindow(lost);
+    // Window 0 waited for device 7 before it was given device 5's channel.
+    lost.DeviceID = 7;
+    lost.WndNo = 0;
+    d->addReconnectWindow(lost);
+    // Saved at the last start, its device not online since.
+    d->addSavedWindow(8, 2, 2, 0, true, false);
+    ASSERT_TRUE(CGlobalData::savePreview(home.path(), [](int) { return true; }, CGlobalData::Kept::PlannedWindows));
+    d->clear();
+    ASSERT_TRUE(CGlobalData::loadPreview(home.path(), nullptr, nullptr, CGlobalData::Kept::PlannedWindows));
+    QList<QList<int>> kept;
+    for (const PreviewWndInfo& r : d->savedWindows())
+        kept.append({r.WndNo, r.DeviceID, r.Channel, r.Stream});
+    EXPECT_EQ(kept, (QList<QList<int>>{{0, 5, 0, 0}, {1, 6, 1, 1}, {2, 8, 2, 0}}));
+    d->clear();
+}
+
 class AutoCaptureTest : public BridgeTest {
 };
 

@@ -404,6 +404,28 @@ TEST_F(DevConfigTest, TargetGoingOfflineBindsNoDevice)
     EXPECT_EQ(saved.size(), 0);
 }
 
+// The start panel's buttons go grey while the target is offline and come
+// back, with the ability block read again, once it logs in again: no other
+// click is needed.
+TEST_F(DevConfigTest, TheStartPanelComesBackWithItsDevice)
+{
+    click(box, -1);
+    CDeviceConfigPanel* panel = window->panel();
+    ASSERT_EQ(window->currentPage(), panel);
+    sim.command("offline Box 2");
+    sim.command("drop Box");
+    ASSERT_TRUE(waitFor([&] { return window->currentDevice() == 0; }, 20000));
+    EXPECT_FALSE(panel->group(CDeviceConfigPanel::GeneralGroup)->isEnabled());
+    EXPECT_FALSE(panel->holdsCurrentTarget());
+    ASSERT_TRUE(waitFor([&] { return window->currentDevice() == box && panel->holdsCurrentTarget(); }, 30000))
+        << "the device was not bound again";
+    EXPECT_EQ(window->currentChannel(), -1);
+    EXPECT_EQ(window->currentPage(), panel);
+    for (int group : {CDeviceConfigPanel::GeneralGroup, CDeviceConfigPanel::AlarmGroup, CDeviceConfigPanel::StorageGroup})
+        EXPECT_TRUE(panel->group(group)->isEnabled()) << group;
+    EXPECT_TRUE(panel->isFunctionShown(29));
+}
+
 // ---- Alarm input: linkage ------------------------------------------------------
 
 class AlarmInputTest : public DevConfigTest {

@@ -8,6 +8,7 @@
 
 #include "DevSimProcess.h"
 #include "GuiResources.h"
+#include "PollUntil.h"
 #include "ProgramUnderXvfb.h"
 #include "TempHome.h"
 
@@ -134,5 +135,37 @@ TEST_F(DevConfigProgram, ExportAndImportSayHowTheyWent)
     EXPECT_TRUE(program->waitForTip(QStringLiteral("Settings imported.")))
         << program->tipTexts().join('|').toStdString();
     EXPECT_EQ(sim.stat("Recorder", "config_writes"), writes + 1);
+    EXPECT_EQ(program->process().state(), QProcess::Running);
+}
+
+// The recorder drops while its "User Manager" tab is shown and logs in again
+// at once: the page says it could not read while the recorder was away, and
+// once it is back the window still shows that tab, read again, its
+// commands answering (no other click in the device tree). The screen is
+// kept as "devconfig_drop_back.png".
+TEST_F(DevConfigProgram, ARecorderThatDropsIsReadAgainOnTheTabShown)
+{
+    const QString shot = QStringLiteral("devconfig_drop_back.png");
+    openRecorder("127.0.0.248", shot);
+    if (HasFatalFailure())
+        return;
+    // "Tool Manager", its "User Manager" tab.
+    ASSERT_TRUE(program->clickUntilChanged(origin + QPoint(787, 172), area(0, 60, 1080, 660))) << "no tool manager";
+    ASSERT_TRUE(program->clickUntilChanged(origin + QPoint(390, 91), area(0, 60, 1080, 660))) << "no user page";
+    // "Delete User" with no user chosen: the page holds the recorder's users.
+    const QPoint deleteUser = origin + QPoint(796, 360);
+    ASSERT_TRUE(program->actUntilTip([&] { program->click(deleteUser); }, QStringLiteral("Select a user.")))
+        << program->tipTexts().join('|').toStdString();
+
+    const long long logins = sim.stat("Recorder", "logins");
+    sim.command("drop Recorder");
+    EXPECT_TRUE(program->waitForTip(QStringLiteral("Could not read the User Manager settings: Offline")))
+        << program->tipTexts().join('|').toStdString();
+    ASSERT_TRUE(pollUntil([&] { return sim.stat("Recorder", "logins") > logins; }, 30000)) << "no new login";
+    // Back: the same tab answers again, read anew.
+    EXPECT_TRUE(program->actUntilTip([&] { program->click(deleteUser); }, QStringLiteral("Select a user.")))
+        << program->tipTexts().join('|').toStdString();
+    program->screenshot(shot);
+    EXPECT_GE(lightPixels(Program::screenshotImage(shot), area(375, 176, 50, 18)), 20); // "admin" in the table
     EXPECT_EQ(program->process().state(), QProcess::Running);
 }

@@ -20,6 +20,7 @@
 #include "devconfig/system/CSystemConfig.h"
 #include "devconfig/system/CSystemVersion.h"
 #include "devconfig/system/CToolManagerConfig.h"
+#include "shell/CButtonPanel.h"
 #include "shell/CMessageBox.h"
 
 #include <QCheckBox>
@@ -939,4 +940,11 @@ TEST_F(MaintainTest, LocalUpgradeChecksTheFileAndEndsOnTheStartPanel)
     EXPECT_EQ(window->currentPage(), window->panel());
     EXPECT_TRUE(waitFor([&] { return tip() == "Device " + address + ": upgrade complete"; }, 60000))
         << tip().toStdString();
+    // The upgrade greys the start panel's buttons; the device restarts and,
+    // once it is back, they come back without another click.
+    CDeviceConfigPanel* panel = window->panel();
+    EXPECT_TRUE(waitFor([&] {
+        return sim.stat("Box", "reboots") == 1 && window->currentDevice() == box && panel->holdsCurrentTarget() &&
+               panel->group(CDeviceConfigPanel::GeneralGroup)->isEnabled();
+    }, 60000)) << "the panel stayed grey after the restart";
 }

@@ -733,42 +733,124 @@ TEST_F(StorageTest, PartitionDialogClampsAndRefusals)
 
 // ---- Restore defaults -------------------------------------------------------
 
-TEST_F(StorageTest, RestoreAllDefaultSetsEveryFlag)
+// The groups the device offers decide what "All Default" checks and what
+// goes out: a hidden group is never sent, nothing goes out without a checked
+// group, and Apply asks first, naming the groups (and saying when they can
+// cut the device off from this program). The device gets bytes 0 to 2 back
+// as it gave them.
+TEST_F(StorageTest, RestoreSendsOnlyTheShownGroupsAfterAQuestion)
+{
+    const struct {
+        const char* offers; // bytes 0 to 2: Common Config, Camera Parameter, Encode Config
+        QList<int> hidden;
+    } cases[] = {
+        {"\0\0\0", {9, 12, 4}},
+        {"\1\0\1", {12}},
+    };
+    const QList<int> cutsOff = {7, 10}; // Network Config, User Manager
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QByteArray(c.offers, 3).toHex().toStdString());
+        give(box, 36, -1, QByteArray(c.offers, 3) + QByteArray(10, '\0'));
+        window->onReturnMainPanel();
+        click(box, -1);
+        // The maintenance window shows its first tab, "Restore Defaults".
+        auto* tabs = open<CToolManagerConfig>(31);
+        ASSERT_TRUE(tabs);
+        EXPECT_EQ(tabs->tabWidget()->currentIndex(), 0);
+        auto* page = qobject_cast<CResumeDefaultConfig*>(tabs->tabWidget()->currentWidget());
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(ready(page));
+        for (int offset = 3; offset <= 12; ++offset)
+            EXPECT_EQ(page->box(offset)->isHidden(), c.hidden.contains(offset)) << offset;
+
+        // "All Default" checks the groups shown, and only them.
+        page->allDefault()->click();
+        for (int offset = 3; offset <= 12; ++offset)
+            EXPECT_EQ(page->box(offset)->isChecked(), !c.hidden.contains(offset)) << offset;
+        // Every shown box unchecked: nothing goes out, and the page says why.
+        for (int offset = 3; offset <= 12; ++offset)
+            page->box(offset)->setChecked(false);
+        EXPECT_FALSE(page->allDefault()->isChecked());
+        const long long before = writes();
+        auto unasked = whenShown<CMessageBox>([](CMessageBox* b) { b->reject(); });
+        clearTip();
+        tabs->applyButton()->click();
+        EXPECT_EQ(tip(), "Select the items to restore to their defaults.");
+        EXPECT_FALSE(unasked->seen);
+        unasked->cancelled = true;
+
+        // Two groups: the question names them; "No" and closing the box
+        // send nothing.
+        page->box(3)->setChecked(true);
+        page->box(5)->setChecked(true);
+        QString question;
+        for (const char* way : {"No", ""}) {
+            auto asked = whenShown<CMessageBox>([way, &question](CMessageBox* b) {
+                question = b->text();
+                if (*way)
+                    buttonWithText(b, QString::fromLatin1(way))->click();
+                else
+                    b->reject();
+            });
+            tabs->applyButton()->click();
+            EXPECT_TRUE(asked->seen) << way;
+        }
+        EXPECT_EQ(question, CResumeDefaultConfig::question({"General Config", "Record Config"}, false));
+        settleConfiguration(box);
+        EXPECT_EQ(writes(), before);
+
+        // "Yes": the two groups go out, in the device's restore words.
+        auto yes = answer("Yes", &question);
+        clearTip();
+        tabs->applyButton()->click();
+        EXPECT_TRUE(yes->seen);
+        ASSERT_TRUE(waitFor([] { return tip() == "Restoring the defaults: Success"; })) << tip().toStdString();
+        QByteArray expected = QByteArray(c.offers, 3) + QByteArray(10, '\0');
+        expected[3] = 1;
+        expected[5] = 1;
+        EXPECT_EQ(QByteArray::fromHex(QByteArray::fromStdString(sim.command("block Box 36 -1")).trimmed()), expected);
+
+        // "All Default" with the network and the accounts among the groups:
+        // the question says they can cut the device off.
+        page->allDefault()->click();
+        yes = answer("Yes", &question);
+        clearTip();
+        tabs->applyButton()->click();
+        EXPECT_TRUE(yes->seen);
+        EXPECT_TRUE(question.contains("cut the device off")) << question.toStdString();
+        ASSERT_TRUE(waitFor([] { return tip() == "Restoring the defaults: Success"; })) << tip().toStdString();
+        expected = QByteArray(c.offers, 3);
+        for (int offset = 3; offset <= 12; ++offset)
+            expected += c.hidden.contains(offset) ? '\0' : '\1';
+        EXPECT_EQ(QByteArray::fromHex(QByteArray::fromStdString(sim.command("block Box 36 -1")).trimmed()), expected);
+        for (int offset : cutsOff)
+            EXPECT_TRUE(question.contains(page->box(offset)->text())) << offset;
+        // Unchecking one box clears "All Default".
+        page->box(5)->setChecked(false);
+        EXPECT_FALSE(page->allDefault()->isChecked());
+    }
+}
+
+// A restore that takes effect after a restart asks in restore words.
+TEST_F(StorageTest, RestoreThatNeedsARestartSaysSo)
 {
     give(box, 36, -1, zeroBlock(13));
+    sim.command("set Box reboot_commands 36");
     click(box, -1);
-    // The maintenance window shows its first tab, "Restore Defaults".
     auto* tabs = open<CToolManagerConfig>(31);
     ASSERT_TRUE(tabs);
-    EXPECT_EQ(tabs->tabWidget()->currentIndex(), 0);
     auto* page = qobject_cast<CResumeDefaultConfig*>(tabs->tabWidget()->currentWidget());
-    ASSERT_TRUE(page);
-    ASSERT_TRUE(ready(page));
-    EXPECT_TRUE(page->box(9)->isHidden());   // Common Config
-    EXPECT_TRUE(page->box(12)->isHidden());  // Camera Parameter
-    EXPECT_TRUE(page->box(4)->isHidden());   // Encode Config
-    EXPECT_FALSE(page->box(3)->isHidden());
-
-    // The visible boxes alone do not make "All Default".
-    for (int offset = 3; offset <= 12; ++offset) {
-        if (!page->box(offset)->isHidden())
-            page->box(offset)->setChecked(true);
-    }
-    EXPECT_FALSE(page->allDefault()->isChecked());
-    page->allDefault()->click();
-    page->allDefault()->click();
-    EXPECT_FALSE(page->box(3)->isChecked());
-    page->allDefault()->click();
-    EXPECT_TRUE(page->box(9)->isChecked());
-    clearTip();
+    ASSERT_TRUE(page && ready(page));
+    page->box(3)->setChecked(true);
+    QString restart;
+    auto yes = answer("Yes", nullptr);
     tabs->applyButton()->click();
-    ASSERT_TRUE(waitFor([] { return tip() == "Saving the settings: Success"; })) << tip().toStdString();
-    const QByteArray stored = readBack(box, 36, -1);
-    ASSERT_EQ(stored.size(), 13);
-    EXPECT_EQ(stored, QByteArray(3, '\0') + QByteArray(10, '\1'));
-    // Unchecking one box clears "All Default".
-    page->box(5)->setChecked(false);
-    EXPECT_FALSE(page->allDefault()->isChecked());
+    EXPECT_TRUE(yes->seen);
+    auto no = answer("No", &restart);
+    EXPECT_TRUE(waitFor([&] { return no->seen; }, 15000));
+    EXPECT_EQ(restart, "Defaults restored. They take effect after the device restarts. Restart now?");
+    settleConfiguration(box);
+    EXPECT_EQ(sim.stat("Box", "reboots"), 0);
 }
 
 // ---- Reboot page ------------------------------------------------------------

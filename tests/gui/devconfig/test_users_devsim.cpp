@@ -7,6 +7,7 @@
 #include "DevConfigFixture.h"
 
 #include "QueuedSpy.h"
+#include "devconfig/restore/CResumeDefaultConfig.h"
 #include "devconfig/system/CToolManagerConfig.h"
 #include "devconfig/users/CRightsTableModel.h"
 #include "devconfig/users/CUserAccountBlock.h"
@@ -16,6 +17,7 @@
 #include "devconfig/users/CUserManagerDeleteGroup.h"
 #include "devconfig/users/CUserManagerModifyPassword.h"
 #include "devconfig/users/CUserManagerModifyUser.h"
+#include "shell/CButtonPanel.h"
 #include "shell/CMessageBox.h"
 
 #include <QCheckBox>
@@ -610,6 +612,96 @@ TEST_F(UsersTest, ADroppedDeviceEndsThePagesWait)
     EXPECT_EQ(tip(), "Could not read the User Manager settings: Offline");
 }
 
+// The device drops and logs in again at once: the window binds it again
+// where it stood (the "User Manager" tab, not the first), the page reads
+// again and its commands, the container's Apply and the start panel's
+// buttons come back without another click.
+TEST_F(UsersTest, ADeviceBackOnlineIsReadAgainWhereTheWindowStood)
+{
+    CUserManagerConfig* page = openPage(box, -1);
+    QueuedSpy status(logic, &CGlobalLogic::updateDeviceDisconnectStatus);
+    const long long logins = sim.stat("Box", "logins");
+    sim.command("drop Box");
+    const auto sawDropAndReturn = [&] {
+        bool dropped = false;
+        for (const auto& a : status) {
+            if (a.at(0).toLongLong() != box)
+                continue;
+            if (a.at(1).toInt() != 1)
+                dropped = true;
+            else if (dropped)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(waitFor(sawDropAndReturn, 30000)) << "the drop and the new login were not reported";
+    EXPECT_GT(sim.stat("Box", "logins"), logins);
+    EXPECT_TRUE(waitFor([&] { return window->currentDevice() == box && page->holdsCurrentTarget() && page->isEnabled(); },
+                        20000));
+    EXPECT_EQ(window->currentChannel(), -1);
+    EXPECT_EQ(window->currentPage(), tabs);
+    EXPECT_EQ(tabs->tabWidget()->currentWidget(), page);
+    EXPECT_EQ(rows(page->userModel()).size(), 3);
+    for (const char* text : {"Add User", "Edit User", "Delete User"})
+        EXPECT_TRUE(buttonWithText(page, text)->isEnabled()) << text;
+    EXPECT_TRUE(tabs->applyButton()->isEnabled());
+    EXPECT_TRUE(window->panel()->group(CDeviceConfigPanel::GeneralGroup)->isEnabled());
+}
+
+// A choice on the restore page never outlives a drop: the page that cannot
+// read says so with no box checked and nothing to apply; once the device is
+// back it reads again, on the same tab, still with nothing checked.
+TEST_F(UsersTest, ARestoreChoiceIsClearedByADrop)
+{
+    click(box, -1);
+    tabs = open<CToolManagerConfig>(31);
+    ASSERT_TRUE(tabs);
+    auto* restore = qobject_cast<CResumeDefaultConfig*>(tabs->tabWidget()->currentWidget());
+    ASSERT_TRUE(restore && ready(restore));
+    restore->box(3)->setChecked(true);
+    EXPECT_TRUE(tabs->applyButton()->isEnabled());
+    clearTip();
+    sim.command("offline Box 3");
+    sim.command("drop Box");
+    ASSERT_TRUE(waitFor([&] { return window->currentDevice() == 0; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return restore->state() == CConfigPageBase::State::Failed && restore->isEnabled(); },
+                        15000));
+    EXPECT_EQ(tip(), "Could not read the settings: Offline");
+    EXPECT_EQ(tabs->tabWidget()->currentWidget(), restore);
+    EXPECT_FALSE(restore->box(3)->isChecked());
+    EXPECT_FALSE(restore->box(3)->isEnabled());
+    EXPECT_FALSE(tabs->applyButton()->isEnabled());
+    EXPECT_TRUE(tabs->okButton()->isEnabled()); // a way back; it applies nothing
+
+    ASSERT_TRUE(waitFor([&] { return window->currentDevice() == box; }, 30000)) << "the device was not bound again";
+    EXPECT_TRUE(ready(restore));
+    EXPECT_EQ(window->currentPage(), tabs);
+    EXPECT_EQ(tabs->tabWidget()->currentWidget(), restore);
+    EXPECT_FALSE(restore->box(3)->isChecked());
+    EXPECT_TRUE(restore->box(3)->isEnabled());
+    EXPECT_TRUE(tabs->applyButton()->isEnabled());
+    EXPECT_EQ(writes(), 0);
+}
+
+// The device refuses to delete the account this program logs in with, and
+// the page says the device's reason.
+TEST_F(UsersTest, DeletingTheLoginsOwnAccountSaysWhyTheDeviceRefused)
+{
+    CUserManagerConfig* page = openPage(box, -1);
+    const QByteArray start = deviceAccounts();
+    page->userTable()->selectRow(0);
+    ASSERT_EQ(page->userModel()->item(0, 1)->text(), "admin");
+    auto yes = whenShown<CMessageBox>([](CMessageBox* b) { buttonWithText(b, "Yes")->click(); });
+    clearTip();
+    press(page, "Delete User");
+    EXPECT_TRUE(yes->seen);
+    ASSERT_TRUE(waitFor([] { return !tip().isEmpty(); }, 15000));
+    EXPECT_EQ(tip(), "This user is reserved.");
+    EXPECT_EQ(QString::fromUtf8(received(DeleteUser).constData()), "admin");
+    EXPECT_EQ(deviceAccounts(), start);
+    EXPECT_EQ(page->pendingDeletions(), 0);
+}
+
 TEST_F(UsersTest, TextFieldsTakeAtMostThirtyOneBytes)
 {
     CUserManagerConfig* page = openPage(box, -1);
@@ -673,6 +765,8 @@ TEST(UserAccountTexts, ResultTextsAndNames)
         {DeleteGroup, -1013, "This group still has users."}, {DeleteGroup, -1010, "The group does not exist."},
         {DeleteGroup, -1006, "Delete Group Failed!"}, {DeleteGroup, 2, "Group deleted."},
         {DeleteUser, -1006, "Delete User Failed!"},   {DeleteUser, 1, "User deleted."},
+        {DeleteUser, -1011, "This user is reserved."}, {DeleteUser, -1008, "The user does not exist."},
+        {DeleteUser, -1, "Delete User Failed!"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(resultText(c.type, c.result), QString::fromLatin1(c.text))

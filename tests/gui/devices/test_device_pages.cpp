@@ -4,6 +4,8 @@
 #include "ChooserAnswers.h"
 #include "ModalAnswer.h"
 #include "DevsimModelsTest.h"
+#include "GuiResources.h"
+#include "Legibility.h"
 #include "QueuedSpy.h"
 #include "ScreenProbe.h"
 
@@ -1185,6 +1187,43 @@ TEST_F(DevicePagesTest, ARefusedPasswordIsTriedAgainByEditDeviceOk)
     EXPECT_TRUE(waitFor([&] { return logic->getWndChannelInfo(0, &device, &channel) == 1; }));
     EXPECT_EQ(device, gate);
     EXPECT_EQ(channel, 1);
+}
+
+// Every state a device's login can end in shows whole in the added devices'
+// "Status" column, in every language ("Превышено время ожидания" was cut to
+// "Превышено врем…"): the column widens for it.
+TEST_F(DevicePagesTest, EveryDeviceStateShowsWholeInEveryLanguage)
+{
+    startDevsim("[device.Gate]\naddress = 127.0.0.97\nanalog = 1\n");
+    login();
+    const int gate = add("Gate", "");
+    ASSERT_GT(gate, 0);
+    ASSERT_TRUE(waitFor([&] { return statusText(ModelAddedDevices, gate, AddedColStatus) == "Connected"; }));
+    // Connected, offline, and the failures a login reports (offline, timeout,
+    // no connection, password, user, locked, blocked).
+    const int states[] = {1, 0, -3, -4, -5, -7, -8, -27, -28};
+    for (const char* language : {"English", "SimpChinese", "TradChinese", "Russian"}) {
+        SCOPED_TRACE(language);
+        AppStartup::installTranslations(GuiResources::builtFolder(), QString::fromLatin1(language));
+        // As wide as in a maximised window, where the column is in view.
+        auto page = std::make_unique<CDeviceManagerWidget>();
+        page->resize(1600, 600);
+        page->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        for (int state : states) {
+            // What the bridge passes on from the core's login result.
+            models->onDeviceStatusChanged(gate, state);
+            const QString text = statusText(ModelAddedDevices, gate, AddedColStatus);
+            QCoreApplication::processEvents();
+            for (const legibility::Finding& f : legibility::check(page.get(), QStringLiteral("device-manager"))) {
+                // Cut off, or elided by the view ("…" in its place).
+                const bool state = f.text == text || (f.text.endsWith(QChar(0x2026)) && text.startsWith(f.text.chopped(1)));
+                if (f.kind == legibility::Kind::Cut && state)
+                    ADD_FAILURE() << state << ": " << legibility::describe(f).toStdString();
+            }
+        }
+    }
+    AppStartup::installTranslations(GuiResources::builtFolder(), QStringLiteral("English"));
 }
 
 // ---------------------------------------------------------------------------

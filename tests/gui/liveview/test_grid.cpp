@@ -748,13 +748,48 @@ TEST(PtzPanelTest, CruiseEditorChecksTheStayTime)
     EXPECT_EQ(cruise.last(), (QList<QVariant>{21, 1, 0, 0}));
     EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("Cruise 1 cleared. Its presets are kept."));
     EXPECT_FALSE(dialog.m_leCruise->isEnabled());
-    int pos = 0;
-    QString text = QStringLiteral("0");
-    EXPECT_EQ(dialog.m_leStayTime->validator()->validate(text, pos), QValidator::Invalid);
-    text = QStringLiteral("100");
-    EXPECT_EQ(dialog.m_leStayTime->validator()->validate(text, pos), QValidator::Invalid);
-    text = QStringLiteral("99");
-    EXPECT_EQ(dialog.m_leStayTime->validator()->validate(text, pos), QValidator::Acceptable);
+}
+
+// The stay time is typed as it stands, the top of the range (99) taken and
+// sent; a number outside the range stays as typed (100 is not cut to 10)
+// and Add refuses it with the range, sending nothing.
+TEST(PtzPanelTest, CruiseStayTimeIsTypedWholeAndRefusedOutsideTheRange)
+{
+    TempHome home;
+    CPointTourDialog dialog;
+    QSignalSpy cruise(&dialog, &CPointTourDialog::cruiseControl);
+    struct Case {
+        const char* typed;
+        bool sent;
+    };
+    const Case cases[] = {{"99", true}, {"5", true}, {"100", false}, {"120", false}, {"4", false}, {"0", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        FancyMessageBox::instance()->clear();
+        dialog.m_leStayTime->clear();
+        QTest::keyClicks(dialog.m_leStayTime, QString::fromLatin1(c.typed));
+        EXPECT_EQ(dialog.m_leStayTime->text(), QString::fromLatin1(c.typed));
+        const int before = cruise.size();
+        dialog.m_btnAdd->click();
+        if (c.sent) {
+            ASSERT_EQ(cruise.size(), before + 1);
+            EXPECT_EQ(cruise.last(), (QList<QVariant>{19, 1, 1, QString::fromLatin1(c.typed).toInt()}));
+        } else {
+            EXPECT_EQ(cruise.size(), before);
+            EXPECT_EQ(FancyMessageBox::instance()->text(),
+                      QStringLiteral("The stay time must be from 5 to 99 seconds."));
+            EXPECT_EQ(dialog.m_leStayTime->text(), QString::fromLatin1(c.typed)) << "the field keeps it";
+        }
+    }
+    // Remove sends the stay time the field holds within the range, else 0
+    // (it travels above the cruise and preset numbers of one value).
+    dialog.m_leStayTime->clear();
+    QTest::keyClicks(dialog.m_leStayTime, QStringLiteral("999999999"));
+    dialog.m_btnRemove->click();
+    EXPECT_EQ(cruise.last(), (QList<QVariant>{20, 1, 1, 0}));
+    dialog.m_leStayTime->setText(QStringLiteral("42"));
+    dialog.m_btnRemove->click();
+    EXPECT_EQ(cruise.last(), (QList<QVariant>{20, 1, 1, 42}));
 }
 
 TEST(ColorPanelTest, ReportsAllFourValuesInOrder)

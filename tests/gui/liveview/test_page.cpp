@@ -259,13 +259,20 @@ TEST_F(PageTest, PtzCommandsReachTheDeviceWithTheRightOnly)
     EXPECT_TRUE(waitFor([&] { return ptzLog("Cam").size() == 5; }, 10000)) << ptzLog("Cam").join(" | ").toStdString();
     const QStringList first = ptzLog("Cam");
 
-    // The cruise editor: stay 5 is sent and confirmed, stay 4 is refused.
+    // The cruise editor: stay 5 is sent and confirmed, stays 4 and 100 are
+    // refused.
     CPointTourDialog* editor = panel->cruiseEditor();
     editor->m_cmbPreset->setCurrentIndex(2);
     editor->m_leStayTime->setText(QStringLiteral("5"));
     editor->m_btnAdd->click();
     EXPECT_EQ(tip(), QStringLiteral("Preset 3 added to cruise 1."));
     editor->m_leStayTime->setText(QStringLiteral("4"));
+    editor->m_btnAdd->click();
+    EXPECT_EQ(tip(), QStringLiteral("The stay time must be from 5 to 99 seconds."));
+    // 100 typed stays 100 (not 10) and goes nowhere.
+    editor->m_leStayTime->clear();
+    QTest::keyClicks(editor->m_leStayTime, QStringLiteral("100"));
+    FancyMessageBox::instance()->clear();
     editor->m_btnAdd->click();
     EXPECT_EQ(tip(), QStringLiteral("The stay time must be from 5 to 99 seconds."));
     EXPECT_TRUE(waitFor([&] { return ptzLog("Cam").size() == 6; }, 10000));

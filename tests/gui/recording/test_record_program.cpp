@@ -18,7 +18,11 @@
 // kept as its stream, and its streams, which stop when its connections
 // close (its library tells nothing), are its lost connection: said, shown,
 // and played and recorded again when it answers; so is the maker's camera
-// whose stream goes silent.
+// whose stream goes silent. A vendor2 camera dropped while no cell showed
+// it is seen lost at the next double click on its channel: the cell says it
+// waits, and plays once the camera answers. A window that records by its
+// plan and whose device went down shortly before the end is kept for the
+// next start, and records once the device is back.
 // The screens are kept as "record_*_program.png".
 
 #include "RecordProgram.h"
@@ -189,6 +193,45 @@ TEST_F(RecordProgram, AResumedWindowThatRecordsShowsIt)
     EXPECT_TRUE(showsIdle(Program::screenshotImage(name("resumed", "again")), 1)) << "window 2 records nothing";
 }
 
+// Window 1 records by its plan; its device goes down, and the program ends
+// while the window waits for it. The window is kept for the next start: once
+// the device answers, the window plays again and its plan records into a new
+// file, entered in the index.
+TEST_F(RecordProgram, APlanWindowWhoseDeviceIsDownAtTheEndRecordsAfterTheNextStart)
+{
+    useDisk(0);
+    ASSERT_TRUE(planAllDay(0));
+    auto program = std::make_unique<Program>(home.path());
+    ASSERT_TRUE(start(*program));
+    ASSERT_TRUE(playTwoWindows(*program, "down"));
+    ASSERT_TRUE(pollUntil([&] { return recordsInto(0); }, generousDeadline(60000))) << "the plan records nothing";
+    ASSERT_EQ(sim.command("offline Gate 600"), "OK");
+    EXPECT_TRUE(program->waitForTipWith(QStringLiteral(
+        "Gate: the connection to the device was lost; its live video plays again when the device is back.")))
+        << "the tip says " << program->tipTexts().join(QLatin1String(" | ")).toStdString();
+    ASSERT_TRUE(pollUntil([&] { return sim.statNumbers("Gate", "live_open") == std::vector<long long>{0, 0, 0, 0}; },
+                          generousDeadline(30000)));
+    ASSERT_TRUE(end(program));
+    const QByteArray kept = fileBytes(home.file("data/users/admin/preview.xml"));
+    EXPECT_TRUE(kept.contains("WndNo=\"0\"") && kept.contains("Record=\"1\""))
+        << "the plan's window was not kept: " << kept.toStdString();
+    const int before = files(0).size();
+
+    program = std::make_unique<Program>(home.path());
+    ASSERT_TRUE(start(*program));
+    ASSERT_EQ(sim.command("offline Gate 0"), "OK");
+    ASSERT_TRUE(pollUntil([&] { return files(0).size() > before && recordsInto(0); }, generousDeadline(60000)))
+        << "the plan records nothing after the start";
+    EXPECT_EQ(sqliteAnswer(storageDb(), "SELECT Channel || ' ' || Type FROM OpenRecord WHERE Wnd=0"),
+              QStringLiteral("0 %1").arg(TAMBER_LOCAL_RECORD_PLAN));
+    EXPECT_EQ(sim.statNumbers("Gate", "live_open").at(0), 1);
+    ASSERT_TRUE(end(program));
+    const QString last = files(0).last();
+    EXPECT_EQ(sqliteAnswer(storageDb(), QString("SELECT Type FROM ManualRecord WHERE FilePath='%1'").arg(last)),
+              QString::number(TAMBER_LOCAL_RECORD_PLAN))
+        << last.toStdString() << " is not indexed";
+}
+
 TEST_F(RecordProgram, ARecordingByHandGoesOnWhenItsDeviceComesBackAndTheLogHasEachStartAndEnd)
 {
     // Window 2's plan records all day; window 1 records by hand.
@@ -205,7 +248,7 @@ TEST_F(RecordProgram, ARecordingByHandGoesOnWhenItsDeviceComesBackAndTheLogHasEa
     // recording goes on when it is back, and it does, in a new file, with
     // its button showing it.
     ASSERT_EQ(sim.command("drop Gate"), "OK");
-    EXPECT_TRUE(program->waitForTip(QStringLiteral(
+    EXPECT_TRUE(program->waitForTipWith(QStringLiteral(
         "Gate channel 1: the connection to the device was lost; the recording goes on when the device is back.")))
         << "nothing tells what became of the recording; the tip says "
         << program->tipTexts().join(QLatin1String(" | ")).toStdString();
@@ -789,7 +832,7 @@ TEST_F(StreamLossProgram, ASilentStreamIsALostConnectionAndARecordingByHandGoesO
     const long long hikLogins = sim.stat("Hik", "logins");
     const long long gateLogins = sim.stat("Gate", "logins");
     ASSERT_EQ(sim.command("offline Hik 600"), "OK");
-    EXPECT_TRUE(program->waitForTip(QStringLiteral(
+    EXPECT_TRUE(program->waitForTipWith(QStringLiteral(
         "Hik channel 1: the connection to the device was lost; the recording goes on when the device is back.")))
         << "nothing tells that the device was lost; the tip says "
         << program->tipTexts().join(QLatin1String(" | ")).toStdString();
@@ -845,4 +888,50 @@ TEST_F(StreamLossProgram, ASilentStreamIsALostConnectionAndARecordingByHandGoesO
     for (const QString& f : recorded)
         EXPECT_TRUE(isStreamFileDecodableFromItsStart(f));
     EXPECT_TRUE(streamFiles(1).isEmpty()) << "the window that was not asked to record recorded";
+}
+
+// The vendor2 camera drops while no cell shows it, and takes no connection
+// for a while; its library says nothing, so it stands online. A double click
+// on its channel finds its login gone: the cell says that it waits for the
+// camera, the person is told the camera was lost, and the camera is logged
+// in again and played in that cell once it answers.
+TEST_F(StreamLossProgram, AVendor2CameraDroppedUnseenIsSeenLostAtItsNextLiveVideo)
+{
+    auto program = std::make_unique<Program>(home.path());
+    ASSERT_TRUE(start(*program));
+    const QRect main(origin, Program::mainWindowSize());
+    ASSERT_TRUE(program->clickUntilChanged(origin + Program::homeButton(0, 0), main)) << "no live page";
+    ASSERT_TRUE(play(*program, 2, kGateChannelRow, "Gate", 0));
+    const long long logins = sim.stat("Hik", "logins");
+    ASSERT_EQ(sim.command("offline Hik 600"), "OK");
+    ASSERT_TRUE(pollUntil([&] { return sim.stat("Hik", "sessions") == 0; }, generousDeadline(30000)));
+
+    const QPoint select = origin + kFourCells[0].adjusted(0, 22, 0, 0).center();
+    const QPoint channel = origin + QPoint(kTreeTextX, kFirstTreeRow + kTreeRowHeight * kHikChannelRow);
+    const QString lost =
+        QStringLiteral("Hik: the connection to the device was lost; its live video plays again when the device is back.");
+    ASSERT_TRUE(program->actUntilTip(
+        [&] {
+            program->click(select);
+            program->onDisplay("xdotool", {"mousemove", "--sync", QString::number(channel.x()),
+                                           QString::number(channel.y()), "click", "--repeat", "2", "--delay", "80",
+                                           "1"});
+        },
+        lost))
+        << "nothing tells that the camera was lost; the tip says "
+        << program->tipTexts().join(QLatin1String(" | ")).toStdString();
+    EXPECT_TRUE(program->stillScreenshot(name("unseen", "waits"), [&](const QImage& shot) {
+        // The cell's note: light text on the empty cell's ground.
+        return pictureShare(shot, cellPicture(0)) < 10 && lightIn(shot, cellPicture(0), 150, 40)
+               && pictureShare(shot, cellPicture(2)) > 70;
+    })) << "the cell does not say what it waits for";
+
+    ASSERT_EQ(sim.command("offline Hik 0"), "OK");
+    ASSERT_TRUE(pollUntil([&] { return sim.stat("Hik", "logins") > logins; }, generousDeadline(60000)))
+        << "the camera was never logged in again";
+    EXPECT_TRUE(program->stillScreenshot(name("unseen", "back"), [&](const QImage& shot) {
+        return pictureShare(shot, cellPicture(0)) > 70 && pictureShare(shot, cellPicture(2)) > 70;
+    }, 60000)) << "the cell does not play once the camera is back";
+    EXPECT_EQ(liveOpen("Hik").at(0), 1);
+    ASSERT_TRUE(end(program));
 }

@@ -295,6 +295,60 @@ TEST(CMessageBoxTest, ALongQuestionIsNotCut)
     }
 }
 
+// A long question wraps to a line a person reads at one glance, in every
+// language, with and without the backdrop of a compositing manager; every
+// line shows whole and a short question stays on one line.
+TEST(CMessageBoxTest, ALongQuestionWrapsAtAReadableWidthInEveryLanguage)
+{
+    SkinnedHome home;
+    const struct {
+        const char* language;
+        QString text;
+        bool wraps;
+    } cases[] = {
+        {"English", "Restore the default record settings? The record plans of all 64 windows are deleted, no record "
+                    "disk stays chosen, the disk reserve space becomes 5000 MB and the file packet time 30 minutes, "
+                    "and recording stops when the storage space is full. This is saved at once.", true},
+        {"Russian", QString::fromUtf8("Восстановить настройки записи по умолчанию? Планы записи всех 64 окон будут "
+                                      "удалены, выбор дисков для записи снят, резерв на диске станет 5000 МБ, "
+                                      "длительность файла — 30 мин, а при заполнении хранилища запись будет "
+                                      "останавливаться. Изменения сохраняются сразу."), true},
+        {"SimpChinese", QString::fromUtf8("恢复默认录像设置吗？全部64个窗口的录像计划将被删除，所有录像磁盘将取消选择，"
+                                          "硬盘预留空间改为5000 MB，文件打包时间改为30分钟，存储空间满时停止录像。"
+                                          "此更改会立即保存。"), true},
+        {"short", "Delete this user?", false},
+    };
+    for (int compositor : {0, 1}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.language) + (compositor ? " with a compositor" : ""));
+            setCompositingManagerForTest(compositor);
+            bool wrapped = false;
+            bool whole = false;
+            int lines = 0;
+            QRect box;
+            whenBoxShows([&](CMessageBox* b) {
+                auto* label = b->findChild<QLabel*>("qt_msgbox_label");
+                wrapped = label->wordWrap();
+                whole = wrapped ? label->height() >= label->heightForWidth(label->width())
+                                : label->width() >= label->sizeHint().width();
+                lines = label->height() / QFontMetrics(label->font()).lineSpacing();
+                box = b->frame()->geometry();
+                b->buttons().first()->click();
+            });
+            CMessageBox::question(nullptr, "Confirm", c.text, "Yes", "No");
+            setCompositingManagerForTest(-1);
+            EXPECT_EQ(wrapped, c.wraps);
+            EXPECT_TRUE(whole);
+            EXPECT_LE(box.width(), 700);
+            if (c.wraps) {
+                EXPECT_GE(lines, 3);
+            } else {
+                EXPECT_EQ(lines, 1);
+            }
+        }
+    }
+}
+
 // A box or notice belongs to a window, which a window manager keeps it above
 // (also a maximised one): its parent, else the active window; the notice is
 // owned again by each window it speaks for.

@@ -1,12 +1,13 @@
 // The function tiles at each size they are shown at (the home page's and the
-// panels' tiles, the tabs): a label is drawn in a font a person reads, inside
-// the tile's frame, or not at all (the name under the tile or beside the tab
-// names the function).
+// panels' tiles, the tabs), in every language: each label is drawn in a font
+// a person reads, inside the tile's frame; none is left out (a blank tile is
+// an empty square).
 #include "ShellSkin.h"
 
 #include "shell/TileIcon.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
@@ -90,17 +91,27 @@ int legibleInkHeight(const QString& text)
     return ink(drawn, blank).height();
 }
 
-const char* const kFiles[] = {"Backup.png",      "DeviceConfig.png", "AlarmConfig.png", "Home.png",
-                              "UserManager.png", "DeviceManager.png", "Log.png",        "PlayBack.png",
-                              "Monitor.png",     "RecordSettings.png"};
+// The skin's pictures that carry a tile label: every function tile.
+QStringList labelledPictures(const QString& skinFolder)
+{
+    QStringList pictures;
+    for (const QString& file : QDir(skinFolder + QStringLiteral("/buttons")).entryList({QStringLiteral("*.png")})) {
+        const QString path = QStringLiteral("/buttons/") + file;
+        if (!TileIcon::label(path).isEmpty())
+            pictures << path;
+    }
+    return pictures;
+}
 
 } // namespace
 
-TEST(TileIconTest, AtEverySizeShownALabelIsLegibleOrLeftOut)
+TEST(TileIconTest, AtEverySizeShownEveryLanguagesLabelIsLegible)
 {
     SkinnedHome home;
     QPixmap blankTile;
     ASSERT_TRUE(blankTile.load(home.home.path() + QStringLiteral("/skin/default/buttons/tile.png")));
+    const QStringList pictures = labelledPictures(home.home.path() + QStringLiteral("/skin/default"));
+    ASSERT_GE(pictures.size(), 30);
 
     const struct {
         const char* language;
@@ -113,27 +124,23 @@ TEST(TileIconTest, AtEverySizeShownALabelIsLegibleOrLeftOut)
             blankTile.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage().convertToFormat(
                 QImage::Format_ARGB32);
         const QRect frame(side / 6, side / 6, side - 2 * (side / 6), side - 2 * (side / 6));
-        int russianLeftOut = 0;
         for (const auto& language : languages) {
             std::unique_ptr<TileLabels> labels;
             if (language.column > 0) {
                 labels = std::make_unique<TileLabels>(language.column);
                 QCoreApplication::installTranslator(labels.get());
             }
-            for (const char* file : kFiles) {
-                const QString path = QStringLiteral("/buttons/") + QLatin1String(file);
+            for (const QString& path : pictures) {
                 const QString text = TileIcon::label(path);
                 const std::string where = std::string(language.language) + " " + std::to_string(side) + " px " +
-                                          file + " «" + text.toStdString() + "»";
+                                          path.toStdString() + " «" + text.toStdString() + "»";
                 ASSERT_FALSE(text.isEmpty()) << where;
                 const QPixmap shown = TileIcon::icon(path).pixmap(QSize(side, side));
                 ASSERT_EQ(shown.size(), QSize(side, side)) << where;
                 const QRect drawn = ink(shown.toImage().convertToFormat(QImage::Format_ARGB32), blank);
-                if (language.column == 0) {
-                    EXPECT_FALSE(drawn.isEmpty()) << where << ": the English initials were left out";
-                }
+                // A tile without its label is an empty square.
                 if (drawn.isEmpty()) {
-                    russianLeftOut += language.column == 5;
+                    ADD_FAILURE() << where << ": the label was left out";
                     continue;
                 }
                 EXPECT_TRUE(frame.contains(drawn)) << where << ": the label runs out of the frame";
@@ -144,8 +151,5 @@ TEST(TileIconTest, AtEverySizeShownALabelIsLegibleOrLeftOut)
             if (labels)
                 QCoreApplication::removeTranslator(labels.get());
         }
-        // Whole Russian words do not fit a tile's frame in a legible face:
-        // the name under the tile or beside the tab names them.
-        EXPECT_GT(russianLeftOut, 0) << side;
     }
 }

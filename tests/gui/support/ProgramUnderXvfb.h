@@ -201,17 +201,19 @@ public:
         return env;
     }
     bool start() { return start(environment()); }
-    // Starts the built program, or another copy of it. Run as an account,
-    // what the test put into a data root inside the account's home (the
-    // remembered login, stored devices) is handed to the account first.
-    bool start(const QProcessEnvironment& env, const QString& programPath = program())
+    // Starts the built program, or another copy of it, or what starts it
+    // (a script, with its arguments). Run as an account, what the test put
+    // into a data root inside the account's home (the remembered login,
+    // stored devices) is handed to the account first.
+    bool start(const QProcessEnvironment& env, const QString& programPath = program(),
+               const QStringList& arguments = QStringList())
     {
         if (m_user && QDir::cleanPath(m_dataRoot).startsWith(QDir::cleanPath(m_user->home()) + QLatin1Char('/'))
             && QFileInfo::exists(m_dataRoot))
             m_user->own(m_user->home());
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(programPath, QStringList());
+        m_process.start(programPath, arguments);
         return m_process.waitForStarted();
     }
     // Starts the program with the administrator's remembered login and
@@ -334,6 +336,22 @@ public:
                 return true;
         }
         return tipTexts().contains(text);
+    }
+    // Waits until the fading tip was raised with a text that holds this one
+    // (a tip that names several things lost together).
+    bool waitForTipWith(const QString& part, int timeoutMs = 60000) const
+    {
+        const auto raised = [&] {
+            for (const QString& text : tipTexts())
+                if (text.contains(part))
+                    return true;
+            return false;
+        };
+        for (QDeadlineTimer deadline(generousDeadline(timeoutMs)); !deadline.hasExpired(); QThread::msleep(200)) {
+            if (raised())
+                return true;
+        }
+        return raised();
     }
     // Whether a window of the program is shown, asked of the window itself:
     // a search of the program's windows can miss a window that stands (under

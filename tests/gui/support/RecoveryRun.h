@@ -100,53 +100,79 @@ inline bool backUp(ProgramUnderXvfb& program, const QPoint& origin, const QStrin
 }
 
 // On the backup page of the main window at origin: the folder chosen for
-// the recovery, "Recovery", "Yes" (Return) to the question; then the wait
-// for the program to end and for another to take the data root, which the
-// program object follows from then on. The main window of the program that
-// came back, or a null window with *failure saying what did not happen.
-// *restarted gets the new process as soon as it is known (to be ended with
-// the test); the question is kept as the screenshot `questionShot` when
-// given.
-inline ProgramUnderXvfb::Geometry recover(ProgramUnderXvfb& program, const QPoint& origin, const QString& folder,
-                                          const QString& dataRoot, qint64* restarted, QString* failure,
-                                          const QString& questionShot = QString())
+// the recovery, "Recovery", "Yes" (Return) to the question, which ends the
+// program. False with *failure saying what did not happen; the question is
+// kept as the screenshot `questionShot` when given.
+inline bool askForRecovery(ProgramUnderXvfb& program, const QPoint& origin, const QString& folder, QString* failure,
+                           const QString& questionShot = QString())
 {
     using Program = ProgramUnderXvfb;
-    const auto fail = [failure](const char* what) {
-        *failure = QString::fromLatin1(what);
-        return Program::Geometry();
-    };
-    if (!program.chooseInFileDialog(origin + kRecoveryBrowse, folder))
-        return fail("no folder chosen");
+    if (!program.chooseInFileDialog(origin + kRecoveryBrowse, folder)) {
+        *failure = QStringLiteral("no folder chosen");
+        return false;
+    }
     const QList<Program::Geometry> beforeQuestion = program.windows();
     Program::Geometry question;
     for (int i = 0; i < 4 && !question.window; ++i) {
         program.click(origin + kRecoveryButton);
         question = program.waitForNewWindow(beforeQuestion, 15000);
     }
-    if (!question.window)
-        return fail("no question");
+    if (!question.window) {
+        *failure = QStringLiteral("no question");
+        return false;
+    }
     if (!questionShot.isEmpty())
         program.screenshot(questionShot);
-    const qint64 ended = program.pid();
     program.key(question.window, QStringLiteral("Return"));
-    if (!program.process().waitForFinished(generousDeadline(60000)))
-        return fail("the program did not end");
-    if (program.process().exitCode() != 0)
-        return fail("the program ended with an exit code other than 0");
+    return true;
+}
+
+// After the program with process id `ended` let go of the data root: the
+// wait for another process to take it, which the program object follows
+// from then on. The main window of the program that came back, or a null
+// window with *failure saying what did not happen. *restarted gets the new
+// process as soon as it is known (to be ended with the test).
+inline ProgramUnderXvfb::Geometry comesBack(ProgramUnderXvfb& program, const QString& dataRoot, qint64 ended,
+                                            qint64* restarted, QString* failure)
+{
+    using Program = ProgramUnderXvfb;
     const bool taken = pollUntil(
         [&] {
             *restarted = adopted::lockHolder(dataRoot);
             return *restarted > 0 && *restarted != ended;
         },
         60000);
-    if (!taken)
-        return fail("nothing took the data root again");
+    if (!taken) {
+        *failure = QStringLiteral("nothing took the data root again");
+        return Program::Geometry();
+    }
     program.follow(*restarted);
     const Program::Geometry again = program.waitForWindow(Program::mainWindowSize());
     if (!again.window)
-        return fail("the program did not come back");
+        *failure = QStringLiteral("the program did not come back");
     return again;
+}
+
+// The whole recovery of the program that the program object started: asked
+// for (askForRecovery), the program's end with exit code 0, and the program
+// that comes back (comesBack).
+inline ProgramUnderXvfb::Geometry recover(ProgramUnderXvfb& program, const QPoint& origin, const QString& folder,
+                                          const QString& dataRoot, qint64* restarted, QString* failure,
+                                          const QString& questionShot = QString())
+{
+    using Program = ProgramUnderXvfb;
+    const qint64 ended = program.pid();
+    if (!askForRecovery(program, origin, folder, failure, questionShot))
+        return Program::Geometry();
+    if (!program.process().waitForFinished(generousDeadline(60000))) {
+        *failure = QStringLiteral("the program did not end");
+        return Program::Geometry();
+    }
+    if (program.process().exitCode() != 0) {
+        *failure = QStringLiteral("the program ended with an exit code other than 0");
+        return Program::Geometry();
+    }
+    return comesBack(program, dataRoot, ended, restarted, failure);
 }
 
 } // namespace backuppage

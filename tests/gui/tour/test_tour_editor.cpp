@@ -149,10 +149,7 @@ TEST_F(TourEditorTest, SaveChecksAndViews)
         EXPECT_EQ(logic->getTourProjectsCount(), 0);
     }
 
-    // Typing: 121 stops at 12, a 33rd name character is not taken.
-    editor->stayTimeEdit()->clear();
-    QTest::keyClicks(editor->stayTimeEdit(), QStringLiteral("121"));
-    EXPECT_EQ(editor->stayTimeEdit()->text(), QStringLiteral("12"));
+    // Typing: a 33rd name character is not taken.
     editor->nameEdit()->clear();
     QTest::keyClicks(editor->nameEdit(), QString(33, QLatin1Char('n')));
     EXPECT_EQ(editor->nameEdit()->text(), QString(32, QLatin1Char('n')));
@@ -188,6 +185,50 @@ TEST_F(TourEditorTest, SaveChecksAndViews)
     EXPECT_EQ(back.Tour.WindowMode, 9);
     EXPECT_EQ(back.Tour.Windows[0].DeviceID, cam);
     EXPECT_EQ(back.Tour.Windows[0].Channel, 1);
+}
+
+// The stay time takes the whole range as typed, 120 included; a number
+// outside it stays in the field as typed (121 is not cut to 12, 1000 not to
+// 100) and is refused on either save with the range, nothing stored.
+TEST_F(TourEditorTest, TheStayTimeTakesTheWholeRangeAndRefusesWhatLiesOutside)
+{
+    CTourConfigWidget page;
+    CTourProjectConfig* editor = openNew(page);
+    ASSERT_TRUE(editor);
+    struct Case {
+        const char* typed;
+        int stored; // 0: refused
+    };
+    const Case cases[] = {{"120", 120}, {"5", 5}, {"121", 0}, {"1000", 0}, {"4", 0}, {"0", 0}};
+    int saved = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        openNew(page);
+        FancyMessageBox::instance()->clear();
+        editor->stayTimeEdit()->clear();
+        QTest::keyClicks(editor->stayTimeEdit(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(editor->stayTimeEdit()->text(), QString::fromLatin1(c.typed)) << "typed as it stands";
+        if (c.stored > 0) {
+            editor->continueButton()->click();
+            ASSERT_EQ(logic->getTourProjectsCount(), ++saved);
+            Tamber_ProjectInfo back;
+            ASSERT_TRUE(stored(page.nodes().lastKey(), &back));
+            EXPECT_EQ(back.Tour.StayTime, c.stored);
+            continue;
+        }
+        for (QToolButton* save : {editor->continueButton(), editor->saveButton()}) {
+            FancyMessageBox::instance()->clear();
+            save->click();
+            EXPECT_EQ(tip(), QStringLiteral("The stay time must be from 5 to 120 seconds."));
+            EXPECT_EQ(editor->stayTimeEdit()->text(), QString::fromLatin1(c.typed)) << "the field keeps it";
+            EXPECT_TRUE(editor->isVisible());
+            EXPECT_EQ(logic->getTourProjectsCount(), saved);
+        }
+    }
+    // Letters are not taken.
+    editor->stayTimeEdit()->clear();
+    QTest::keyClicks(editor->stayTimeEdit(), QStringLiteral("1a2"));
+    EXPECT_EQ(editor->stayTimeEdit()->text(), QStringLiteral("12"));
 }
 
 TEST_F(TourEditorTest, SplitKeepsBindingsOfHiddenWindows)

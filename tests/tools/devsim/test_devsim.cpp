@@ -1,6 +1,8 @@
 // devsim driven over its own wire protocol and control port.
 #include "DevSimProcess.h"
+#include "FreeLoopbackAddresses.h"
 #include "PollUntil.h"
+#include "UnprivilegedUser.h"
 
 #include "SimMedia.h"
 #include "simproto/DeviceClient.h"
@@ -278,13 +280,12 @@ Outcome connectOutcome(const DevSimProcess::Address& a, int ms)
     ::close(fd);
     return out;
 }
-}  // namespace
 
 // A silent device takes no connection and refuses none, while the search
 // still lists it at its address; an address change (as a client makes it)
 // brings it onto this network, and so does the end of its time. Offline
 // refuses instead.
-TEST_F(DevSimTest, SilentTakesNoConnectionAndRefusesNoneWhileTheSearchListsIt)
+void checkSilence(const DevSimProcess& sim)
 {
     const auto gate = sim.device("Gate");
     const auto hall = sim.device("Hall");
@@ -315,6 +316,35 @@ TEST_F(DevSimTest, SilentTakesNoConnectionAndRefusesNoneWhileTheSearchListsIt)
     EXPECT_EQ(login(gate, "admin", "gate1").result, ResOk);
     ASSERT_EQ(sim.command("silent Gate 1"), "OK");
     EXPECT_EQ(loginEventually(gate, "admin", "gate1").result, ResOk);
+}
+}  // namespace
+
+TEST_F(DevSimTest, SilentTakesNoConnectionAndRefusesNoneWhileTheSearchListsIt)
+{
+    checkSilence(sim);
+}
+
+// The same silence from a simulator that an ordinary account runs, which may
+// neither change the firewall nor, where unprivileged BPF is off, attach a
+// socket filter: run as root, the test starts devsim as a fresh user id.
+TEST(DevSimSilent, HoldsForTheSimulatorOfAnOrdinaryAccount)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "run as an ordinary account: DevSimTest.SilentTakesNoConnectionAndRefusesNoneWhileTheSearchListsIt "
+                        "is this case";
+    UnprivilegedUser user;
+    ASSERT_TRUE(user.isReady()) << user.why().toStdString();
+    if (!user.canRead(QString::fromStdString(DevSimProcess::devsimPath())))
+        GTEST_SKIP() << "user id " << user.uid() << " cannot run " << DevSimProcess::devsimPath()
+                     << ": the build tree is closed to other accounts";
+    DevSimProcess sim;
+    sim.runAs(user.uid(), user.gid());
+    std::string error;
+    ASSERT_TRUE(sim.start(kIni, &error)) << error;
+    struct stat process {};
+    ASSERT_EQ(::stat(("/proc/" + std::to_string(sim.pid())).c_str(), &process), 0);
+    ASSERT_EQ(process.st_uid, user.uid()) << "devsim does not run as the account";
+    checkSilence(sim);
 }
 
 TEST(DevSimSetnet, OnlyTheMakersDevicesTakeTheAddressChange)
@@ -1309,6 +1339,9 @@ TEST_F(DefaultsTest, DiskOperationsChangeTheDisksTheDeviceReports)
     EXPECT_EQ(get32(now, kOp), 0) << "the operation is done, not kept";
     EXPECT_EQ(now[1], before[1]);
     now[kPart] = before[kPart];
+    // The end of the recordings is the device's clock, which may tick
+    // between the two reads on a busy machine.
+    std::copy(before.begin() + kPart + 56, before.begin() + kPart + 72, now.begin() + kPart + 56);
     EXPECT_EQ(now, before) << "nothing else changed";
 
     // Refused: a disk or partition that is not there, an unknown kind, a
@@ -1371,4 +1404,31 @@ TEST(DevSimBlocks, ChannelNamesFollowTheSettingInPlace)
     EXPECT_EQ(sim.command("set Gate channel_names " + std::string(64, 'n')).rfind("ERR 10", 0), 0u);
     EXPECT_EQ(sim.command("set Gate channel_names " + std::string(63, 'n')), "OK");
     expectNames({std::string(63, 'n'), "CAM2", "CAM3", "CAM4"});
+}
+
+// Free loopback addresses for a simulator with fixed ports: held ones are
+// given to no other holder, none has a listener when given, and a listener
+// on one is seen (the machine's listening table is read right).
+TEST(FreeLoopbackAddresses, HeldAddressesAreGivenOnceAndAListenerIsSeen)
+{
+    FreeLoopbackAddresses first(4), second(4);
+    ASSERT_TRUE(first.ok()) << first.why();
+    ASSERT_TRUE(second.ok()) << second.why();
+    std::vector<std::string> all = first.addresses();
+    all.insert(all.end(), second.addresses().begin(), second.addresses().end());
+    const std::vector<std::string> listening = FreeLoopbackAddresses::listening();
+    for (const std::string& a : all) {
+        EXPECT_EQ(a.rfind("127.0.0.", 0), 0u) << a;
+        EXPECT_EQ(std::count(all.begin(), all.end(), a), 1) << a << " given twice";
+        EXPECT_EQ(std::count(listening.begin(), listening.end(), a), 0) << a << " has a listener";
+    }
+
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Gate]\naddress = " + first.at(0) + "\npassword = g\n", &error)) << error;
+    const std::vector<std::string> now = FreeLoopbackAddresses::listening();
+    EXPECT_EQ(std::count(now.begin(), now.end(), first.at(0)), 1);
+    FreeLoopbackAddresses third(1);
+    ASSERT_TRUE(third.ok()) << third.why();
+    EXPECT_EQ(std::count(all.begin(), all.end(), third.at(0)), 0) << third.at(0) << " is held already";
 }

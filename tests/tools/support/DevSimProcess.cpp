@@ -10,6 +10,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <grp.h>
 #include <sstream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -46,6 +47,24 @@ std::string withFreePorts(const std::string& ini)
     return out.str();
 }
 
+// The endpoints of devsim's ports text ("control ip port", "cloud ip
+// port", "device name ip port" lines); false when it names no control.
+bool parsePorts(const std::string& text, DevSimProcess::Ports& ports)
+{
+    std::istringstream in(text);
+    std::string kind;
+    while (in >> kind) {
+        DevSimProcess::Address a;
+        std::string name;
+        if (kind == "device") in >> name;
+        in >> a.ip >> a.port;
+        if (kind == "control") ports.control = a;
+        else if (kind == "cloud") ports.cloud = a;
+        else ports.devices[name] = a;
+    }
+    return !ports.control.ip.empty();
+}
+
 std::string readFile(const std::string& path)
 {
     std::ifstream f(path);
@@ -74,6 +93,45 @@ std::string DevSimProcess::exampleIni()
     return any ? out.str() : std::string();
 }
 
+std::string DevSimProcess::exampleIniAt(const std::vector<std::string>& addresses, int devicePort)
+{
+    std::ifstream in(OSTREL_DEVSIM_EXAMPLE);
+    std::ostringstream out;
+    std::string line;
+    size_t next = 1;
+    std::string section;
+    while (std::getline(in, line)) {
+        std::string t = line;
+        t.erase(0, t.find_first_not_of(" \t"));
+        std::string key = t.substr(0, t.find('='));
+        key.erase(key.find_last_not_of(" \t") + 1);
+        const std::string value = t.find('=') == std::string::npos ? std::string() : t.substr(t.find('=') + 1);
+        if (!t.empty() && t[0] == '[') {
+            section = t.substr(0, t.find(']') + 1);
+            out << line << "\n";
+        } else if (section == "[simulator]" && (key == "control" || key == "cloud") && !value.empty()) {
+            // The example's port at the first address.
+            if (addresses.empty() || value.find(':') == std::string::npos) return std::string();
+            out << key << " = " << addresses[0] << value.substr(value.find(':')) << "\n";
+        } else if (section.rfind("[device.", 0) == 0 && key == "address" && !value.empty()) {
+            if (next >= addresses.size()) return std::string();
+            out << "address = " << addresses[next++] << "\nport = " << devicePort << "\n";
+        } else if (section.rfind("[device.", 0) != 0 || key != "port") {
+            out << line << "\n";
+        }
+    }
+    return next == 1 ? std::string() : out.str();
+}
+
+DevSimProcess::Ports DevSimProcess::portsOf(const Address& control)
+{
+    Ports ports;
+    std::string answer;
+    if (!simproto::controlQuery(control.ip, control.port, "ports", answer) || !parsePorts(answer, ports))
+        return Ports();
+    return ports;
+}
+
 bool DevSimProcess::start(const std::string& ini, std::string* error, int timeoutMs)
 {
     stop();
@@ -87,20 +145,32 @@ bool DevSimProcess::start(const std::string& ini, std::string* error, int timeou
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    if (m_switch && (::chown(dir.c_str(), m_uid, m_gid) != 0 || ::chown(config.c_str(), m_uid, m_gid) != 0)) {
+        if (error) *error = "cannot hand " + dir + " to user id " + std::to_string(m_uid);
+        return false;
+    }
+    const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid < 0) {
         if (error) *error = "fork failed";
         return false;
     }
     if (pid == 0) {
-        // devsim ends with the test process, even when that one is killed.
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (::getppid() == 1) ::_exit(1);
         const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (fd >= 0) {
             ::dup2(fd, 1);
             ::dup2(fd, 2);
         }
+        if (m_switch && (::setgroups(0, nullptr) != 0 || ::setresgid(m_gid, m_gid, m_gid) != 0 ||
+                         ::setresuid(m_uid, m_uid, m_uid) != 0)) {
+            static const char kCannot[] = "cannot take the account's user id\n";
+            (void)!::write(2, kCannot, sizeof kCannot - 1);
+            ::_exit(126);
+        }
+        // devsim ends with the test process, even when that one is killed
+        // (set after the change of rights, which clears it).
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) ::_exit(1);
         ::execv(exe.c_str(), argv.data());
         ::_exit(127);
     }
@@ -115,17 +185,11 @@ bool DevSimProcess::start(const std::string& ini, std::string* error, int timeou
         }
         const std::string text = readFile(ports);
         if (!text.empty()) {
-            std::istringstream in(text);
-            std::string kind;
-            while (in >> kind) {
-                Address a;
-                std::string name;
-                if (kind == "device") in >> name;
-                in >> a.ip >> a.port;
-                if (kind == "control") m_control = a;
-                else if (kind == "cloud") m_cloud = a;
-                else m_devices[name] = a;
-            }
+            Ports bound;
+            parsePorts(text, bound);
+            m_control = bound.control;
+            m_cloud = bound.cloud;
+            m_devices = bound.devices;
             return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -37,6 +37,15 @@ public:
     // Stops devsim (SIGTERM, then SIGKILL after 5 s). Safe to call twice.
     void stop();
     bool running() const { return m_pid > 0; }
+    // Makes the next start() run devsim as this account (a test running as
+    // root checks what an ordinary account's simulator does); its folder is
+    // handed to the account. The account must be able to run devsimPath().
+    void runAs(uid_t uid, gid_t gid)
+    {
+        m_switch = true;
+        m_uid = uid;
+        m_gid = gid;
+    }
     pid_t pid() const { return m_pid; }
 
     Address control() const { return m_control; }
@@ -64,10 +73,32 @@ public:
     // fixed ports taken out, so that a test's devsim binds free ones; empty
     // when the file cannot be read.
     static std::string exampleIni();
+    // The example devices for a simulator that a test starts otherwise than
+    // through start() (a script under test), away from the example's
+    // addresses: the control and cloud endpoints at addresses[0] with the
+    // example's ports, the devices, in the example's order (Gate, Hall,
+    // Yard, Depot), at addresses[1] and on, each on devicePort (0: a free
+    // one; a test that stores the devices before the simulator starts gives
+    // the example's 34567). Empty when the file cannot be read or too few
+    // addresses are given. FreeLoopbackAddresses gives the addresses;
+    // portsOf() reads back where the devices listen.
+    static std::string exampleIniAt(const std::vector<std::string>& addresses, int devicePort = 0);
+
+    // What a simulator reports on its control port ("ports"): its control,
+    // cloud and device endpoints. An empty control ip when none answers.
+    struct Ports {
+        Address control;
+        Address cloud;
+        std::map<std::string, Address> devices;
+    };
+    static Ports portsOf(const Address& control);
 
 private:
     QTemporaryDir m_dir;
     pid_t m_pid = -1;
+    bool m_switch = false;
+    uid_t m_uid = 0;
+    gid_t m_gid = 0;
     Address m_control;
     Address m_cloud;
     std::map<std::string, Address> m_devices;

@@ -52,6 +52,7 @@
 #include "devconfig/image/CRemoteChannelDlg.h"
 #include "devconfig/image/CRemoteNetSetDlg.h"
 #include "devconfig/restore/CRebootDialog.h"
+#include "devconfig/restore/CResumeDefaultConfig.h"
 #include "devconfig/storage/CDiskPartitionWidget.h"
 #include "devconfig/users/CUserManagerAddGroup.h"
 #include "devconfig/users/CUserManagerAddUser.h"
@@ -263,6 +264,19 @@ QList<WalkedDialog> walkedDialogs()
              return new CMessageBox(QMessageBox::Question, QObject::tr("Confirm"),
                                     QObject::tr("Delete the selected device?"),
                                     QDialogButtonBox::Ok | QDialogButtonBox::Cancel, nullptr, true);
+         }},
+        // The longest question a configuration page asks: a device-wide
+        // restore, every group named, with its warning.
+        {"restore-question", "CMessageBox", [] {
+             QStringList groups;
+             for (const char* group : {"General Config", "Encode Config", "Record Config", "Alarm Config",
+                                       "Network Config", "Network Service", "Display Config", "User Manager",
+                                       "Common Config", "Camera Parameter"})
+                 groups << QCoreApplication::translate("CResumeDefaultConfig", group);
+             return new CMessageBox(QMessageBox::Question,
+                                    QCoreApplication::translate("CResumeDefaultConfig", "Restore Defaults"),
+                                    CResumeDefaultConfig::question(groups, true),
+                                    QDialogButtonBox::Yes | QDialogButtonBox::No, nullptr, true);
          }},
     };
 }

@@ -11,6 +11,7 @@
 #include "app/SkinLoader.h"
 
 #include "DevSimProcess.h"
+#include "FreeLoopbackAddresses.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -275,13 +276,23 @@ TEST_F(ProgramTest, ATabDraggedOutOfTheWindowBecomesADetachedWindow)
 
 TEST_F(ProgramTest, TheLaunchScriptShowsTheLoginDialog)
 {
-    // The example devices use fixed ports: the test holds their lock.
+    // The example devices at free addresses: a simulator running on the
+    // machine may hold the example's own.
+    FreeLoopbackAddresses free(5);
+    ASSERT_TRUE(free.ok()) << free.why();
+    const QString config = home.file("devsim.ini");
+    {
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_GT(file.write(QByteArray::fromStdString(DevSimProcess::exampleIniAt(free.addresses()))), 0);
+    }
     ChildProcess script;
     QProcessEnvironment env = environment();
     script.setProcessEnvironment(env);
     script.setProcessChannelMode(QProcess::ForwardedChannels);
     script.start(QStringLiteral("bash"), {QStringLiteral(OSTREL_SOURCE_DIR "/scripts/launch.sh"), QStringLiteral("--build"),
-                                          QDir::cleanPath(QCoreApplication::applicationDirPath() + "/..")});
+                                          QDir::cleanPath(QCoreApplication::applicationDirPath() + "/.."),
+                                          QStringLiteral("--devsim-config"), config});
     ASSERT_TRUE(script.waitForStarted(10000));
     Geometry login;
     for (QDeadlineTimer deadline(60000); !deadline.hasExpired() && !login.window; QThread::msleep(200)) {
@@ -296,6 +307,8 @@ TEST_F(ProgramTest, TheLaunchScriptShowsTheLoginDialog)
     }
     EXPECT_NE(login.window, WId(0)) << "no login dialog";
     EXPECT_TRUE(run.stillScreenshot("shell_launch_login.png"));
+    // The script's simulator holds the example devices where they were put.
+    EXPECT_EQ(DevSimProcess::portsOf({free.at(0), 34499}).devices.size(), 4u);
     script.terminate();
     EXPECT_TRUE(script.waitForFinished(30000));
 }
