@@ -7,6 +7,10 @@
 // setCredentials makes the child run as another account (a test running as
 // root starting the program as an ordinary user).
 
+#include "Deadline.h"
+
+#include <QByteArray>
+#include <QDeadlineTimer>
 #include <QProcess>
 
 #include <csignal>
@@ -60,3 +64,19 @@ private:
     uid_t m_uid = 0;
     gid_t m_gid = 0;
 };
+
+// What a process says on its standard error until the text comes or it ends
+// (all of it, read as it comes).
+inline QByteArray saysUntil(QProcess& p, const QByteArray& text, int timeoutMs = 60000)
+{
+    QByteArray said;
+    for (QDeadlineTimer deadline(generousDeadline(timeoutMs)); !said.contains(text) && !deadline.hasExpired();) {
+        if (p.state() == QProcess::NotRunning) {
+            said += p.readAllStandardError();
+            break;
+        }
+        p.waitForReadyRead(200);
+        said += p.readAllStandardError();
+    }
+    return said;
+}

@@ -308,22 +308,6 @@ long long exampleStat(const std::string& controlAddress, const QString& device, 
     return m.hasMatch() ? m.captured(1).toLongLong() : -1;
 }
 
-// What a process says on its standard error until the text comes or it
-// ends.
-QByteArray saysUntil(QProcess& p, const QByteArray& text, int timeoutMs)
-{
-    QByteArray said;
-    for (QDeadlineTimer deadline(generousDeadline(timeoutMs)); !said.contains(text) && !deadline.hasExpired();) {
-        if (p.state() == QProcess::NotRunning) {
-            said += p.readAllStandardError();
-            break;
-        }
-        p.waitForReadyRead(200);
-        said += p.readAllStandardError();
-    }
-    return said;
-}
-
 } // namespace
 
 // The run command as a person uses it, under a window manager, with the

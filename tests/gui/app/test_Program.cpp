@@ -16,25 +16,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// What the copy says on its standard error until it ends or the text comes.
-QByteArray saysUntil(QProcess& p, const QByteArray& text, int timeoutMs)
-{
-    QByteArray said;
-    for (QDeadlineTimer deadline(generousDeadline(timeoutMs)); !said.contains(text) && !deadline.hasExpired();) {
-        if (p.state() == QProcess::NotRunning) {
-            said += p.readAllStandardError();
-            break;
-        }
-        p.waitForReadyRead(200);
-        said += p.readAllStandardError();
-    }
-    return said;
-}
-
-} // namespace
-
 TEST(Program, ASecondCopyBringsTheRunningOneForwardAsItWasAndEndsWith0)
 {
     for (const bool maximised : {false, true}) {

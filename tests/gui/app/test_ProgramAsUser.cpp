@@ -24,22 +24,6 @@ namespace {
 
 const QSize kLoginDialog(500, 300);
 
-// What the copy of the program says on its standard error until it ends or
-// the text comes.
-QByteArray saysUntil(QProcess& p, const QByteArray& text, int timeoutMs = 60000)
-{
-    QByteArray said;
-    for (QDeadlineTimer deadline(generousDeadline(timeoutMs)); !said.contains(text) && !deadline.hasExpired();) {
-        if (p.state() == QProcess::NotRunning) {
-            said += p.readAllStandardError();
-            break;
-        }
-        p.waitForReadyRead(200);
-        said += p.readAllStandardError();
-    }
-    return said;
-}
-
 // The box of a copy that ends at once: on the screen, then closed with
 // Return; the copy's exit code, or -1 when it did not end.
 int closeBoxAndEnd(const ProgramUnderXvfb& program, ChildProcess& copy, const QString& shot)
