@@ -256,5 +256,7 @@ TEST_F(WaitingWindowTest, DevicesLostTogetherAreNamedInOneTip)
     ASSERT_EQ(sim.command("offline Dahua 0"), "OK");
     EXPECT_TRUE(waitFor([&] { return plays(0, 0) && plays(1, 0); }, 40000));
     EXPECT_TRUE(waitFor([&] { return note(0).isEmpty() && note(1).isEmpty(); }));
+    EXPECT_TRUE(waitFor([&] { return (Tamber_Client_isRecording(0) & 2) != 0; }, 20000))
+        << "the recording by hand did not go on";
     logic->stopManualRecord(0);
 }
