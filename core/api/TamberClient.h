@@ -458,7 +458,9 @@ enum ClientDeviceEvent {
     TAMBER_DEV_RECORD_STARTED = 13, /* a local recording started: p2 channel, p3 window, p4 its kind
                                        (TAMBER_LOCAL_RECORD_ codes). Once per recording, however many
                                        files it is cut into */
-    TAMBER_DEV_RECORD_STOPPED = 14, /* that recording ended: p2 channel, p3 -1, p4 its kind */
+    TAMBER_DEV_RECORD_STOPPED = 14, /* that recording ended: p2 channel, p3 -1, p4 its kind, p5 why
+                                       (TAMBER_RECORD_ codes: 0 as asked; TAMBER_RECORD_NO_ROOM, TAMBER_RECORD_NO_DISK
+                                       the record disks could take no more) */
     TAMBER_DEV_ADDRESS_CHANGED = 15 /* the automatic address change (Tamber_Client_EnableAutoModDeviceIP)
                                        gave a device that no longer answered at its address another one:
                                        p3 TAMBER_ADDRESS_FOLLOWED or TAMBER_ADDRESS_MOVED, p4 the old
@@ -541,10 +543,21 @@ enum ClientWindowEvent {
     TAMBER_WND_USER_DATA_LOADED = 21, /* p1 p2 p3 -1 */
     TAMBER_WND_VIEW_REMOVED = 22,   /* p4 removed view project */
     TAMBER_WND_CONVERT_ENDED = 23,  /* p1 1 converted, 0 failed; p4 source, p5 target path */
-    TAMBER_WND_PTZ_PRESET = 24      /* p1 device, p2 channel, p3 the preset command (AddPoint, DelPoint or
+    TAMBER_WND_PTZ_PRESET = 24,     /* p1 device, p2 channel, p3 the preset command (AddPoint, DelPoint or
                                        GotoPoint of Tamber_Client_SendPTZCommand), p4 the preset number,
                                        p5 1 the device did it, else 0 (it refused: for a go-to, most
                                        often a preset it does not hold; or it could not be reached) */
+    TAMBER_WND_RECORD_DISK = 25     /* a record disk's state changed: p1 the state (TAMBER_DISK_ codes),
+                                       p2 MiB free beyond its reserve (negative: below it), p4 the disk's
+                                       path (UTF-8 text); with overwrite on, a full disk whose recordings
+                                       cannot make the room (other files take the space) has p5 the MiB
+                                       needed and p3 the MiB its recordings take, and none is deleted */
+};
+
+/* A record disk's state (p1 of event (3, 25)); each change is told once. */
+enum {
+    TAMBER_DISK_ROOM = 0, /* it can take recordings (or it left the record disks) */
+    TAMBER_DISK_FULL = 1  /* no free space beyond its reserve: nothing is recorded there */
 };
 
 /* Why a window's recording ended or did not start (p5 of event (3, 4)). */

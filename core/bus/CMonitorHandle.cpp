@@ -505,12 +505,13 @@ QByteArray CMonitorHandle::manualRecordFolder(const char* folder, int* why)
     const QString path = CDataCenter::getInstance()->recordPath();
     if (!path.isEmpty())
         return path.toLocal8Bit();
-    // The record disk chosen as the disk watch chooses it, measured now.
+    // The record disk that planned recording uses, by the same rule,
+    // measured now.
     CRecordSettingCache* c = CRecordSettingCache::getInstance();
     const QStringList disks = c->disks();
     Tamber_RecordSettings settings;
     c->getSettings(&settings);
-    const RecordDisks::Choice choice = RecordDisks::chooseDisk(disks, settings.LeaveSpace);
+    const RecordDisks::Choice choice = RecordDisks::chooseDisk(disks, settings.LeaveSpace, c->recordFolder());
     if (choice.chosen < 0) {
         if (why)
             *why = disks.isEmpty() ? TAMBER_RECORD_NO_DISK : TAMBER_RECORD_NO_ROOM;
@@ -576,9 +577,10 @@ bool CMonitorHandle::stopRecordToFile(int window)
     return true;
 }
 
-void CMonitorHandle::stopAllRecording()
+void CMonitorHandle::stopAllRecording(int reason)
 {
     RequestMsg m = message(161, MsgKindRequest);
+    m.w[4] = reason;
     post(m);
 }
 

@@ -102,8 +102,10 @@ public:
     // shows live video; true when the request was posted.
     bool startRecordToFile(int window, const QByteArray& folder);
     bool stopRecordToFile(int window);
-    // Stops every planned recording (request 161).
-    void stopAllRecording();
+    // Stops every planned recording, and the recordings by hand on the record
+    // disks (request 161), for the reason given (TAMBER_RECORD_NO_ROOM,
+    // TAMBER_RECORD_NO_DISK), which each recording's end reports.
+    void stopAllRecording(int reason);
     // Request 162 with the caller's five values.
     void startAlarmRecord(int a, int b, int c, int d, int e);
     // PTZ command of a live window (requests 253-262); codes that carry no

@@ -228,13 +228,13 @@ void CMonitorMdl::logRecordingStarted(CRealPlaySession* s, bool manual)
                            s->recordWindow(), manual ? TAMBER_LOCAL_RECORD_MANUAL : TAMBER_LOCAL_RECORD_PLAN);
 }
 
-void CMonitorMdl::logRecordingEnded(CRealPlaySession* s, bool manual)
+void CMonitorMdl::logRecordingEnded(CRealPlaySession* s, bool manual, int why)
 {
     if (!s->recordingLogged(manual))
         return;
     s->setRecordingLogged(manual, false);
     router()->notifyClient(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STOPPED, s->deviceId(), s->channel(), -1,
-                           manual ? TAMBER_LOCAL_RECORD_MANUAL : TAMBER_LOCAL_RECORD_PLAN);
+                           manual ? TAMBER_LOCAL_RECORD_MANUAL : TAMBER_LOCAL_RECORD_PLAN, why);
 }
 
 void CMonitorMdl::endWaitingPlanRecording(CRealPlaySession* s)
@@ -371,7 +371,7 @@ int CMonitorMdl::dispatchRequest(ModuleMsg& msg)
     case 160:
         return HandleStopRecordToFile(msg);
     case 161:
-        return HandleStopAllRecord();
+        return HandleStopAllRecord(msg);
     case 168:
         return HandleCapture(msg, false);
     default:
@@ -803,7 +803,7 @@ int CMonitorMdl::HandleStopManualRecord(ModuleMsg& msg)
     return 0;
 }
 
-bool CMonitorMdl::recordDiskHasRoom()
+bool CMonitorMdl::recordDiskHasRoom(const QByteArray& folder)
 {
     CRecordSettingCache* c = CRecordSettingCache::getInstance();
     QStringList disks = c->disks();
@@ -813,10 +813,8 @@ bool CMonitorMdl::recordDiskHasRoom()
     }
     Tamber_RecordSettings settings;
     c->getSettings(&settings);
-    for (const QString& disk : disks)
-        if (RecordDisks::freeMegabytes(disk) > settings.LeaveSpace)
-            return true;
-    return false;
+    const int at = RecordDisks::indexOfFolder(disks, QString::fromLocal8Bit(folder));
+    return at >= 0 && RecordDisks::canRecord(RecordDisks::room(disks.at(at), settings.LeaveSpace));
 }
 
 int CMonitorMdl::HandleStartRecordToFile(ModuleMsg& msg)
@@ -826,7 +824,7 @@ int CMonitorMdl::HandleStartRecordToFile(ModuleMsg& msg)
     const int window = msg.w[5];
     if (m_recordingClosed)
         return -1;
-    if (!recordDiskHasRoom()) {
+    if (!recordDiskHasRoom(QByteArray(msg.text()))) {
         if (CRealPlaySession* s = find(sessionKey(deviceId, channel)))
             endWaitingPlanRecording(s);
         return -1;
@@ -880,8 +878,10 @@ int CMonitorMdl::HandleStopRecordToFile(ModuleMsg& msg)
     return 0;
 }
 
-int CMonitorMdl::HandleStopAllRecord()
+int CMonitorMdl::HandleStopAllRecord(const ModuleMsg& msg)
 {
+    // Why the record disks take no more: each recording's end says so.
+    const int why = msg.w[4] != 0 ? msg.w[4] : TAMBER_RECORD_NO_ROOM;
     std::vector<CRealPlaySession*> all;
     {
         QMutexLocker l(&m_tableLock);
@@ -894,15 +894,15 @@ int CMonitorMdl::HandleStopAllRecord()
     // folder goes on).
     const QStringList disks = CRecordSettingCache::getInstance()->disks();
     for (CRealPlaySession* s : all) {
-        if (s->IsPlanRecording() && s->StopPlanRecord())
+        if (s->IsPlanRecording() && s->StopPlanRecord(why))
             postRecordFileNotice(s, false);
-        logRecordingEnded(s, false);
+        logRecordingEnded(s, false, why);
         if (s->isManualRecording()
             && (disks.isEmpty() || !RecordDisks::diskOf(QString::fromLocal8Bit(s->manualRoot()), disks).isEmpty())) {
             s->StopManualRecord();
-            notifyManualRecording(s, false, disks.isEmpty() ? TAMBER_RECORD_NO_DISK : TAMBER_RECORD_NO_ROOM);
+            notifyManualRecording(s, false, why);
             postRecordFileNotice(s, true);
-            logRecordingEnded(s, true);
+            logRecordingEnded(s, true, why);
         }
     }
     return 1;

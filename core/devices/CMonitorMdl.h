@@ -106,10 +106,10 @@ private:
     int HandleStopManualRecord(ModuleMsg& msg);
     int HandleStartRecordToFile(ModuleMsg& msg);
     int HandleStopRecordToFile(ModuleMsg& msg);
-    int HandleStopAllRecord();
-    // A record disk with room beyond the space to keep free (waits a second
-    // first when no disk is configured).
-    static bool recordDiskHasRoom();
+    int HandleStopAllRecord(const ModuleMsg& msg);
+    // The record disk of the folder has room beyond its reserve (waits a
+    // second first when no disk is configured).
+    static bool recordDiskHasRoom(const QByteArray& folder);
 
     void startRotationThread();
     void stopRotationThread();
@@ -135,7 +135,8 @@ private:
     // Events (1, 13) and (1, 14): once at a recording's start and once at its
     // end, whatever cuts it into files in between.
     void logRecordingStarted(CRealPlaySession* s, bool manual);
-    void logRecordingEnded(CRealPlaySession* s, bool manual);
+    // why: the TAMBER_RECORD_ code of an end that was not asked for.
+    void logRecordingEnded(CRealPlaySession* s, bool manual, int why = 0);
     // A planned recording that a cut left waiting for its next file, and
     // that gets none, has ended.
     void endWaitingPlanRecording(CRealPlaySession* s);

@@ -328,7 +328,7 @@ bool CRealPlaySession::StartPlanRecord(const QByteArray& root)
     return ok;
 }
 
-bool CRealPlaySession::StopPlanRecord()
+bool CRealPlaySession::StopPlanRecord(int why)
 {
     CDecodeChannel* ch = currentChannel();
     if (!ch)
@@ -341,7 +341,7 @@ bool CRealPlaySession::StopPlanRecord()
     const bool ok = ch->StopRecord(0);
     if (ok)
         CRequestRouter::getInstance()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_STOPPED, m_deviceId,
-                                                    m_channel, m_recordWindow, 1);
+                                                    m_channel, m_recordWindow, 1, why);
     return ok;
 }
 

@@ -53,7 +53,8 @@ public:
     bool StartManualRecord(int type, const QByteArray& root);
     void StopManualRecord();
     bool StartPlanRecord(const QByteArray& root);
-    bool StopPlanRecord();
+    // why: the TAMBER_RECORD_ code that the window's event (3, 4) reports.
+    bool StopPlanRecord(int why = 0);
     bool IsPlanRecording();
     bool isManualRecording() const { return m_manualRecording.load(); }
     // Seconds since 1970 and names of the current record files.

@@ -1,9 +1,13 @@
 #include "CRecordMdl.h"
 
+#include "api/TamberClient.h"
 #include "bus/CMonitorHandle.h"
+#include "bus/CRequestRouter.h"
 #include "bus/DebugLog.h"
 #include "store/CRecordSettingCache.h"
 #include "store/CStorageManager.h"
+
+#include <algorithm>
 
 CRecordMdl::CRecordMdl(CProcessBase* parent) : CWorkerModule(parent)
 {
@@ -46,21 +50,6 @@ void CRecordMdl::stopRecordThread()
         m_planCheck->stop();
         m_planCheck->wait();
     }
-    if (m_recycle)
-        m_recycle->wait();
-}
-
-bool CRecordMdl::getDiskFreeSpace(const QString& path, qint64* freeMb)
-{
-    *freeMb = RecordDisks::freeMegabytes(path);
-    return *freeMb > 0;
-}
-
-qint64 CRecordMdl::getDiskRoom(const QString& disk, int reserve)
-{
-    qint64 freeMb = 0;
-    getDiskFreeSpace(disk, &freeMb);
-    return freeMb - reserve;
 }
 
 void CRecordMdl::diskWatchThread()
@@ -82,54 +71,128 @@ int CRecordMdl::diskWatchPass()
     Tamber_RecordSettings settings;
     cache->getSettings(&settings);
     const QStringList disks = cache->disks();
+    forgetDisksBut(disks);
 
     if (disks.isEmpty()) {
         if (m_disksSeen) {
             cache->setRecordDiskReady(false);
-            stopAllPlanRecords();
+            stopAllPlanRecords(TAMBER_RECORD_NO_DISK);
             m_disksSeen = false;
         }
+        m_noRoom = false;
         return kNoDiskPeriodMs;
     }
     m_disksSeen = true;
-    const RecordDisks::Choice c = RecordDisks::chooseDisk(
-        disks, settings.LeaveSpace, [](const QString& d) { return getDiskRoom(d, 0); });
+    QList<qint64> rooms;
+    for (const QString& d : disks)
+        rooms << RecordDisks::room(d, settings.LeaveSpace);
+    const int current = RecordDisks::indexOfFolder(disks, cache->recordFolder());
+    QMap<int, qint64> shortMb, neededMb;
+    const bool preferred =
+        std::any_of(rooms.cbegin(), rooms.cend(), [](qint64 r) { return r > RecordDisks::kRoomToRecord; });
+    if (settings.IsCover && !preferred)
+        recycle(disks, settings.LeaveSpace, rooms, current, &shortMb, &neededMb);
+    const RecordDisks::Choice c = RecordDisks::choose(rooms, current);
 
-    if (c.chosen < 0 && c.margin <= 0) {
-        // No disk has room beyond its reserve: planned recording stops once,
-        // and the application is told.
+    for (int i = 0; i < disks.size(); ++i) {
+        const bool full = !RecordDisks::canRecord(rooms.at(i));
+        tellDiskState(disks.at(i), full ? TAMBER_DISK_FULL : TAMBER_DISK_ROOM, rooms.at(i),
+                      full ? shortMb.value(i) : 0, full ? neededMb.value(i) : 0);
+    }
+
+    if (c.chosen < 0) {
+        // No disk has room beyond its reserve: recording stops once, and
+        // the application is told.
         if (!m_noRoom) {
             cache->setRecordDiskReady(false);
-            stopAllPlanRecords();
+            stopAllPlanRecords(TAMBER_RECORD_NO_ROOM);
             postNoDiskSpace();
             m_noRoom = true;
         }
+        return kWatchPeriodMs;
     }
-    if (settings.IsCover && c.margin <= kChooseMargin)
-        startRecycle();
-    if (c.chosen >= 0) {
-        m_noRoom = false;
-        const QString folder = RecordDisks::recordFolderOf(disks.at(c.chosen));
-        if (folder != cache->recordFolder())
-            debugLine(QString("record disk %1, %2 MB beyond the reserve").arg(disks.at(c.chosen)).arg(c.margin));
-        cache->setRecordFolder(folder);
-        cache->setRecordDiskReady(true);
-        QMutexLocker l(&m_lock);
-        if (!m_stop && !m_planCheck) {
-            m_planCheck.reset(new CPlanCheckThread);
-            m_planCheck->start(QThread::InheritPriority);
-        }
-    } else if (c.margin > 0) {
-        // Some room, but not enough to move to: the folder stays, and
-        // recording may go on there while a folder is known.
-        m_noRoom = false;
-        if (!cache->recordFolder().isEmpty())
-            cache->setRecordDiskReady(true);
+    m_noRoom = false;
+    const QString folder = RecordDisks::recordFolderOf(disks.at(c.chosen));
+    if (folder != cache->recordFolder())
+        debugLine(QString("record disk %1, %2 MB beyond the reserve").arg(disks.at(c.chosen)).arg(c.room));
+    cache->setRecordFolder(folder);
+    cache->setRecordDiskReady(true);
+    QMutexLocker l(&m_lock);
+    if (!m_stop && !m_planCheck) {
+        m_planCheck.reset(new CPlanCheckThread);
+        m_planCheck->start(QThread::InheritPriority);
     }
     return kWatchPeriodMs;
 }
 
-void CRecordMdl::stopAllPlanRecords() { CMonitorHandle::getInstance()->stopAllRecording(); }
+void CRecordMdl::recycle(const QStringList& disks, int leaveSpace, QList<qint64>& rooms, int current,
+                         QMap<int, qint64>* shortMb, QMap<int, qint64>* neededMb)
+{
+    QList<int> order;
+    if (current >= 0)
+        order << current;
+    for (int i = 0; i < disks.size(); ++i)
+        if (i != current)
+            order << i;
+    CStorageManager* store = CStorageManager::getInstance();
+    for (int i : qAsConst(order)) {
+        const qint64 recordedMb = store->recordedBytes(disks.at(i)) >> 20;
+        const qint64 headroom = RecordDisks::overwriteHeadroom(rooms.at(i), recordedMb);
+        if (rooms.at(i) > headroom)
+            return; // recording goes on there
+        const qint64 needMb = headroom - rooms.at(i) + 1;
+        const CStorageManager::RecycleOutcome out = store->recycleOldestRecords(disks.at(i), needMb << 20);
+        if (!out.enough) {
+            // Other files take the space: deleting would only lose recordings.
+            shortMb->insert(i, out.availableBytes >> 20);
+            neededMb->insert(i, needMb);
+            continue;
+        }
+        if (out.deleted > 0) {
+            debugLine(QString("overwrite: %1 oldest recordings (%2 MB) deleted on %3")
+                          .arg(out.deleted)
+                          .arg(out.freedBytes >> 20)
+                          .arg(disks.at(i)));
+            rooms[i] = RecordDisks::room(disks.at(i), leaveSpace);
+        }
+        return;
+    }
+}
+
+void CRecordMdl::tellDiskState(const QString& disk, int state, qint64 roomMb, qint64 takenMb, qint64 neededMb)
+{
+    const int told = state == TAMBER_DISK_FULL && neededMb > 0 ? 2 : state;
+    const auto it = m_diskStates.constFind(disk);
+    if (it == m_diskStates.constEnd() ? told == TAMBER_DISK_ROOM : it.value() == told) {
+        m_diskStates.insert(disk, told);
+        return;
+    }
+    m_diskStates.insert(disk, told);
+    if (neededMb > 0)
+        debugLine(QString("overwrite cannot make room on %1: %2 MB beyond the reserve, its recordings take %3 MB of "
+                          "the %4 MB needed")
+                      .arg(disk)
+                      .arg(roomMb)
+                      .arg(takenMb)
+                      .arg(neededMb));
+    const QByteArray text = disk.toUtf8();
+    CRequestRouter::getInstance()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_DISK, state,
+                                                static_cast<intptr_t>(roomMb), static_cast<intptr_t>(takenMb),
+                                                reinterpret_cast<intptr_t>(text.constData()),
+                                                static_cast<intptr_t>(neededMb));
+}
+
+void CRecordMdl::forgetDisksBut(const QStringList& disks)
+{
+    for (const QString& disk : m_diskStates.keys()) {
+        if (disks.contains(disk))
+            continue;
+        tellDiskState(disk, TAMBER_DISK_ROOM, 0, 0, 0);
+        m_diskStates.remove(disk);
+    }
+}
+
+void CRecordMdl::stopAllPlanRecords(int reason) { CMonitorHandle::getInstance()->stopAllRecording(reason); }
 
 void CRecordMdl::postNoDiskSpace()
 {
@@ -139,15 +202,4 @@ void CRecordMdl::postNoDiskSpace()
     n.source = ModuleMonitor;
     n.destination = ModuleApplication;
     postRequest(n);
-}
-
-void CRecordMdl::startRecycle()
-{
-    QMutexLocker l(&m_lock);
-    if (m_stop || (m_recycle && m_recycle->isRunning()))
-        return;
-    if (m_recycle)
-        m_recycle->wait();
-    m_recycle.reset(QThread::create([] { CStorageManager::getInstance()->recycleOldestRecords(); }));
-    m_recycle->start(QThread::InheritPriority);
 }

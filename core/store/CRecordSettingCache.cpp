@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QSettings>
 
+#include <algorithm>
+
 #include <sys/statvfs.h>
 
 // ------------------------------------------------------------------ CLocalRecordPlan
@@ -328,13 +330,34 @@ QString recordFolderOf(const QString& disk)
     return d.endsWith(QLatin1Char('/')) ? d + QStringLiteral("Records") : d + QStringLiteral("/Records");
 }
 
-qint64 freeMegabytes(const QString& path)
+namespace {
+QMutex g_measureLock;
+std::function<qint64(const QString&)> g_measure;
+
+qint64 statvfsMegabytes(const QString& path)
 {
     struct statvfs st;
     const QByteArray p = QFile::encodeName(path);
     if (p.isEmpty() || statvfs(p.constData(), &st) != 0)
         return 0;
     return static_cast<qint64>((static_cast<unsigned long long>(st.f_bavail) * st.f_frsize) >> 20);
+}
+} // namespace
+
+qint64 freeMegabytes(const QString& path)
+{
+    std::function<qint64(const QString&)> measure;
+    {
+        QMutexLocker l(&g_measureLock);
+        measure = g_measure;
+    }
+    return measure ? qMax<qint64>(0, measure(path)) : statvfsMegabytes(path);
+}
+
+void setFreeMeasure(std::function<qint64(const QString&)> measure)
+{
+    QMutexLocker l(&g_measureLock);
+    g_measure = std::move(measure);
 }
 
 QString diskOf(const QString& path, const QStringList& disks)
@@ -352,25 +375,52 @@ QString diskOf(const QString& path, const QStringList& disks)
     return best;
 }
 
-Choice chooseDisk(const QStringList& disks, int leaveSpace, const std::function<qint64(const QString&)>& freeMb)
+qint64 room(const QString& disk, int leaveSpace) { return freeMegabytes(disk) - leaveSpace; }
+
+qint64 overwriteHeadroom(qint64 roomMb, qint64 recordingsMb)
+{
+    return qMin(kRoomToRecord, (roomMb + recordingsMb) / 4);
+}
+
+Choice choose(const QList<qint64>& rooms, int current)
 {
     Choice c;
-    bool haveSmall = false;
-    for (int i = 0; i < disks.size(); ++i) {
-        const qint64 margin = freeMb(disks.at(i)) - leaveSpace;
-        if (margin > 1024) {
+    int firstAble = -1;
+    for (int i = 0; i < rooms.size(); ++i) {
+        if (rooms.at(i) > kRoomToRecord) {
             c.chosen = i;
-            c.margin = margin;
-            return c;
+            break;
         }
-        if (margin >= 1) {
-            c.margin = margin;
-            haveSmall = true;
-        } else if (!haveSmall) {
-            c.margin = margin;
-        }
+        if (firstAble < 0 && canRecord(rooms.at(i)))
+            firstAble = i;
+    }
+    if (c.chosen < 0)
+        c.chosen = current >= 0 && current < rooms.size() && canRecord(rooms.at(current)) ? current : firstAble;
+    if (c.chosen >= 0) {
+        c.room = rooms.at(c.chosen);
+    } else if (!rooms.isEmpty()) {
+        c.room = *std::max_element(rooms.cbegin(), rooms.cend());
     }
     return c;
+}
+
+Choice chooseDisk(const QStringList& disks, int leaveSpace, const QString& currentFolder)
+{
+    QList<qint64> rooms;
+    for (const QString& d : disks)
+        rooms << room(d, leaveSpace);
+    return choose(rooms, indexOfFolder(disks, currentFolder));
+}
+
+int indexOfFolder(const QStringList& disks, const QString& folder)
+{
+    if (folder.isEmpty())
+        return -1;
+    const QString f = normalize(folder);
+    for (int i = 0; i < disks.size(); ++i)
+        if (recordFolderOf(disks.at(i)) == f)
+            return i;
+    return -1;
 }
 
 } // namespace RecordDisks

@@ -153,28 +153,55 @@ private:
     bool m_stop = false; // guarded by the cache's mutex
 };
 
-// Record disks are folder paths.
+// Record disks are folder paths. One rule says whether and where recording
+// goes, for planned recordings and recordings by hand alike: a disk can take
+// recordings while it has free space beyond its reserve (LeaveSpace); the
+// disk recorded onto is the first with more than kRoomToRecord beyond its
+// reserve, else the disk recorded onto so far while it can take them, else
+// the first that can.
 namespace RecordDisks {
+// MiB beyond the reserve that make a disk the first choice.
+constexpr qint64 kRoomToRecord = 1024;
+
 // The disk path without a trailing separator (the root stays "/").
 QString normalize(const QString& disk);
 // The record folder of a disk: the disk path joined with "Records".
 QString recordFolderOf(const QString& disk);
 // Free megabytes (2^20 bytes) for this user on the file system of the path;
-// 0 when it cannot be queried.
+// 0 when it cannot be queried. Measured by statvfs unless a measure is set.
 qint64 freeMegabytes(const QString& path);
+// Replaces the measure of free space (a test's disks of chosen sizes); an
+// empty function brings statvfs back.
+void setFreeMeasure(std::function<qint64(const QString& path)> measure);
 // The disk of `disks` under which the path lies (the longest match); empty
 // when none.
 QString diskOf(const QString& path, const QStringList& disks);
 
+// MiB free on the disk beyond the reserve; negative below it. A disk whose
+// space cannot be read counts as having none free.
+qint64 room(const QString& disk, int leaveSpace);
+// A disk with this much room beyond its reserve can take recordings.
+inline bool canRecord(qint64 room) { return room > 0; }
+// The room beyond the reserve that overwriting keeps on the disk recorded
+// onto, for the files being written to grow into between two looks at the
+// disk: kRoomToRecord, or a quarter of the space that recordings can have
+// there (its room and what its recordings take) where that is less, so that
+// on a small disk most of that space holds recordings. Where the room is
+// this or less, the oldest recordings make it up, as few as it takes.
+qint64 overwriteHeadroom(qint64 roomMb, qint64 recordingsMb);
+
 struct Choice {
-    int chosen = -1;   // index of the first disk with more than 1024 MB beyond
-                       // leaveSpace, -1 when none has
-    qint64 margin = 0; // the margin taken (see chooseDisk)
+    int chosen = -1;   // index of the disk to record onto; -1 when no disk
+                       // can take recordings
+    qint64 room = 0;   // the chosen disk's room beyond its reserve, else the
+                       // largest room of the disks (0 or less)
 };
-// Disk by disk in list order: margin = free MB - leaveSpace. The first disk
-// whose margin exceeds 1024 MB is chosen and its margin taken; without one,
-// the margin of the last disk with a margin in 1..1024 is taken, else that
-// of the last disk.
-Choice chooseDisk(const QStringList& disks, int leaveSpace,
-                  const std::function<qint64(const QString&)>& freeMb = freeMegabytes);
+// The rule above over the rooms of the disks, in list order; `current` is
+// the index of the disk recorded onto so far (-1 none).
+Choice choose(const QList<qint64>& rooms, int current);
+// The same, measuring each disk now; currentFolder is the record folder in
+// use (empty: none).
+Choice chooseDisk(const QStringList& disks, int leaveSpace, const QString& currentFolder = QString());
+// The index of the disk whose record folder is `folder`; -1 when none.
+int indexOfFolder(const QStringList& disks, const QString& folder);
 } // namespace RecordDisks

@@ -413,31 +413,68 @@ bool CStorageManager::queryRecordSpans(int devId, int channel, int64_t start, in
     return true;
 }
 
-int CStorageManager::selectOldestRecords(QList<LocalRecordInfo>& list, const QStringList& disks)
+namespace {
+// The rows of a record disk: those entered with it, and those entered without
+// a disk whose file lies under it; never a file still being written.
+QString diskRows(const QString& disk, QVariantList* values)
 {
-    QMutexLocker l(&m_mutex);
+    const QString prefix = disk.endsWith(QLatin1Char('/')) ? disk : disk + QLatin1Char('/');
+    *values << disk << prefix << prefix;
+    return QStringLiteral("(FileDriver = ? OR (FileDriver = '' AND substr(FilePath, 1, length(?)) = ?)) AND FilePath "
+                          "NOT IN (SELECT FilePath FROM OpenRecord)");
+}
+
+// The disk's record folder, resolved, with a trailing separator; empty when
+// it does not stand.
+QString resolvedRecordFolder(const QString& disk)
+{
+    const QString f = QFileInfo(RecordDisks::recordFolderOf(disk)).canonicalFilePath();
+    if (f.isEmpty())
+        return f;
+    return f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/');
+}
+
+// What recycling may remove: no link, its resolved path inside the record
+// folder; empty when it is none.
+QString removableFile(const QString& file, const QString& folder)
+{
+    const QFileInfo info(file);
+    if (folder.isEmpty() || info.isSymLink() || !info.exists())
+        return QString();
+    const QString real = info.canonicalFilePath();
+    return !real.isEmpty() && real.startsWith(folder) ? real : QString();
+}
+} // namespace
+
+int CStorageManager::selectOldestRecords(QList<LocalRecordInfo>& list, const QString& disk, qint64 neededBytes,
+                                         qint64* takenBytes)
+{
     list.clear();
-    QStringList terms;
-    QVariantList v;
-    for (const QString& disk : disks) {
-        const QString d = RecordDisks::normalize(disk);
-        if (d.isEmpty())
-            continue;
-        const QString prefix = d.endsWith(QLatin1Char('/')) ? d : d + QLatin1Char('/');
-        // Rows of the disk, and rows without a disk whose file lies under it.
-        terms << QStringLiteral("FileDriver = ? OR (FileDriver = '' AND substr(FilePath, 1, length(?)) = ?)");
-        v << d << prefix << prefix;
+    qint64 taken = 0;
+    const QString d = RecordDisks::normalize(disk);
+    if (!d.isEmpty() && neededBytes > 0) {
+        // What the index holds of the disk first: when even all of it is too
+        // little, no file needs to be looked at.
+        const qint64 all = recordedBytes(d);
+        QMutexLocker l(&m_mutex);
+        QVariantList v;
+        const QString rows = diskRows(d, &v);
+        QSqlQuery q;
+        if (all < neededBytes) {
+            taken = all;
+        } else if (m_db.exec(QStringLiteral("SELECT * FROM ManualRecord WHERE ") + rows + QStringLiteral(" ORDER BY ID"),
+                             v, &q)) {
+            const QString folder = resolvedRecordFolder(d);
+            while (taken < neededBytes && q.next()) {
+                list.append(fromRow(q));
+                const QFileInfo file(removableFile(QString::fromUtf8(list.last().FilePath), folder));
+                if (file.isFile())
+                    taken += file.size();
+            }
+        }
     }
-    if (terms.isEmpty())
-        return 0;
-    QSqlQuery q;
-    if (!m_db.exec(QStringLiteral("select * from ManualRecord Where ") + terms.join(QStringLiteral(" or "))
-                       + QStringLiteral(" order by ID limit 0,10"),
-                   v, &q))
-        return 0;
-    const int n = disks.size();
-    while (n + list.size() < kRecyclePerPass + 1 && q.next())
-        list.append(fromRow(q));
+    if (takenBytes)
+        *takenBytes = taken;
     return list.size();
 }
 
@@ -448,46 +485,56 @@ bool CStorageManager::deleteRecord(const QByteArray& path)
     return true;
 }
 
-int CStorageManager::recycleOldestRecords(const QStringList& disks)
+qint64 CStorageManager::recordedBytes(const QString& disk)
 {
-    QStringList from = disks;
-    if (from.isEmpty()) {
-        if (CRecordSettingCache* c = CRecordSettingCache::instanceIfAny())
-            from = c->disks();
+    QMutexLocker l(&m_mutex);
+    const QString d = RecordDisks::normalize(disk);
+    if (d.isEmpty())
+        return 0;
+    QVariantList v;
+    const QString rows = diskRows(d, &v);
+    QSqlQuery q;
+    if (!m_db.exec(QStringLiteral("SELECT COALESCE(SUM(FileSize), 0) FROM ManualRecord WHERE ") + rows, v, &q)
+        || !q.next())
+        return 0;
+    return q.value(0).toLongLong() * 1024;
+}
+
+CStorageManager::RecycleOutcome CStorageManager::recycleOldestRecords(const QString& disk, qint64 neededBytes)
+{
+    RecycleOutcome out;
+    out.neededBytes = neededBytes;
+    if (neededBytes <= 0) {
+        out.enough = true;
+        return out;
     }
     QList<LocalRecordInfo> list;
-    if (selectOldestRecords(list, from) <= 0)
-        return 0;
-    // The record folders of the disks, resolved: only a file whose own
-    // resolved path lies inside one of them is ever removed.
-    QStringList folders;
-    for (const QString& disk : from) {
-        const QString f = QFileInfo(RecordDisks::recordFolderOf(disk)).canonicalFilePath();
-        if (!f.isEmpty())
-            folders << (f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/'));
-    }
-    int freed = 0;
-    for (int i = 0; i < list.size() && i < kRecyclePerPass; ++i) {
-        const QString file = QString::fromUtf8(list[i].FilePath);
+    selectOldestRecords(list, disk, neededBytes, &out.availableBytes);
+    // Deleting recordings that cannot make the room would only lose them.
+    if (out.availableBytes < neededBytes)
+        return out;
+    out.enough = true;
+    const QString folder = resolvedRecordFolder(RecordDisks::normalize(disk));
+    for (const LocalRecordInfo& r : qAsConst(list)) {
+        const QString file = QString::fromUtf8(r.FilePath);
         const QFileInfo info(file);
         if (info.exists() || info.isSymLink()) {
-            const QString real = info.canonicalFilePath();
-            bool inside = false;
-            for (const QString& f : folders)
-                inside = inside || (!real.isEmpty() && real.startsWith(f));
-            if (!inside || info.isSymLink()) {
-                // Not a recording of a record disk: the row goes, the file stays.
+            const QString real = removableFile(file, folder);
+            if (real.isEmpty()) {
+                // Not a recording of the record disk: the row goes, the file stays.
                 errorLog(QStringLiteral("recycling left a file outside the record disks alone: %1").arg(file));
-                deleteRecord(list[i].FilePath);
+                deleteRecord(r.FilePath);
                 continue;
             }
+            const qint64 size = QFileInfo(real).isFile() ? QFileInfo(real).size() : 0;
             if (!QFile::remove(real))
-                continue; // still open or not ours to remove: met again next pass
+                continue; // not ours to remove: met again at the next pass
+            out.freedBytes += size;
         }
-        deleteRecord(list[i].FilePath);
-        ++freed;
+        deleteRecord(r.FilePath);
+        ++out.deleted;
     }
-    return freed;
+    return out;
 }
 
 bool CStorageManager::savePlans(const RecordPlanInfo* plan)

@@ -46,7 +46,6 @@ struct RecordedChannel {
 
 class CStorageManager {
 public:
-    static constexpr int kRecyclePerPass = 10;
     // A closed recording file of this size or smaller holds nothing worth
     // keeping: it is deleted, not indexed.
     static constexpr qint64 kSmallestRecording = 2048;
@@ -102,14 +101,32 @@ public:
     QList<RecordedChannel> recordedChannels();
     // The recording of a channel that starts at `start`; false when none.
     bool queryRecordSpans(int devId, int channel, int64_t start, int64_t* outStart, int64_t* outEnd);
-    // The oldest entries on the given record disks (at most 10, fewer with
-    // several disks: disks + entries stay below 11). No disks: none.
-    int selectOldestRecords(QList<LocalRecordInfo>& list, const QStringList& disks);
+    // The oldest recordings of a record disk, oldest first, as many as take
+    // neededBytes together (takenBytes: what their files take); none, with
+    // takenBytes what all of them take, when all together take less. A file
+    // that is being written is never among them; one that is gone, or lies
+    // outside the disk's record folder, takes nothing.
+    int selectOldestRecords(QList<LocalRecordInfo>& list, const QString& disk, qint64 neededBytes,
+                            qint64* takenBytes = nullptr);
     bool deleteRecord(const QByteArray& path);
-    // Deletes the oldest recordings of the disks (the configured record disks
-    // when none are given): file first, then its row; a file that cannot be
-    // removed keeps its row. The number of recordings freed.
-    int recycleOldestRecords(const QStringList& disks = QStringList());
+    // What the index holds of a record disk's closed recordings, in bytes
+    // (the sizes they were entered with).
+    qint64 recordedBytes(const QString& disk);
+    // What recycling found on a disk and did.
+    struct RecycleOutcome {
+        qint64 neededBytes = 0;    // the room asked for
+        qint64 availableBytes = 0; // what the recordings chosen take; what all of
+                                   // the disk's take when they cannot make the room
+        qint64 freedBytes = 0;     // what the files deleted took
+        int deleted = 0;           // recordings deleted (file and row)
+        bool enough = false;       // the recordings could make the room
+    };
+    // Makes neededBytes of room on the disk by deleting its oldest recordings
+    // (file first, then row), as few as it takes; deletes nothing when all of
+    // them could not make it (other files take the space). A file that cannot
+    // be removed keeps its row; a row whose file lies outside the disk's
+    // record folder goes, the file stays.
+    RecycleOutcome recycleOldestRecords(const QString& disk, qint64 neededBytes);
 
     // Table Plan. savePlans inserts (fails when the window has a row),
     // updatePlan updates (true also when no row matched), writePlan updates or

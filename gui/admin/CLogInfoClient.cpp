@@ -27,7 +27,7 @@ using namespace LogPageParts;
 namespace {
 
 constexpr int kColumns = 7;
-// Kinds 1 to 18 are offered in the subtype combo; 19 to 22 are only shown.
+// Kinds 1 to 18 are offered in the subtype combo; 19 to 24 are only shown.
 constexpr int kOfferedKinds = 18;
 
 const char* const kOperateKinds[] = {
@@ -53,9 +53,13 @@ const char* const kOperateKinds[] = {
     QT_TRANSLATE_NOOP("CLogInfoClient", "Remove Tour Node"),
     QT_TRANSLATE_NOOP("CLogInfoClient", "Call Tour"),
     QT_TRANSLATE_NOOP("CLogInfoClient", "Set Device Time"),
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Record Disk Full"),
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Cannot Overwrite"),
 };
 constexpr int kKinds = static_cast<int>(sizeof kOperateKinds / sizeof kOperateKinds[0]);
-static_assert(kKinds == CGlobalLogic::kClockSetLog, "the clock's rows are the last kind");
+static_assert(CGlobalLogic::kClockSetLog == 22 && CGlobalLogic::kRecordDiskFullLog == 23
+                  && CGlobalLogic::kCannotOverwriteLog == 24 && kKinds == CGlobalLogic::kCannotOverwriteLog,
+              "the kinds of row in the order of their numbers");
 
 // The remarks the program writes into the log, in English (CGlobalLogic),
 // with their display texts: the stored words are keys that logs written
@@ -70,6 +74,11 @@ const KeyText kRemarks[] = {
     // The kind of a recording that started or ended.
     {"Manual", QT_TRANSLATE_NOOP("CLogInfoClient", "Manual")},
     {"Regular", QT_TRANSLATE_NOOP("CLogInfoClient", "Regular")},
+    // A recording that ended because the record disks took no more.
+    {"Manual, disk full", QT_TRANSLATE_NOOP("CLogInfoClient", "Manual, record disk full")},
+    {"Regular, disk full", QT_TRANSLATE_NOOP("CLogInfoClient", "Regular, record disk full")},
+    {"Manual, no record disk", QT_TRANSLATE_NOOP("CLogInfoClient", "Manual, no record disk")},
+    {"Regular, no record disk", QT_TRANSLATE_NOOP("CLogInfoClient", "Regular, no record disk")},
     // A device's clock set by its login (one set by hand has no remark).
     {"At Login", QT_TRANSLATE_NOOP("CLogInfoClient", "Set at login")},
 };

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMap>
 #include <QUrl>
 #include <QVector>
@@ -534,7 +535,7 @@ void CGlobalLogic::dispatchDevice(int code, intptr_t p1, intptr_t p2, intptr_t p
         writeRecordLog(p1, static_cast<int>(p2), 5, static_cast<int>(p4));
         break;
     case TAMBER_DEV_RECORD_STOPPED:
-        writeRecordLog(p1, static_cast<int>(p2), 6, static_cast<int>(p4));
+        writeRecordLog(p1, static_cast<int>(p2), 6, static_cast<int>(p4), static_cast<int>(p5));
         break;
     case TAMBER_DEV_ADDRESS_CHANGED: {
         const QString from = textOf(p4), to = textOf(p5);
@@ -625,6 +626,17 @@ void CGlobalLogic::dispatchWindow(int code, intptr_t p1, intptr_t p2, intptr_t p
             emit recordingPrevented(window, static_cast<int>(p5));
         }
         break;
+    case TAMBER_WND_RECORD_DISK: {
+        RecordDiskState state;
+        state.state = static_cast<int>(p1);
+        state.roomMb = p2;
+        state.recordingsMb = p3;
+        state.neededMb = p5;
+        state.since = QDateTime::currentDateTime();
+        const QString disk = textOf(p4);
+        QMetaObject::invokeMethod(this, [this, disk, state] { onRecordDiskState(disk, state); });
+        break;
+    }
     case TAMBER_WND_PICTURE_SIZE:
         emit resolutionChanged(static_cast<int>(p1), static_cast<int>(p2), static_cast<int>(p3));
         break;
@@ -953,15 +965,20 @@ void CGlobalLogic::writeDownloadLog(long device, int channel, const QString& fil
     writeOperateLog(9, device, channel, QString::fromLatin1(form).arg(download.range), 255);
 }
 
-void CGlobalLogic::writeRecordLog(long device, int channel, int subType, int kind)
+void CGlobalLogic::writeRecordLog(long device, int channel, int subType, int kind, int why)
 {
     // The log keeps the English remark (shown translated by the log page):
-    // the record types of the playback page.
+    // the record types of the playback page, and why a recording ended when
+    // nobody asked.
     QString info;
     if (kind == TAMBER_LOCAL_RECORD_MANUAL)
         info = QStringLiteral("Manual");
     else if (kind == TAMBER_LOCAL_RECORD_PLAN)
         info = QStringLiteral("Regular");
+    if (!info.isEmpty() && why == TAMBER_RECORD_NO_ROOM)
+        info += QStringLiteral(", disk full");
+    else if (!info.isEmpty() && why == TAMBER_RECORD_NO_DISK)
+        info += QStringLiteral(", no record disk");
     writeOperateLog(subType, device, channel, info);
 }
 
@@ -1370,6 +1387,40 @@ QString CGlobalLogic::recordingPreventedText(int reason)
     default:
         return tr("The record disks have no free space beyond the reserve: nothing is recorded.");
     }
+}
+
+QString CGlobalLogic::recordDiskText(const QString& disk, const RecordDiskState& s)
+{
+    if (s.state != TAMBER_DISK_FULL)
+        return QString();
+    const QString since = QLocale().toString(s.since.time(), QLocale::ShortFormat);
+    if (s.neededMb > 0)
+        return tr("%1 is full: it has no free space beyond its reserve, and overwriting cannot make room there: all "
+                  "its recordings take %2 MB, less than the %3 MB needed, as other files take the space. No "
+                  "recording is deleted and nothing is recorded there (since %4). Free space on it, lower the disk "
+                  "reserve space or choose another disk.")
+            .arg(disk)
+            .arg(s.recordingsMb)
+            .arg(s.neededMb)
+            .arg(since);
+    return tr("%1 is full: it has no free space beyond its reserve, so nothing is recorded there (since %2). Free "
+              "space on it, lower the disk reserve space or choose another disk.")
+        .arg(disk, since);
+}
+
+void CGlobalLogic::onRecordDiskState(const QString& disk, const RecordDiskState& state)
+{
+    const RecordDiskState before = m_recordDisks.value(disk);
+    if (state.state == TAMBER_DISK_ROOM)
+        m_recordDisks.remove(disk);
+    else
+        m_recordDisks.insert(disk, state);
+    // The log keeps each turn for the worse, with the disk as its remark.
+    const bool cannotOverwrite = state.neededMb > 0;
+    if (state.state == TAMBER_DISK_FULL
+        && (before.state != TAMBER_DISK_FULL || (before.neededMb > 0) != cannotOverwrite))
+        writeOperateLog(cannotOverwrite ? kCannotOverwriteLog : kRecordDiskFullLog, 0, -1, disk);
+    emit recordDiskStateChanged(disk);
 }
 
 QList<Tamber_LocalRecordChannel> CGlobalLogic::localRecordChannels()

@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QList>
+#include <QMap>
 #include <QMetaType>
 #include <QMutex>
 #include <QHash>
@@ -50,6 +51,11 @@ public:
     static constexpr int kAiFaceBatch = 30;
     // The client log's kind of row of a device whose clock was set.
     static constexpr int kClockSetLog = 22;
+    // The kinds of row of a record disk that took no more recordings (its
+    // path as the remark): full, and full where overwriting its recordings
+    // could not make the room.
+    static constexpr int kRecordDiskFullLog = 23;
+    static constexpr int kCannotOverwriteLog = 24;
     // Stops the core library, then the client log; no callback arrives after.
     static void destroy();
     // True while an instance exists (for code that must not create one).
@@ -177,6 +183,18 @@ public:
     // What the person is told when a recording ends or cannot start for a
     // TAMBER_RECORD_ reason (no record disk, no room, not written).
     static QString recordingPreventedText(int reason);
+    // What the core last told of a record disk (event (3, 25)).
+    struct RecordDiskState {
+        int state = TAMBER_DISK_ROOM;
+        qint64 roomMb = 0;       // free beyond the reserve
+        qint64 recordingsMb = 0; // what its recordings take, and
+        qint64 neededMb = 0;     // the room overwriting had to make and could not (0: not tried)
+        QDateTime since;
+    };
+    // The record disks that take no recordings (full), by path (GUI thread).
+    QMap<QString, RecordDiskState> recordDiskStates() const { return m_recordDisks; }
+    // The sentence that says a disk's state; empty for TAMBER_DISK_ROOM.
+    static QString recordDiskText(const QString& disk, const RecordDiskState& state);
     // The channels the index of local recordings holds recordings of
     // (Tamber_Client_GetLocalRecordChannels), with the devices since removed.
     QList<Tamber_LocalRecordChannel> localRecordChannels();
@@ -306,8 +324,9 @@ public:
     int removeViewProject(int index);
 
     // ---- Client log writers (any thread) ------------------------------------
-    // kind: the recording's TAMBER_LOCAL_RECORD_ code, written as the remark.
-    void writeRecordLog(long device, int channel, int subType, int kind);
+    // kind: the recording's TAMBER_LOCAL_RECORD_ code, written as the remark
+    // with why it ended when it was not asked (a TAMBER_RECORD_ code).
+    void writeRecordLog(long device, int channel, int subType, int kind, int why = 0);
     // A playback's start (kind 0) or stop in a window: the stop is logged
     // once, and only of a playback whose start was.
     void writePlaybackLog(long device, int channel, int kind, int source, int window);
@@ -388,6 +407,8 @@ signals:
     // (window -1: every recording on the record disks); reason is a
     // TAMBER_RECORD_ code.
     void recordingPrevented(int window, int reason);
+    // A record disk's state changed (recordDiskStates).
+    void recordDiskStateChanged(QString disk);
     void resolutionChanged(int window, int width, int height);
     // What the device made of a preset command (AddPoint, DelPoint or
     // GotoPoint) on its channel: done, or refused.
@@ -474,6 +495,9 @@ private:
     void dispatchAlarm(int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4);
     void forgetFailedWindows(long device, int channel);
     void reportCaptureFailure(const QString& path);
+    // A record disk's state as the core told it (GUI thread): kept, logged
+    // when it turns full, and signalled.
+    void onRecordDiskState(const QString& disk, const RecordDiskState& state);
     // A window's recording by hand ended because its device's connection was
     // lost (GUI thread): it is taken up again when the window reopens with
     // the device, and the person is told either way.
@@ -531,6 +555,7 @@ private:
     // The channels of the recordings whose end the last tip names, and when
     // that tip was raised (GUI thread).
     QStringList m_endedRecordings;
+    QMap<QString, RecordDiskState> m_recordDisks; // GUI thread
     QElapsedTimer m_endedTold;
     // What the lost-connection tip shows now, and when it was raised.
     LostTip m_lostTip;

@@ -1,5 +1,6 @@
 #include "CDisplayWidget.h"
 
+#include "CMonitorWidget.h"
 #include "CVideoWnd.h"
 #include "QSubWidget.h"
 #include "XDraw.h"
@@ -193,6 +194,20 @@ QString CDisplayWidget::cellNote(int window) const
     const int cell = indexOfWindow(window);
     CVideoWidget* widget = cell < 0 ? nullptr : m_wnd->cellOfWnd(m_wnd->getWndHandle(cell));
     return widget ? widget->surface()->text() : QString();
+}
+
+void CDisplayWidget::setRecordNote(int window, const QString& note, const QString& brief)
+{
+    const int cell = indexOfWindow(window);
+    if (auto* widget = qobject_cast<CMonitorWidget*>(cell < 0 ? nullptr : m_wnd->cellOfWnd(m_wnd->getWndHandle(cell))))
+        widget->setRecordNote(note, brief);
+}
+
+QString CDisplayWidget::recordNote(int window) const
+{
+    const int cell = indexOfWindow(window);
+    auto* widget = qobject_cast<CMonitorWidget*>(cell < 0 ? nullptr : m_wnd->cellOfWnd(m_wnd->getWndHandle(cell)));
+    return widget ? widget->recordNote() : QString();
 }
 
 void CDisplayWidget::onOpenVideo(int index, long param)

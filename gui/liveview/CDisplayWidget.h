@@ -46,6 +46,10 @@ public:
     // cell's window opens. Empty clears it.
     void setCellNote(int window, const QString& text);
     QString cellNote(int window) const;
+    // Why the window does not record, in full and in a few words (the cell's
+    // Record button and title bar); empty clears it.
+    void setRecordNote(int window, const QString& note, const QString& brief);
+    QString recordNote(int window) const;
     // A tip over the cell when the sound output cannot be opened (no sound
     // device): a window whose sound was switched on is heard nowhere.
     void tellWhenNoSoundOutput(void* hWnd);

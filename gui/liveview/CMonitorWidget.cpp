@@ -55,7 +55,7 @@ CMonitorWidget::CMonitorWidget(QWidget* parent, int index, int styleLevel)
 {
     QWidget* bar = titleBar();
     m_info = new QLabel(bar);
-    m_info->setMaximumWidth(150);
+    m_info->setMaximumWidth(200);
     m_info->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     // Shown only while it has a text: empty, it takes no room from the title.
     m_info->hide();
@@ -174,9 +174,22 @@ void CMonitorWidget::slot_setBtnCheck(Btn_Type_EX btnType, bool bCheck)
         m_record->setChecked(bCheck);
 }
 
+void CMonitorWidget::setRecordNote(const QString& note, const QString& brief)
+{
+    m_recordNote = note;
+    m_record->setToolTip(note.isEmpty() ? tr("Record") : tr("Record") + QLatin1Char('\n') + note);
+    m_info->setText(brief);
+    m_info->setToolTip(note);
+    m_info->setVisible(!brief.isEmpty());
+}
+
+QString CMonitorWidget::titleNote() const { return m_info->isHidden() ? QString() : m_info->text(); }
+
 void CMonitorWidget::slot_resetWnd()
 {
     m_audio->setChecked(false);
+    // What the window showed before said why it did not record.
+    setRecordNote(QString(), QString());
     CVideoWidget::slot_resetWnd();
 }
 

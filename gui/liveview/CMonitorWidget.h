@@ -25,6 +25,12 @@ public:
     QToolButton* ptzButton() const { return m_ptz; }
     QToolButton* colorButton() const { return m_color; }
     QToolButton* closeButton() const { return m_close; }
+    // Why the window stopped recording or could not start, kept until it
+    // records again: in a few words in the title bar, in full on the Record
+    // button (its tool tip); empty: none.
+    void setRecordNote(const QString& note, const QString& brief);
+    QString recordNote() const { return m_recordNote; }
+    QString titleNote() const;
 
 signals:
     void sig_onPtzClicked();
@@ -57,4 +63,5 @@ private:
     QToolButton* m_ptz = nullptr;
     QToolButton* m_color = nullptr;
     QToolButton* m_close = nullptr;
+    QString m_recordNote;
 };

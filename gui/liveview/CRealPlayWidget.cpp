@@ -23,6 +23,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLocale>
+#include <QTime>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -129,6 +131,7 @@ CRealPlayWidget::CRealPlayWidget(QWidget* parent, int firstWindow)
     connect(m_tree, &CDeviceTreeWidget::doubleClickedView, this, &CRealPlayWidget::onPlayView);
     connect(this, &CRealPlayWidget::emitSelectDeviceChannel, m_tree, &CDeviceTreeWidget::onSelectDeviceChannel);
     connect(logic, &CGlobalLogic::updateRecordStatus, this, &CRealPlayWidget::onUpdateRecordStatus);
+    connect(logic, &CGlobalLogic::recordingPrevented, this, &CRealPlayWidget::onRecordingPrevented);
     connect(m_display, &CDisplayWidget::gotoFunctionWidget, this, &CRealPlayWidget::emitGotoFunctionWidget);
     connect(this, &CRealPlayWidget::UpdateTalkStatus, logic, &CGlobalLogic::onUpdateTalkStatus);
     connect(m_display, &CDisplayWidget::changeFishMode, this, &CRealPlayWidget::onChangeFishMode);
@@ -633,7 +636,7 @@ void CRealPlayWidget::onChangeFishMode(int window, int mode)
     CGlobalLogic::instance()->setFishEyeMode(window, mode);
 }
 
-void CRealPlayWidget::onUpdateRecordStatus(long, int, int window, bool)
+void CRealPlayWidget::onUpdateRecordStatus(long, int, int window, bool started)
 {
     // The button shows what the window records now: one recording of it
     // (by plan, by hand) may end while another goes on. Window -1 speaks of
@@ -644,8 +647,33 @@ void CRealPlayWidget::onUpdateRecordStatus(long, int, int window, bool)
         return;
     }
     const int index = m_display->indexOfWindow(window);
-    if (index >= 0)
-        m_display->setRecordCheck(index, CGlobalLogic::instance()->isRecording(window));
+    if (index < 0)
+        return;
+    const bool recording = CGlobalLogic::instance()->isRecording(window);
+    m_display->setRecordCheck(index, recording);
+    // A window that records again has nothing more to say of the last stop.
+    if (recording || started)
+        m_display->setRecordNote(window, QString(), QString());
+}
+
+void CRealPlayWidget::onRecordingPrevented(int window, int reason)
+{
+    // Window -1 speaks of every window: Record Settings says what the disks lack.
+    if (window < 0 || m_display->indexOfWindow(window) < 0)
+        return;
+    QString brief;
+    if (reason == TAMBER_RECORD_NO_ROOM)
+        brief = tr("Not recording: disk full");
+    else if (reason == TAMBER_RECORD_NO_DISK)
+        brief = tr("Not recording: no record disk");
+    else if (reason == TAMBER_RECORD_NOT_WRITTEN)
+        brief = tr("Not recording: not written");
+    else
+        return;
+    const QString when = QLocale().toString(QTime::currentTime(), QLocale::ShortFormat);
+    m_display->setRecordNote(window,
+                             tr("Not recording since %1: %2").arg(when, CGlobalLogic::recordingPreventedText(reason)),
+                             brief);
 }
 
 void CRealPlayWidget::onShowFishEyeEnable(int, long, int)

@@ -81,6 +81,9 @@ public slots:
     void onRemoveGroup(long group);
     void onRenameGroup(long group);
     void onUpdateRecordStatus(long device, int channel, int window, bool recording);
+    // A window's recording ended or could not start for want of a record
+    // disk with room: its cell keeps the reason until it records again.
+    void onRecordingPrevented(int window, int reason);
     void onChangeFishMode(int window, int mode);
     void onShowFishEyeEnable(int window, long device, int channel);
 

@@ -30,6 +30,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // Two plans record alike: the same switch, span and days (with "every day"
@@ -83,10 +85,22 @@ CRecordSettings::CRecordSettings(QWidget* parent, Calls calls)
     connect(m_btnCopyALL, &QToolButton::clicked, this, &CRecordSettings::onCopyAll);
     connect(m_btnDefault, &QToolButton::clicked, this, &CRecordSettings::onDefault);
     connect(m_ckbEveryDay, &QCheckBox::stateChanged, this, &CRecordSettings::onCheckEveryDay);
+    // What the person changes of the plan shown.
+    const auto planEdited = [this] {
+        if (!m_showingPlan)
+            m_planEdited = true;
+    };
+    connect(m_ckbEnable, &QCheckBox::toggled, this, planEdited);
+    connect(m_ckbEveryDay, &QCheckBox::toggled, this, planEdited);
+    for (QCheckBox* b : dayBoxes())
+        connect(b, &QCheckBox::toggled, this, planEdited);
+    connect(m_teStart, &QTimeEdit::timeChanged, this, planEdited);
+    connect(m_teEnd, &QTimeEdit::timeChanged, this, planEdited);
     // The note follows what the windows show.
     CGlobalLogic* logic = CGlobalLogic::instance();
     connect(logic, &CGlobalLogic::realPlayStarted, this, [this] { showPlanNote(); });
     connect(logic, &CGlobalLogic::realPlayStoped, this, [this] { showPlanNote(); });
+    connect(logic, &CGlobalLogic::recordDiskStateChanged, this, [this] { showDiskStates(); });
 
     for (QWidget* w : m_pathRow)
         w->hide();
@@ -127,6 +141,12 @@ void CRecordSettings::buildForm()
     m_leftOutNote->setWordWrap(true);
     m_leftOutNote->hide();
     diskColumn->addWidget(m_leftOutNote);
+    // The record disks that take no recordings as they should, and why.
+    m_diskStateNote = new QLabel(disks);
+    m_diskStateNote->setObjectName(QStringLiteral("labelRecordDiskState"));
+    m_diskStateNote->setWordWrap(true);
+    m_diskStateNote->hide();
+    diskColumn->addWidget(m_diskStateNote);
     sg->addWidget(disks, 0, 0, 1, 8);
     auto* pathLabel = new QLabel(tr("Record Path"), storage);
     auto* pathEdit = new QLineEdit(storage);
@@ -238,17 +258,19 @@ void CRecordSettings::buildForm()
     m_planNote->setObjectName(QStringLiteral("labelPlanNotRecorded"));
     m_planNote->setWordWrap(true);
     m_planNote->hide();
-    rg->addWidget(m_planNote, 3, 0, 1, 4);
+    rg->addWidget(m_planNote, 4, 0, 1, 4);
     m_btnCopy = toolButton(tr("Copy Plan"), setting, 60, 26);
     m_btnPaste = toolButton(tr("Paste Plan"), setting, 60, 26);
     m_btnCopyALL = toolButton(tr("Copy to Others"), setting, 60, 26);
     rg->addWidget(m_btnCopy, 2, 0);
     rg->addWidget(m_btnPaste, 2, 1);
     rg->addWidget(m_btnCopyALL, 2, 2);
-    // "All" while the windows' plans differ.
+    // "All" while the windows' plans differ; the note of the windows the plan
+    // cannot record stands in the row below it.
     m_plansDiffer = new QLabel(
-        tr("The windows have different record plans: choose a window to see its own. Apply gives all 64 windows "
-           "the plan shown here."),
+        tr("The windows have different record plans: choose a window to see its own. A plan changed here is given "
+           "to all 64 windows by Apply; a change of the storage settings alone leaves every window's plan as it "
+           "is."),
         setting);
     m_plansDiffer->setObjectName(QStringLiteral("labelPlansDiffer"));
     m_plansDiffer->setWordWrap(true);
@@ -358,6 +380,7 @@ void CRecordSettings::showEvent(QShowEvent* event)
         initDiskList();
         loadRecordSettings();
         initWindowList();
+        showDiskStates();
     }
     CDropWidget::showEvent(event);
 }
@@ -385,6 +408,7 @@ QList<QCheckBox*> CRecordSettings::dayBoxes() const
 
 void CRecordSettings::showEntry(const RecordPlanInfo& plan)
 {
+    m_showingPlan = true;
     m_ckbEnable->setChecked(plan.Enable != 0);
     m_teStart->setTime(DayTime::timeOf(plan.Begin));
     m_teEnd->setTime(DayTime::timeOf(plan.End));
@@ -398,6 +422,8 @@ void CRecordSettings::showEntry(const RecordPlanInfo& plan)
         for (int i = 0; i < 7; ++i)
             boxes[i]->setChecked(flags[i] != 0);
     }
+    m_showingPlan = false;
+    m_planEdited = false;
 }
 
 void CRecordSettings::takeDays(RecordPlanInfo* plan) const
@@ -472,14 +498,25 @@ void CRecordSettings::showPlanNote()
         shown = logic->channelText(device, channel);
     }
     if (windows.size() == 1)
-        m_planNote->setText(tr("The plan records nothing in window %1: it shows %2, a device whose stream can be "
+        m_planNote->setText(tr("The plan records nothing in window %1: it shows %2, a channel whose stream can be "
                                "recorded only by hand (the window's Record button).")
                                 .arg(windows.first(), shown));
     else if (!windows.isEmpty())
-        m_planNote->setText(tr("The plan records nothing in windows %1: they show devices whose streams can be "
+        m_planNote->setText(tr("The plan records nothing in windows %1: they show channels whose streams can be "
                                "recorded only by hand (each window's Record button).")
                                 .arg(windows.join(QStringLiteral(", "))));
     m_planNote->setVisible(!windows.isEmpty());
+}
+
+void CRecordSettings::showDiskStates()
+{
+    const QMap<QString, CGlobalLogic::RecordDiskState> states = CGlobalLogic::instance()->recordDiskStates();
+    QStringList lines;
+    for (auto it = states.cbegin(); it != states.cend(); ++it)
+        lines << CGlobalLogic::recordDiskText(it.key(), it.value());
+    lines.removeAll(QString());
+    m_diskStateNote->setText(lines.join(QLatin1Char('\n')));
+    m_diskStateNote->setVisible(!lines.isEmpty());
 }
 
 void CRecordSettings::onCheckEveryDay(int state)
@@ -507,14 +544,19 @@ void CRecordSettings::onApply()
     const int finish = DayTime::secondsOf(end);
     qDebug() << "begin time = " << start << begin << "end time = " << end << finish << "nCurrent = "
              << m_currentWnd;
+    // Plans are written only when the plan shown was changed: "All" may show
+    // a fresh plan where the windows' plans differ, which would replace them.
+    const bool writePlans = m_planEdited;
     // A span that can never record is refused before anything is stored.
-    if (begin >= finish) {
+    if (writePlans && begin >= finish) {
         QMessageBox::warning(this, tr("Warning"),
                              tr("The start time must be earlier than the end time. Select another time."),
                              QMessageBox::Ok);
         return;
     }
 
+    Tamber_RecordSettings stored;
+    CGlobalLogic::instance()->getRecordSettings(&stored);
     Tamber_RecordSettings settings;
     settings.IsCover = m_rbRecover->isChecked() ? 1 : 0;
     settings.LeaveSpace = m_sbLeaveSpace->value();
@@ -522,47 +564,63 @@ void CRecordSettings::onApply()
     for (auto it = m_diskMap.cbegin(); it != m_diskMap.cend(); ++it) {
         if (!it.value()->isChecked())
             continue;
-        // An account's own folder on a volume (its videos folder) is made
-        // when it is chosen.
-        QString reason;
-        if (!AppPaths::makeWritableFolder(it.key(), &reason)) {
-            FancyMessageBox::showMessageBeside(m_btnApply, tr("The folder %1 cannot be used for recording: %2").arg(it.key(), reason));
-            return;
+        const std::string disk = it.key().toLocal8Bit().toStdString();
+        // A disk chosen before stays chosen whatever its room: a full disk
+        // must not keep the plans or "Overwrite" from being changed. A disk
+        // chosen now needs room to record.
+        const bool chosenBefore = std::find(stored.Disks.cbegin(), stored.Disks.cend(), disk) != stored.Disks.cend();
+        if (!chosenBefore) {
+            // An account's own folder on a volume (its videos folder) is made
+            // when it is chosen.
+            QString reason;
+            if (!AppPaths::makeWritableFolder(it.key(), &reason)) {
+                FancyMessageBox::showMessageBeside(
+                    m_btnApply, tr("The folder %1 cannot be used for recording: %2").arg(it.key(), reason));
+                return;
+            }
+            const qint64 freeGiB = CRecordVolumes::freeGiB(it.key());
+            if (freeGiB - settings.LeaveSpace / 1024 < 1) {
+                FancyMessageBox::showMessageBeside(
+                    m_btnApply, tr("Disk %1 does not have enough free space: at least %2 GB must be free.")
+                                    .arg(it.key())
+                                    .arg(settings.LeaveSpace / 1024 + 1));
+                return;
+            }
         }
-        const qint64 freeGiB = CRecordVolumes::freeGiB(it.key());
-        if (freeGiB - settings.LeaveSpace / 1024 < 1) {
-            FancyMessageBox::showMessageBeside(m_btnApply, 
-                tr("Disk %1 does not have enough free space: at least 5 GB must be free.").arg(it.key()));
-            return;
-        }
-        settings.Disks.push_back(it.key().toLocal8Bit().toStdString());
-    }
-
-    RecordPlanInfo* current = entry(m_currentWnd);
-    current->Begin = begin;
-    current->End = finish;
-    current->Enable = m_ckbEnable->isChecked() ? 1 : 0;
-    takeDays(current);
-    if (m_currentWnd == -1) {
-        for (int w = 0; w < 64; ++w) {
-            RecordPlanInfo* plan = entry(w);
-            plan->Begin = begin;
-            plan->End = finish;
-            plan->Enable = current->Enable;
-            takeDays(plan);
-        }
+        settings.Disks.push_back(disk);
     }
 
     bool saved = true;
-    for (auto it = m_planMap.cbegin(); it != m_planMap.cend(); ++it) {
-        if (it.value()->Wnd >= 0 && m_calls.setPlan(it.value()) != 1)
-            saved = false;
+    if (writePlans) {
+        RecordPlanInfo* current = entry(m_currentWnd);
+        current->Begin = begin;
+        current->End = finish;
+        current->Enable = m_ckbEnable->isChecked() ? 1 : 0;
+        takeDays(current);
+        if (m_currentWnd == -1) {
+            for (int w = 0; w < 64; ++w) {
+                RecordPlanInfo* plan = entry(w);
+                plan->Begin = begin;
+                plan->End = finish;
+                plan->Enable = current->Enable;
+                takeDays(plan);
+            }
+        }
+        for (auto it = m_planMap.cbegin(); it != m_planMap.cend(); ++it) {
+            if (it.value()->Wnd >= 0 && m_calls.setPlan(it.value()) != 1)
+                saved = false;
+        }
     }
     if (m_calls.setSettings(&settings) != 1)
         saved = false;
-    if (!saved)
+    if (!saved) {
         FancyMessageBox::showMessageBeside(m_btnApply, tr("Save config failed!"));
-    else if (settings.Disks.empty())
+        return;
+    }
+    m_planEdited = false;
+    if (writePlans && m_currentWnd == -1)
+        m_plansDiffer->hide(); // every window holds the plan shown now
+    if (settings.Disks.empty())
         FancyMessageBox::showMessageBeside(m_btnApply, tr("Saved, but no record disk is chosen: nothing can be recorded."));
     else
         FancyMessageBox::showMessageBeside(m_btnApply, tr("Saved."));
@@ -592,6 +650,7 @@ void CRecordSettings::onPaste()
     plan->End = m_copyPlan.End;
     // The pasted values stay in the entry until Apply.
     showEntry(*plan);
+    m_planEdited = true;
 }
 
 void CRecordSettings::onCopyAll()

@@ -68,6 +68,9 @@ private:
     // Says which of the chosen windows (all for "All") show a channel that
     // the plan cannot record, and why; hidden when none does.
     void showPlanNote();
+    // Says which record disks take no recordings as they should (full, or
+    // their recordings cannot make the room to overwrite); hidden when none.
+    void showDiskStates();
 
     Calls m_calls;
     QMap<int, RecordPlanInfo*> m_planMap;
@@ -75,6 +78,10 @@ private:
     QMap<QString, QCheckBox*> m_diskMap;
     RecordPlanInfo m_copyPlan;
     bool m_hasCopy = false;
+    // The plan shown was changed since it was shown: only then does Apply
+    // write plans (a change of the storage settings alone leaves them).
+    bool m_planEdited = false;
+    bool m_showingPlan = false;
     unsigned m_minLeaveSpace = 5000;
     unsigned m_maxLeaveSpace = 5000000;
     unsigned m_minPackageTime = 5;
@@ -82,6 +89,7 @@ private:
 
     QGridLayout* m_diskGrid = nullptr;
     QLabel* m_leftOutNote = nullptr;
+    QLabel* m_diskStateNote = nullptr;
     QLabel* m_planNote = nullptr;
     QSpinBox* m_sbLeaveSpace = nullptr;
     QSpinBox* m_sbPackageTime = nullptr;

@@ -70,7 +70,10 @@ QString leftOutText(const RecordVolume& v)
     case RecordVolume::Left::NotWritable:
         return QCoreApplication::translate("CRecordVolumes", "%1 (this account cannot write there)").arg(v.volume());
     case RecordVolume::Left::SystemDisk:
-        return QCoreApplication::translate("CRecordVolumes", "%1 (the system disk)").arg(v.volume());
+        return QCoreApplication::translate("CRecordVolumes",
+                                           "%1 (the system disk: it is offered only while no other volume can be "
+                                           "recorded to, so that recordings stay off the disk the system runs from)")
+            .arg(v.volume());
     case RecordVolume::Left::No:
         break;
     }

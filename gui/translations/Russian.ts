@@ -3499,6 +3499,14 @@ Stop the recording?</source>
             <source>%1: the connections to the devices were lost; the recordings stopped.</source>
             <translation>%1: связь с устройствами потеряна; записи остановлены.</translation>
         </message>
+        <message>
+            <source>%1 is full: it has no free space beyond its reserve, and overwriting cannot make room there: all its recordings take %2 MB, less than the %3 MB needed, as other files take the space. No recording is deleted and nothing is recorded there (since %4). Free space on it, lower the disk reserve space or choose another disk.</source>
+            <translation>Диск %1 заполнен: сверх резерва на нём нет свободного места, и перезапись не может его освободить: все записи на нём занимают %2 МБ, меньше нужных %3 МБ, — место занято другими файлами. Записи не удаляются, и запись на этот диск не ведётся (с %4). Освободите на нём место, уменьшите резерв на диске или выберите другой диск.</translation>
+        </message>
+        <message>
+            <source>%1 is full: it has no free space beyond its reserve, so nothing is recorded there (since %2). Free space on it, lower the disk reserve space or choose another disk.</source>
+            <translation>Диск %1 заполнен: сверх резерва на нём нет свободного места, поэтому запись на него не ведётся (с %2). Освободите на нём место, уменьшите резерв на диске или выберите другой диск.</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>
@@ -3785,6 +3793,30 @@ Stop the recording?</source>
         <message>
             <source>Set at login</source>
             <translation>Установлено при подключении</translation>
+        </message>
+        <message>
+            <source>Record Disk Full</source>
+            <translation>Диск для записи заполнен</translation>
+        </message>
+        <message>
+            <source>Cannot Overwrite</source>
+            <translation>Перезапись невозможна</translation>
+        </message>
+        <message>
+            <source>Manual, record disk full</source>
+            <translation>Вручную, диск для записи заполнен</translation>
+        </message>
+        <message>
+            <source>Regular, record disk full</source>
+            <translation>Обычная, диск для записи заполнен</translation>
+        </message>
+        <message>
+            <source>Manual, no record disk</source>
+            <translation>Вручную, нет диска для записи</translation>
+        </message>
+        <message>
+            <source>Regular, no record disk</source>
+            <translation>Обычная, нет диска для записи</translation>
         </message>
     </context>
     <context>
@@ -6863,6 +6895,22 @@ Stop the recording?</source>
             <source>Could not go to preset %1: the device does not have it, or did not answer.</source>
             <translation>Не удалось перейти к предустановке %1: на устройстве её нет или оно не ответило.</translation>
         </message>
+        <message>
+            <source>Not recording: disk full</source>
+            <translation>Нет записи: диск заполнен</translation>
+        </message>
+        <message>
+            <source>Not recording: no record disk</source>
+            <translation>Нет записи: нет диска</translation>
+        </message>
+        <message>
+            <source>Not recording: not written</source>
+            <translation>Нет записи: ошибка записи</translation>
+        </message>
+        <message>
+            <source>Not recording since %1: %2</source>
+            <translation>Запись не ведётся с %1: %2</translation>
+        </message>
     </context>
     <context>
         <name>CRebootDialog</name>
@@ -7443,10 +7491,6 @@ Stop the recording?</source>
             <translation>Время начала должно быть раньше времени окончания. Выберите другое время.</translation>
         </message>
         <message>
-            <source>Disk %1 does not have enough free space: at least 5 GB must be free.</source>
-            <translation>На диске %1 недостаточно места: нужно не менее 5 ГБ свободного места.</translation>
-        </message>
-        <message>
             <source>Saved.</source>
             <translation>Сохранено.</translation>
         </message>
@@ -7455,20 +7499,24 @@ Stop the recording?</source>
             <translation>Копировать в другие</translation>
         </message>
         <message>
-            <source>The windows have different record plans: choose a window to see its own. Apply gives all 64 windows the plan shown here.</source>
-            <translation>У окон разные планы записи: выберите окно, чтобы увидеть его план. «Применить» задаст всем 64 окнам план, показанный здесь.</translation>
-        </message>
-        <message>
             <source>Restore the default record settings? The record plans of all 64 windows are deleted, no record disk stays chosen, the disk reserve space becomes %1 MB and the file packet time %2 minutes, and recording stops when the storage space is full. This is saved at once.</source>
             <translation>Восстановить настройки записи по умолчанию? Планы записи всех 64 окон будут удалены, выбор дисков для записи снят, резерв на диске станет %1 МБ, длительность файла — %2 мин, а при заполнении хранилища запись будет останавливаться. Изменения сохраняются сразу.</translation>
         </message>
         <message>
-            <source>The plan records nothing in window %1: it shows %2, a device whose stream can be recorded only by hand (the window's Record button).</source>
-            <translation>План записи ничего не записывает в окне %1: в нём показано %2, а поток этого устройства можно записать только вручную (кнопкой «Запись» в окне).</translation>
+            <source>The windows have different record plans: choose a window to see its own. A plan changed here is given to all 64 windows by Apply; a change of the storage settings alone leaves every window's plan as it is.</source>
+            <translation>У окон разные планы записи: выберите окно, чтобы увидеть его план. Изменённый здесь план кнопка «Применить» задаст всем 64 окнам; изменение одних настроек хранения оставляет планы окон как есть.</translation>
         </message>
         <message>
-            <source>The plan records nothing in windows %1: they show devices whose streams can be recorded only by hand (each window's Record button).</source>
-            <translation>План записи ничего не записывает в окнах %1: в них показаны устройства, потоки которых можно записать только вручную (кнопкой «Запись» в каждом окне).</translation>
+            <source>The plan records nothing in window %1: it shows %2, a channel whose stream can be recorded only by hand (the window's Record button).</source>
+            <translation>План записи ничего не записывает в окне %1: в нём показано %2 — канал, поток которого можно записать только вручную (кнопкой «Запись» в окне).</translation>
+        </message>
+        <message>
+            <source>The plan records nothing in windows %1: they show channels whose streams can be recorded only by hand (each window's Record button).</source>
+            <translation>План записи ничего не записывает в окнах %1: в них показаны каналы, потоки которых можно записать только вручную (кнопкой «Запись» в каждом окне).</translation>
+        </message>
+        <message>
+            <source>Disk %1 does not have enough free space: at least %2 GB must be free.</source>
+            <translation>На диске %1 недостаточно места: нужно не менее %2 ГБ свободного места.</translation>
         </message>
     </context>
     <context>
@@ -7494,8 +7542,8 @@ Stop the recording?</source>
             <translation>%1 (у этой учётной записи нет права записи)</translation>
         </message>
         <message>
-            <source>%1 (the system disk)</source>
-            <translation>%1 (системный диск)</translation>
+            <source>%1 (the system disk: it is offered only while no other volume can be recorded to, so that recordings stay off the disk the system runs from)</source>
+            <translation>%1 (системный диск: предлагается, только если записывать больше некуда, чтобы записи не занимали диск, с которого работает система)</translation>
         </message>
     </context>
     <context>

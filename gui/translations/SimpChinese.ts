@@ -3497,6 +3497,14 @@ Stop the recording?</source>
             <source>%1: the connections to the devices were lost; the recordings stopped.</source>
             <translation>%1：与设备的连接已断开；录像已停止。</translation>
         </message>
+        <message>
+            <source>%1 is full: it has no free space beyond its reserve, and overwriting cannot make room there: all its recordings take %2 MB, less than the %3 MB needed, as other files take the space. No recording is deleted and nothing is recorded there (since %4). Free space on it, lower the disk reserve space or choose another disk.</source>
+            <translation>%1 已满：除保留空间外已无可用空间，覆盖录像也无法腾出空间：其全部录像仅占 %2 MB，少于所需的 %3 MB，空间被其他文件占用。不会删除任何录像，该磁盘上也不再录像（自 %4 起）。请释放该磁盘的空间、调低硬盘预留空间或选择其他磁盘。</translation>
+        </message>
+        <message>
+            <source>%1 is full: it has no free space beyond its reserve, so nothing is recorded there (since %2). Free space on it, lower the disk reserve space or choose another disk.</source>
+            <translation>%1 已满：除保留空间外已无可用空间，因此该磁盘上不再录像（自 %2 起）。请释放该磁盘的空间、调低硬盘预留空间或选择其他磁盘。</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>
@@ -3783,6 +3791,30 @@ Stop the recording?</source>
         <message>
             <source>Set at login</source>
             <translation>登录时设置</translation>
+        </message>
+        <message>
+            <source>Record Disk Full</source>
+            <translation>录像磁盘已满</translation>
+        </message>
+        <message>
+            <source>Cannot Overwrite</source>
+            <translation>无法覆盖</translation>
+        </message>
+        <message>
+            <source>Manual, record disk full</source>
+            <translation>手动，录像磁盘已满</translation>
+        </message>
+        <message>
+            <source>Regular, record disk full</source>
+            <translation>普通，录像磁盘已满</translation>
+        </message>
+        <message>
+            <source>Manual, no record disk</source>
+            <translation>手动，无录像磁盘</translation>
+        </message>
+        <message>
+            <source>Regular, no record disk</source>
+            <translation>普通，无录像磁盘</translation>
         </message>
     </context>
     <context>
@@ -6861,6 +6893,22 @@ Stop the recording?</source>
             <source>Could not go to preset %1: the device does not have it, or did not answer.</source>
             <translation>无法转到预置点 %1：设备没有该预置点，或设备未响应。</translation>
         </message>
+        <message>
+            <source>Not recording: disk full</source>
+            <translation>未录像：磁盘已满</translation>
+        </message>
+        <message>
+            <source>Not recording: no record disk</source>
+            <translation>未录像：无录像磁盘</translation>
+        </message>
+        <message>
+            <source>Not recording: not written</source>
+            <translation>未录像：无法写入</translation>
+        </message>
+        <message>
+            <source>Not recording since %1: %2</source>
+            <translation>自 %1 起未录像：%2</translation>
+        </message>
     </context>
     <context>
         <name>CRebootDialog</name>
@@ -7441,10 +7489,6 @@ Stop the recording?</source>
             <translation>开始时间必须早于结束时间。请选择其他时间。</translation>
         </message>
         <message>
-            <source>Disk %1 does not have enough free space: at least 5 GB must be free.</source>
-            <translation>磁盘%1剩余空间不足：至少需要5 GB可用空间。</translation>
-        </message>
-        <message>
             <source>Saved.</source>
             <translation>已保存。</translation>
         </message>
@@ -7453,20 +7497,24 @@ Stop the recording?</source>
             <translation>复制到其他</translation>
         </message>
         <message>
-            <source>The windows have different record plans: choose a window to see its own. Apply gives all 64 windows the plan shown here.</source>
-            <translation>各窗口的录像计划不同：请选择一个窗口查看其计划。点击“应用”会将此处显示的计划设置到全部64个窗口。</translation>
-        </message>
-        <message>
             <source>Restore the default record settings? The record plans of all 64 windows are deleted, no record disk stays chosen, the disk reserve space becomes %1 MB and the file packet time %2 minutes, and recording stops when the storage space is full. This is saved at once.</source>
             <translation>恢复默认录像设置吗？全部64个窗口的录像计划将被删除，所有录像磁盘将取消选择，硬盘预留空间改为%1 MB，文件打包时间改为%2分钟，存储空间满时停止录像。此更改会立即保存。</translation>
         </message>
         <message>
-            <source>The plan records nothing in window %1: it shows %2, a device whose stream can be recorded only by hand (the window's Record button).</source>
-            <translation>录像计划不会在窗口 %1 中录像：该窗口显示 %2，此设备的码流只能手动录像（使用窗口的“录像”按钮）。</translation>
+            <source>The windows have different record plans: choose a window to see its own. A plan changed here is given to all 64 windows by Apply; a change of the storage settings alone leaves every window's plan as it is.</source>
+            <translation>各窗口的录像计划不同：请选择一个窗口查看其计划。在此处修改的计划会在点击“应用”后设置到全部64个窗口；只修改存储设置时，各窗口的计划保持不变。</translation>
         </message>
         <message>
-            <source>The plan records nothing in windows %1: they show devices whose streams can be recorded only by hand (each window's Record button).</source>
-            <translation>录像计划不会在窗口 %1 中录像：这些窗口显示的设备的码流只能手动录像（使用各窗口的“录像”按钮）。</translation>
+            <source>The plan records nothing in window %1: it shows %2, a channel whose stream can be recorded only by hand (the window's Record button).</source>
+            <translation>录像计划不会在窗口 %1 中录像：该窗口显示 %2，此通道的码流只能手动录像（使用窗口的“录像”按钮）。</translation>
+        </message>
+        <message>
+            <source>The plan records nothing in windows %1: they show channels whose streams can be recorded only by hand (each window's Record button).</source>
+            <translation>录像计划不会在窗口 %1 中录像：这些窗口显示的通道的码流只能手动录像（使用各窗口的“录像”按钮）。</translation>
+        </message>
+        <message>
+            <source>Disk %1 does not have enough free space: at least %2 GB must be free.</source>
+            <translation>磁盘%1剩余空间不足：至少需要%2 GB可用空间。</translation>
         </message>
     </context>
     <context>
@@ -7492,8 +7540,8 @@ Stop the recording?</source>
             <translation>%1（此账户无法写入）</translation>
         </message>
         <message>
-            <source>%1 (the system disk)</source>
-            <translation>%1（系统盘）</translation>
+            <source>%1 (the system disk: it is offered only while no other volume can be recorded to, so that recordings stay off the disk the system runs from)</source>
+            <translation>%1（系统盘：仅在没有其他可录像的卷时提供，使录像不占用系统所在的磁盘）</translation>
         </message>
     </context>
     <context>

@@ -3497,6 +3497,14 @@ Stop the recording?</source>
             <source>%1: the connections to the devices were lost; the recordings stopped.</source>
             <translation>%1：與裝置的連線已中斷；錄影已停止。</translation>
         </message>
+        <message>
+            <source>%1 is full: it has no free space beyond its reserve, and overwriting cannot make room there: all its recordings take %2 MB, less than the %3 MB needed, as other files take the space. No recording is deleted and nothing is recorded there (since %4). Free space on it, lower the disk reserve space or choose another disk.</source>
+            <translation>%1 已滿：除保留空間外已無可用空間，覆寫錄影也無法騰出空間：其全部錄影僅佔 %2 MB，少於所需的 %3 MB，空間被其他檔案佔用。不會刪除任何錄影，該磁碟上也不再錄影（自 %4 起）。請釋放該磁碟的空間、調低硬碟保留空間或選擇其他磁碟。</translation>
+        </message>
+        <message>
+            <source>%1 is full: it has no free space beyond its reserve, so nothing is recorded there (since %2). Free space on it, lower the disk reserve space or choose another disk.</source>
+            <translation>%1 已滿：除保留空間外已無可用空間，因此該磁碟上不再錄影（自 %2 起）。請釋放該磁碟的空間、調低硬碟保留空間或選擇其他磁碟。</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>
@@ -3783,6 +3791,30 @@ Stop the recording?</source>
         <message>
             <source>Set at login</source>
             <translation>登入時設定</translation>
+        </message>
+        <message>
+            <source>Record Disk Full</source>
+            <translation>錄影磁碟已滿</translation>
+        </message>
+        <message>
+            <source>Cannot Overwrite</source>
+            <translation>無法覆寫</translation>
+        </message>
+        <message>
+            <source>Manual, record disk full</source>
+            <translation>手動，錄影磁碟已滿</translation>
+        </message>
+        <message>
+            <source>Regular, record disk full</source>
+            <translation>一般錄影，錄影磁碟已滿</translation>
+        </message>
+        <message>
+            <source>Manual, no record disk</source>
+            <translation>手動，無錄影磁碟</translation>
+        </message>
+        <message>
+            <source>Regular, no record disk</source>
+            <translation>一般錄影，無錄影磁碟</translation>
         </message>
     </context>
     <context>
@@ -6861,6 +6893,22 @@ Stop the recording?</source>
             <source>Could not go to preset %1: the device does not have it, or did not answer.</source>
             <translation>無法轉到預設點 %1：裝置沒有此預設點，或裝置未回應。</translation>
         </message>
+        <message>
+            <source>Not recording: disk full</source>
+            <translation>未錄影：磁碟已滿</translation>
+        </message>
+        <message>
+            <source>Not recording: no record disk</source>
+            <translation>未錄影：無錄影磁碟</translation>
+        </message>
+        <message>
+            <source>Not recording: not written</source>
+            <translation>未錄影：無法寫入</translation>
+        </message>
+        <message>
+            <source>Not recording since %1: %2</source>
+            <translation>自 %1 起未錄影：%2</translation>
+        </message>
     </context>
     <context>
         <name>CRebootDialog</name>
@@ -7441,10 +7489,6 @@ Stop the recording?</source>
             <translation>開始時間必須早於結束時間。請選擇其他時間。</translation>
         </message>
         <message>
-            <source>Disk %1 does not have enough free space: at least 5 GB must be free.</source>
-            <translation>磁碟 %1 的可用空間不足：至少需要 5 GB 可用空間。</translation>
-        </message>
-        <message>
             <source>Saved.</source>
             <translation>已儲存。</translation>
         </message>
@@ -7453,20 +7497,24 @@ Stop the recording?</source>
             <translation>複製到其他</translation>
         </message>
         <message>
-            <source>The windows have different record plans: choose a window to see its own. Apply gives all 64 windows the plan shown here.</source>
-            <translation>各視窗的錄影排程不同：請選擇一個視窗查看其排程。按下「套用」會將此處顯示的排程套用到全部 64 個視窗。</translation>
-        </message>
-        <message>
             <source>Restore the default record settings? The record plans of all 64 windows are deleted, no record disk stays chosen, the disk reserve space becomes %1 MB and the file packet time %2 minutes, and recording stops when the storage space is full. This is saved at once.</source>
             <translation>要還原預設的錄影設定嗎？全部 64 個視窗的錄影排程將被刪除，所有錄影磁碟將取消選擇，硬碟保留空間改為 %1 MB，檔案封裝時間改為 %2 分鐘，儲存空間已滿時停止錄影。此變更會立即儲存。</translation>
         </message>
         <message>
-            <source>The plan records nothing in window %1: it shows %2, a device whose stream can be recorded only by hand (the window's Record button).</source>
-            <translation>錄影排程不會在視窗 %1 中錄影：該視窗顯示 %2，此裝置的串流只能手動錄影（使用視窗的「錄影」按鈕）。</translation>
+            <source>The windows have different record plans: choose a window to see its own. A plan changed here is given to all 64 windows by Apply; a change of the storage settings alone leaves every window's plan as it is.</source>
+            <translation>各視窗的錄影排程不同：請選擇一個視窗查看其排程。在此處修改的排程會在按下「套用」後套用到全部 64 個視窗；只修改儲存設定時，各視窗的排程保持不變。</translation>
         </message>
         <message>
-            <source>The plan records nothing in windows %1: they show devices whose streams can be recorded only by hand (each window's Record button).</source>
-            <translation>錄影排程不會在視窗 %1 中錄影：這些視窗顯示的裝置的串流只能手動錄影（使用各視窗的「錄影」按鈕）。</translation>
+            <source>The plan records nothing in window %1: it shows %2, a channel whose stream can be recorded only by hand (the window's Record button).</source>
+            <translation>錄影排程不會在視窗 %1 中錄影：該視窗顯示 %2，此通道的串流只能手動錄影（使用視窗的「錄影」按鈕）。</translation>
+        </message>
+        <message>
+            <source>The plan records nothing in windows %1: they show channels whose streams can be recorded only by hand (each window's Record button).</source>
+            <translation>錄影排程不會在視窗 %1 中錄影：這些視窗顯示的通道的串流只能手動錄影（使用各視窗的「錄影」按鈕）。</translation>
+        </message>
+        <message>
+            <source>Disk %1 does not have enough free space: at least %2 GB must be free.</source>
+            <translation>磁碟 %1 的可用空間不足：至少需要 %2 GB 可用空間。</translation>
         </message>
     </context>
     <context>
@@ -7492,8 +7540,8 @@ Stop the recording?</source>
             <translation>%1（此帳號無法寫入）</translation>
         </message>
         <message>
-            <source>%1 (the system disk)</source>
-            <translation>%1（系統磁碟）</translation>
+            <source>%1 (the system disk: it is offered only while no other volume can be recorded to, so that recordings stay off the disk the system runs from)</source>
+            <translation>%1（系統磁碟：僅在沒有其他可錄影的磁碟區時提供，使錄影不佔用系統所在的磁碟）</translation>
         </message>
     </context>
     <context>

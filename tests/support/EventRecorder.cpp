@@ -17,6 +17,8 @@ int EventRecorder::callback(int category, int code, intptr_t p1, intptr_t p2, in
     e.p[4] = p5;
     e.p[5] = p6;
     e.user = user;
+    if (category == TAMBER_CAT_WINDOW && code == TAMBER_WND_RECORD_DISK && p4)
+        e.text = QString::fromUtf8(reinterpret_cast<const char*>(p4));
     reinterpret_cast<EventRecorder*>(user)->add(e);
     return 0;
 }

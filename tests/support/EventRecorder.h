@@ -5,6 +5,7 @@
 #include "TamberClient.h"
 
 #include <QMutex>
+#include <QString>
 #include <QWaitCondition>
 
 #include <functional>
@@ -15,6 +16,7 @@ struct RecordedEvent {
     int code = 0;
     intptr_t p[6] = {0, 0, 0, 0, 0, 0};
     intptr_t user = 0;
+    QString text; // the text an event passes by address (a record disk's path), copied
 };
 
 class EventRecorder {

@@ -11,11 +11,13 @@
 #include "DevSimProcess.h"
 #include "PrivateFiles.h"
 #include "store/CDataCenter.h"
+#include "store/CStorageManager.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -96,6 +98,7 @@ TEST_F(PrivateFilesTest, EverythingTheLibraryMakesIsItsOwnersAloneUnderTheHostsM
     // Settings: the record disk, the download folder, the alarm links.
     Tamber_RecordSettings settings;
     settings.PackageTime = 30;
+    settings.LeaveSpace = 1; // the host's free space is not what this test is about
     settings.Disks.push_back(disk.toStdString());
     ASSERT_EQ(Tamber_Client_SetRecordSettings(&settings), 1);
     ASSERT_EQ(Tamber_Client_SetDownloadPath((user + QStringLiteral("/downloads")).toLocal8Bit().constData()), 1);
@@ -109,7 +112,16 @@ TEST_F(PrivateFilesTest, EverythingTheLibraryMakesIsItsOwnersAloneUnderTheHostsM
     ASSERT_EQ(Tamber_Client_StartManualRecord(5, 0, records.toLocal8Bit().constData()), 1);
     ASSERT_EQ(Tamber_Client_CaptureByWnd(5, 0, nullptr), 1);
     ASSERT_TRUE(events.waitForEventWith(TAMBER_CAT_WINDOW, TAMBER_WND_SNAPSHOT, 5, 0, 20000)) << "no snapshot";
-    ASSERT_TRUE(pollUntil([&] { return !filesBelow(records, {QStringLiteral("*.avi")}).isEmpty(); }, 20000));
+    // A recording stopped before it holds video is deleted, not indexed: wait
+    // until the file has grown beyond that, however slow the machine.
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            const QStringList avi = filesBelow(records, {QStringLiteral("*.avi")});
+            return !avi.isEmpty()
+                && QFileInfo(records + QLatin1Char('/') + avi.first()).size() > CStorageManager::kSmallestRecording;
+        },
+        20000))
+        << "the recording holds no video";
     ASSERT_EQ(Tamber_Client_StopManualRecord(5), 1);
     const int64_t now = QDateTime::currentSecsSinceEpoch();
     ASSERT_TRUE(pollUntil(

@@ -1,10 +1,11 @@
 // Local recording end to end: record plans start and stop the recording of
 // live windows of simulated devices into real AVI files under the record
 // disk, rotation cuts them, the closed files are indexed and searchable,
-// recycling deletes the oldest first, a disk without room or no disk at all
-// stops planned recording, streams that cannot be written as AVI are refused,
-// manual recording through the exports and its three-minute files, failed
-// snapshots, and tours that switch their projects through the windows.
+// overwriting deletes only the oldest recordings that make the room and none
+// that cannot, a disk without room or no disk at all stops planned recording,
+// streams that cannot be written as AVI are refused, manual recording through
+// the exports and its three-minute files, failed snapshots, and tours that
+// switch their projects through the windows.
 
 #include "../api/ApiFixture.h"
 
@@ -30,6 +31,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
+#include <QDirIterator>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -37,6 +40,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -142,6 +146,54 @@ struct BusLog {
     std::vector<RequestMsg> msgs;
 };
 
+// The free space of the test's record disk as the disk watch measures it: a
+// volume of capacityMb of which other files take otherMb, the rest free but
+// for what the files in the disk's folder take (their lengths: sparse files
+// stand for large recordings). Other paths are measured as they are. Counts
+// the looks at the disk. The measure keeps its state alive while the disk
+// watch may still be using it.
+class VirtualDisk {
+public:
+    struct State {
+        QString path;
+        std::atomic<qint64> capacityMb{100000};
+        std::atomic<qint64> otherMb{0};
+        std::atomic<int> looks{0};
+    };
+    explicit VirtualDisk(const QString& folder) : m_state(std::make_shared<State>())
+    {
+        m_state->path = folder;
+        RecordDisks::setFreeMeasure([s = m_state](const QString& p) { return measure(*s, p); });
+    }
+    ~VirtualDisk() { RecordDisks::setFreeMeasure({}); }
+    static qint64 measure(State& s, const QString& p)
+    {
+        if (p != s.path && !p.startsWith(s.path + "/"))
+            return QStorageInfo(p).bytesAvailable() >> 20;
+        qint64 used = 0;
+        QDirIterator it(s.path, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            used += it.fileInfo().size();
+        }
+        s.looks.fetch_add(1);
+        return s.capacityMb.load() - s.otherMb.load() - (used >> 20);
+    }
+    qint64 freeMb() const { return measure(*m_state, m_state->path); }
+    void setCapacity(qint64 mb) { m_state->capacityMb = mb; }
+    void setOther(qint64 mb) { m_state->otherMb = mb; }
+    // n more looks at the disk have been taken: as many passes of the disk
+    // watch ran meanwhile.
+    bool waitLooks(int n) const
+    {
+        const int from = m_state->looks.load();
+        return eventually([&] { return m_state->looks.load() >= from + n; }, 30000);
+    }
+
+private:
+    std::shared_ptr<State> m_state;
+};
+
 // The sizes of Yard's and Wide's pictures.
 constexpr int kYardWidth = 352, kYardHeight = 288;
 constexpr int kWideWidth = 704, kWideHeight = 576;
@@ -212,8 +264,8 @@ protected:
         useDisk(static_cast<int>(freeMb + 1000000), cover);
     }
     // Indexed recordings of one minute each in window 1's folder of the disk,
-    // oldest first.
-    QStringList seedRecordings(int count)
+    // oldest first, each of `mb` MiB (a sparse file) or 4 KiB.
+    QStringList seedRecordings(int count, int mb = 0)
     {
         const QString folder = disk + "/Records/1";
         QStringList oldestFirst;
@@ -231,9 +283,11 @@ protected:
             if (!f.open(QIODevice::WriteOnly))
                 return QStringList();
             f.write(QByteArray(4096, 'x'));
+            if (mb > 0 && !f.resize(qint64(mb) << 20))
+                return QStringList();
             f.close();
             r.FilePath = path.toUtf8();
-            r.FileSize = 4;
+            r.FileSize = mb > 0 ? mb * 1024 : 4;
             if (!CStorageManager::getInstance()->addRecord(r, disk))
                 return QStringList();
             oldestFirst << path;
@@ -368,6 +422,16 @@ protected:
                                                  "AND Channel=%2")
                                              .arg(device)
                                              .arg(channel));
+    }
+    // Events (3, 25) told of the disk: {state, room, recordings, needed}.
+    QList<QList<qint64>> diskEvents() const { return diskEventsIn(events.events()); }
+    QList<QList<qint64>> diskEventsIn(const std::vector<RecordedEvent>& all) const
+    {
+        QList<QList<qint64>> out;
+        for (const RecordedEvent& e : all)
+            if (e.category == TAMBER_CAT_WINDOW && e.code == TAMBER_WND_RECORD_DISK && e.text == disk)
+                out.append({e.p[0], e.p[1], e.p[2], e.p[4]});
+        return out;
     }
     int eventsWithReason(int code, intptr_t window, intptr_t reason) const
     {
@@ -585,35 +649,102 @@ TEST_F(RecordingTest, ManualRecordingThroughTheExportsAndAFailedSnapshot)
     EXPECT_FALSE(QFile::exists(home.file("x.bmp")));
 }
 
-TEST_F(RecordingTest, FullDiskWithOverwriteRecyclesTheOldestFirst)
+// Overwrite keeps a headroom beyond the reserve on the disk recorded onto (a
+// quarter of what recordings can have there, up to 1 GiB) and deletes for it
+// only the oldest recordings that make it: with 50 MiB beyond the reserve
+// and ten 100 MiB recordings, the headroom is 262 MiB and three go, whatever
+// the passes after.
+TEST_F(RecordingTest, OverwriteDeletesOnlyTheOldestRecordingsThatMakeTheRoom)
 {
-    // Fifteen indexed recordings of one minute each on the record disk, and
-    // no room beyond its reserve.
-    const QStringList oldestFirst = seedRecordings(15);
-    ASSERT_EQ(oldestFirst.size(), 15);
-    useFullDisk(true);
+    const QStringList oldestFirst = seedRecordings(10, 100);
+    ASSERT_EQ(oldestFirst.size(), 10);
+    VirtualDisk vd(disk);
+    vd.setCapacity(10000); // 1000 MiB of recordings: 9000 free
+    useDisk(9000 - 50, true);
+
+    ASSERT_TRUE(eventually([&] { return existing(oldestFirst) == 7; }, 30000)) << existing(oldestFirst);
+    ASSERT_TRUE(vd.waitLooks(3));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(QFile::exists(oldestFirst.at(i)), i >= 3) << i;
+    EXPECT_EQ(sqliteAnswer(storageDb(), "SELECT count(*) FROM ManualRecord"), "7");
+    EXPECT_TRUE(diskEvents().isEmpty()) << "the disk was told full";
+    EXPECT_TRUE(diskReady());
+}
+
+// While the disk has room beyond its headroom, no recording is deleted. Where
+// other files take the space below the reserve, the recordings cannot make
+// the room: none of them is deleted, at that pass or any after; the disk is
+// full, the planned recording ends for that reason, and the client is told
+// once, with the figures.
+TEST_F(RecordingTest, RecordingsThatCannotMakeTheRoomAreKeptAndTheClientIsTold)
+{
+    QString first;
+    startPlanned(3, 0, &first);
     if (HasFatalFailure())
         return;
+    const QStringList old = seedRecordings(4, 50);
+    ASSERT_EQ(old.size(), 4);
+    VirtualDisk vd(disk);
+    vd.setCapacity(10000);
+    vd.setOther(2000); // free: 10000 - 2000 - 200 = 7800 (and what the recording writes)
+    useDisk(7000, true);
+    ASSERT_TRUE(vd.waitLooks(3));
+    EXPECT_EQ(existing(old), 4) << "deleted with 800 MiB beyond the reserve";
+    EXPECT_TRUE(diskEvents().isEmpty());
+    EXPECT_EQ(Tamber_Client_isRecording(3), 1);
 
-    // At every look, what is left is the newest part of the list.
-    bool suffix = true;
-    int left = 15;
-    for (int i = 0; i < 1000 && left > 5; ++i) {
-        int firstLeft = -1;
-        left = 0;
-        for (int k = 0; k < oldestFirst.size(); ++k)
-            if (QFile::exists(oldestFirst.at(k))) {
-                if (firstLeft < 0)
-                    firstLeft = k;
-                ++left;
-            }
-        if (firstLeft >= 0 && left != oldestFirst.size() - firstLeft)
-            suffix = false;
-        QThread::msleep(10);
-    }
-    EXPECT_TRUE(suffix) << "a newer recording went before an older one";
-    EXPECT_LE(left, 5) << "nothing was recycled";
-    EXPECT_TRUE(QFile::exists(oldestFirst.last()) || left == 0);
+    // Other files take 300 MiB beyond the reserve; the recordings' 200 MiB
+    // cannot make it up.
+    vd.setOther(3100);
+    ASSERT_TRUE(waitEvent(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_STOPPED, 3, 30000));
+    ASSERT_TRUE(
+        events.waitFor([&](const std::vector<RecordedEvent>& all) { return !diskEventsIn(all).isEmpty(); }, 30000));
+    const QList<qint64> told = diskEvents().first();
+    EXPECT_EQ(told.at(0), TAMBER_DISK_FULL);
+    EXPECT_NEAR(told.at(1), -300, 2); // beyond the reserve
+    EXPECT_NEAR(told.at(2), 200, 1);  // what the recordings take
+    EXPECT_NEAR(told.at(3), 276, 2);  // what overwriting had to make: -300 + (200 - 300) / 4, and 1
+    EXPECT_TRUE(eventually([&] { return Tamber_Client_isRecording(3) == 0; }));
+    EXPECT_EQ(eventsWithReason(TAMBER_WND_RECORD_STOPPED, 3, TAMBER_RECORD_NO_ROOM), 1);
+    EXPECT_TRUE(eventually([&] {
+        int n = 0;
+        for (const RecordedEvent& e : events.events())
+            n += e.category == TAMBER_CAT_DEVICE && e.code == TAMBER_DEV_RECORD_STOPPED && e.p[0] == yard
+                         && e.p[3] == TAMBER_LOCAL_RECORD_PLAN && e.p[4] == TAMBER_RECORD_NO_ROOM
+                     ? 1
+                     : 0;
+        return n == 1;
+    })) << "the log's end of the recording gives no reason";
+    ASSERT_TRUE(vd.waitLooks(3));
+    EXPECT_EQ(existing(old), 4) << "recordings deleted that could not make the room";
+    EXPECT_TRUE(QFile::exists(first));
+    EXPECT_EQ(diskEvents().size(), 1) << "told at every pass";
+}
+
+// Planned recording and recording by hand judge room by one rule: with
+// 890 MiB beyond the reserve the plan goes on recording, and a recording by
+// hand starts onto the same disk.
+TEST_F(RecordingTest, ARecordingByHandStartsWhereThePlanRecordsWithLessThanAGigabyteBeyondTheReserve)
+{
+    QString first;
+    startPlanned(3, 0, &first);
+    if (HasFatalFailure())
+        return;
+    VirtualDisk vd(disk);
+    useDisk(static_cast<int>(vd.freeMb() - 890), false);
+    ASSERT_TRUE(vd.waitLooks(2));
+    EXPECT_EQ(Tamber_Client_isRecording(3), 1);
+    EXPECT_TRUE(diskReady());
+
+    openLive(4, 1);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(Tamber_Client_StartManualRecord(4, 0, nullptr), 1);
+    EXPECT_TRUE(eventually([&] { return holdsGrowingFiles(planFolder(4), 1); }, 30000))
+        << "the recording by hand was refused";
+    EXPECT_EQ(eventsWithReason(TAMBER_WND_RECORD_STOPPED, 4, TAMBER_RECORD_NO_ROOM), 0);
+    EXPECT_EQ(Tamber_Client_isRecording(4), 2);
+    EXPECT_EQ(Tamber_Client_StopManualRecord(4), 1);
 }
 
 namespace {
@@ -763,9 +894,8 @@ TEST_F(RecordingTest, PtzCommandsReachTheDeviceAndItsPresetsAndToursAreCached)
 
 TEST_F(RecordingTest, NoRoomOnTheRecordDiskStopsPlannedRecordingOnceUntilRoomReturns)
 {
-    // Old indexed recordings on the disk: with overwrite on, every pass of the
-    // disk watch without room recycles ten of them, which tells how many
-    // passes have run.
+    // Old indexed recordings on the disk, far too few to make the room: with
+    // overwrite on they all stay.
     const QStringList old = seedRecordings(60);
     ASSERT_EQ(old.size(), 60);
     QString first;
@@ -778,6 +908,7 @@ TEST_F(RecordingTest, NoRoomOnTheRecordDiskStopsPlannedRecordingOnceUntilRoomRet
     // that the settings named before this test chose its disk.
     bus.clear();
 
+    VirtualDisk vd(disk); // the disk as it is, its looks counted
     useFullDisk(true);
     if (HasFatalFailure())
         return;
@@ -787,13 +918,18 @@ TEST_F(RecordingTest, NoRoomOnTheRecordDiskStopsPlannedRecordingOnceUntilRoomRet
     EXPECT_TRUE(eventually([&] { return Tamber_Client_isRecording(5) == 0; }));
     EXPECT_TRUE(eventually([&] { return indexedIn(yard, 1, folder) == QStringList{first}; }));
     EXPECT_TRUE(eventually([&] { return bus.count(MsgKindAnswer, 161) == 1 && bus.count(MsgKindNotice, 12) == 1; }));
-    // Three passes without room later, the stop and the notice went out once.
-    ASSERT_TRUE(eventually([&] { return existing(old) <= 60 - 21; }, 30000)) << existing(old);
+    // Three passes without room later, the stop and the notice went out once,
+    // and no recording was deleted for nothing.
+    ASSERT_TRUE(vd.waitLooks(3));
+    EXPECT_EQ(existing(old), 60);
     EXPECT_FALSE(diskReady());
     EXPECT_EQ(bus.count(MsgKindAnswer, 161, [](const RequestMsg& m) { return m.w[3] == 1; }), 1);
     EXPECT_EQ(bus.count(MsgKindAnswer, 161), 1);
     EXPECT_EQ(bus.count(MsgKindNotice, 12), 1);
     EXPECT_EQ(eventsWithReason(TAMBER_WND_RECORD_STOPPED, -1, TAMBER_RECORD_NO_ROOM), 1) << "the client is told once";
+    EXPECT_EQ(eventsWithReason(TAMBER_WND_RECORD_STOPPED, 5, TAMBER_RECORD_NO_ROOM), 1) << "the window is told why";
+    ASSERT_EQ(diskEvents().size(), 1);
+    EXPECT_EQ(diskEvents().first().at(0), TAMBER_DISK_FULL);
     EXPECT_EQ(filesIn(folder).size(), 1) << "a recording started without room";
     EXPECT_EQ(countEvents(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STARTED, 5), 1);
 
@@ -804,7 +940,9 @@ TEST_F(RecordingTest, NoRoomOnTheRecordDiskStopsPlannedRecordingOnceUntilRoomRet
     EXPECT_TRUE(eventually([&] { return Tamber_Client_isRecording(5) == 1; }));
     EXPECT_EQ(countEvents(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STARTED, 5), 2);
     EXPECT_EQ(bus.count(MsgKindNotice, 12), 1);
-    EXPECT_TRUE(QFile::exists(first)) << "the recycling reached a recording newer than the old ones";
+    EXPECT_TRUE(QFile::exists(first));
+    EXPECT_TRUE(eventually([&] { return diskEvents().size() == 2; }));
+    EXPECT_EQ(diskEvents().last().at(0), TAMBER_DISK_ROOM) << "the client is told that the disk has room again";
 }
 
 TEST_F(RecordingTest, WithoutRoomThePlannedRecordingStopsAndTheManualOneGoesOn)

@@ -179,26 +179,39 @@ TEST(RecordDisksTest, FoldersFreeSpaceAndTheChoiceOfDisk)
     EXPECT_GT(RecordDisks::freeMegabytes(t.path()), 0);
     EXPECT_EQ(RecordDisks::freeMegabytes(t.file("missing/folder")), 0);
 
-    const std::map<QString, qint64> free{{"a", 500}, {"b", 1600}, {"c", 3000}, {"d", 0}, {"e", 2100}};
-    auto freeOf = [&](const QString& d) { return free.at(d); };
+    // One rule for where recording goes, for plans and recordings by hand:
+    // the first disk with more than 1024 MB beyond its reserve, else the
+    // disk recorded onto while it has room, else the first with room.
+    const std::map<QString, qint64> free{{"a", 500}, {"b", 1600}, {"c", 3000}, {"d", 0}, {"e", 2100}, {"f", 1400}};
+    RecordDisks::setFreeMeasure([&](const QString& d) { return free.count(d) ? free.at(d) : 0; });
     struct Case {
         QStringList disks;
         int leave;
+        QString folder; // the record folder in use
         int chosen;
-        qint64 margin;
+        qint64 room;
     };
     const Case cases[] = {
-        {{"a", "c", "e"}, 500, 1, 2500}, // the first with more than 1024 MB beyond the reserve
-        {{"a", "b"}, 500, 1, 1100},
-        {{"a", "b", "d"}, 1000, -1, 600}, // none above 1024: the last in 1..1024 (b)
-        {{"d", "a"}, 600, -1, -100},      // none in 1..1024: the last disk
-        {{}, 0, -1, 0},
+        {{"a", "c", "e"}, 500, "", 1, 2500},      // the first with more than 1024 MB beyond the reserve
+        {{"a", "c", "e"}, 500, "e/Records", 1, 2500}, // wherever recording went so far
+        {{"a", "b"}, 500, "", 1, 1100},
+        {{"a", "b", "f"}, 1000, "", 1, 600},      // none above 1024: the first with room
+        {{"a", "b", "f"}, 1000, "f/Records", 2, 400}, // ... unless the disk recorded onto has room
+        {{"a", "b", "f"}, 1000, "a/Records", 1, 600}, // ... which a has not
+        {{"d", "a"}, 600, "a/Records", -1, -100}, // no room anywhere: the largest room told
+        {{}, 0, "", -1, 0},
     };
     for (const Case& c : cases) {
-        const RecordDisks::Choice r = RecordDisks::chooseDisk(c.disks, c.leave, freeOf);
-        EXPECT_EQ(r.chosen, c.chosen) << c.disks.join(",").toStdString();
-        EXPECT_EQ(r.margin, c.margin) << c.disks.join(",").toStdString();
+        SCOPED_TRACE((c.disks.join(",") + " " + c.folder).toStdString());
+        const RecordDisks::Choice r = RecordDisks::chooseDisk(c.disks, c.leave, c.folder);
+        EXPECT_EQ(r.chosen, c.chosen);
+        EXPECT_EQ(r.room, c.room);
     }
+    EXPECT_EQ(RecordDisks::room("b", 2000), -400);
+    EXPECT_FALSE(RecordDisks::canRecord(0));
+    EXPECT_TRUE(RecordDisks::canRecord(1));
+    RecordDisks::setFreeMeasure({});
+    EXPECT_GT(RecordDisks::freeMegabytes(t.path()), 0) << "statvfs again";
 }
 
 TEST_F(RecordPlansTest, SixtyFourPlannedWindowsAskNothingInTheSteadyState)

@@ -118,7 +118,11 @@ TEST_F(RecordingIndexTest, RecordsRoundTripAndSearchesFindOverlaps)
     EXPECT_EQ(rows("storage.db", "SELECT count(*) FROM ManualRecord")[0][0], "3");
 }
 
-TEST_F(RecordingIndexTest, RecyclingFreesTheOldestFilesOfTheChosenDiskOnly)
+// Recycling makes the room asked for on one disk with its oldest recordings,
+// as few as it takes: a file that is gone or cannot be removed frees nothing,
+// a file still being written is never touched, the other disks' recordings
+// stay, and recordings that cannot make the room all stay.
+TEST_F(RecordingIndexTest, RecyclingFreesAsFewOfTheOldestFilesOfItsDiskAsMakeTheRoom)
 {
     const QString d1 = home.file("disks/d1"), d10 = home.file("disks/d10"), d2 = home.file("disks/d2");
     setDisks({d1 + "/", d10, d2});
@@ -133,29 +137,44 @@ TEST_F(RecordingIndexTest, RecyclingFreesTheOldestFilesOfTheChosenDiskOnly)
             ASSERT_TRUE(store->addRecord(file(d2 + QString("/Records/1/%1.avi").arg(i), 100 + i, 200 + i)));
         }
     }
-    // A row whose file is gone already, and one that cannot be removed.
+    // A row whose file is gone already, one that cannot be removed, and one
+    // whose file is being written again (its name taken by a new recording).
     QFile::remove(d1Files[0]);
     QFile::remove(d1Files[1]);
     QDir().mkpath(d1Files[1] + "/busy"); // a folder in its place: removal fails
+    ASSERT_TRUE(store->noteOpenRecording(file(d1Files[2], 300, 0)));
     EXPECT_EQ(rows("storage.db", "SELECT count(*) FROM ManualRecord WHERE FileDriver='" + d1 + "'")[0][0], "14");
 
-    EXPECT_EQ(store->recycleOldestRecords({d1}), 9); // 10 taken, the busy one stays
+    // Three files' room: those of 03, 04 and 05 (00 and 01 free nothing).
+    const CStorageManager::RecycleOutcome made = store->recycleOldestRecords(d1 + "/", 3 * 4096);
+    EXPECT_TRUE(made.enough);
+    EXPECT_EQ(made.freedBytes, 3 * 4096);
+    EXPECT_EQ(made.deleted, 4); // the three files, and the row of the one gone
     for (int i = 0; i < 14; ++i)
-        EXPECT_EQ(QFileInfo::exists(d1Files[i]), i == 1 || i >= 10) << i;
+        EXPECT_EQ(QFileInfo::exists(d1Files[i]), i == 1 || i == 2 || i >= 6) << i;
+    EXPECT_EQ(rows("storage.db", "SELECT count(*) FROM ManualRecord WHERE FileDriver='" + d1 + "'")[0][0], "10");
     EXPECT_EQ(rows("storage.db", "SELECT count(*) FROM ManualRecord WHERE FileDriver='" + d10 + "'")[0][0], "14");
     EXPECT_EQ(rows("storage.db", "SELECT count(*) FROM ManualRecord WHERE FileDriver='" + d2 + "'")[0][0], "3");
-    EXPECT_TRUE(QFile::exists(d10 + "/Records/1/0.avi"));
 
-    // The next pass meets the busy file again first.
+    // The next look meets the busy file first; the one being written never.
     QList<LocalRecordInfo> oldest;
-    ASSERT_EQ(store->selectOldestRecords(oldest, {d1}), 5);
+    qint64 taken = 0;
+    ASSERT_EQ(store->selectOldestRecords(oldest, d1, 4096, &taken), 2);
     EXPECT_EQ(oldest[0].FilePath, d1Files[1].toUtf8());
+    EXPECT_EQ(oldest[1].FilePath, d1Files[6].toUtf8());
+    EXPECT_EQ(taken, 4096);
 
-    // Several disks leave fewer places: disks + entries stay below 11.
-    EXPECT_EQ(store->selectOldestRecords(oldest, {d1, d2}), 8);
-    EXPECT_EQ(store->selectOldestRecords(oldest, {}), 0);
-    // Without disks given, the configured ones are used.
-    EXPECT_EQ(store->recycleOldestRecords(), 7); // 8 taken, the busy one among them
+    // More than all of a disk's recordings take: none is deleted.
+    const CStorageManager::RecycleOutcome short2 = store->recycleOldestRecords(d2, 3 * 4096 + 1);
+    EXPECT_FALSE(short2.enough);
+    EXPECT_EQ(short2.availableBytes, 3 * 4096);
+    EXPECT_EQ(short2.deleted, 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(QFile::exists(d2 + QString("/Records/1/%1.avi").arg(i))) << i;
+    // Nothing asked, nothing done.
+    EXPECT_TRUE(store->recycleOldestRecords(d10, 0).enough);
+    EXPECT_EQ(store->selectOldestRecords(oldest, d10, 0), 0);
+    EXPECT_EQ(rows("storage.db", "SELECT count(*) FROM ManualRecord")[0][0], "27");
 }
 
 TEST_F(RecordingIndexTest, AFailedEntryIsLoggedAndEnteredLater)
@@ -251,10 +270,10 @@ TEST_F(RecordingIndexTest, RecordSettingsRoundTripThroughTheIniFile)
     EXPECT_EQ(cache->disks(), (QStringList{"/srv/disk b", "/srv/a"}));
 }
 
-// Rows that name files outside the record folders of the disks (a "../" out
-// of it, another disk's root, the disk itself, a link out) lose their row on
-// recycling while their files stay; only files inside a disk's "Records"
-// folder are removed.
+// Rows that name files outside the record folder of the disk (a "../" out
+// of it, the disk itself, a link out) lose their row on recycling while their
+// files stay and free nothing; only files inside the disk's "Records" folder
+// are removed.
 TEST_F(RecordingIndexTest, RecyclingRemovesOnlyFilesInsideARecordFolder)
 {
     const QString d1 = home.file("disks/d1"), d2 = home.file("disks/d2");
@@ -282,10 +301,16 @@ TEST_F(RecordingIndexTest, RecyclingRemovesOnlyFilesInsideARecordFolder)
                      "Provider) VALUES(0,1,0,0,1,2,0,4,'%1','%2',0)")
                  .arg(r.disk, r.path));
     }
-    EXPECT_EQ(store->recycleOldestRecords(), 1);
+    // The room of one recording on d1: the rows before it free nothing.
+    const CStorageManager::RecycleOutcome out = store->recycleOldestRecords(d1, 4096);
+    EXPECT_TRUE(out.enough);
+    EXPECT_EQ(out.freedBytes, 4096);
     EXPECT_FALSE(QFile::exists(good));
     for (const QString& kept : {victim, otherRoot, diskRoot})
         EXPECT_TRUE(QFile::exists(kept)) << kept.toStdString();
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(rows("storage.db", "SELECT count(*) FROM ManualRecord")[0][0], "0");
+    // d2's one row names a file outside its record folder: it frees nothing.
+    EXPECT_FALSE(store->recycleOldestRecords(d2, 1).enough);
+    EXPECT_TRUE(QFile::exists(otherRoot));
+    EXPECT_EQ(rows("storage.db", "SELECT FilePath FROM ManualRecord"), (QList<QStringList>{{otherRoot}}));
 }

@@ -146,6 +146,8 @@ TEST_F(LogTextsTest, StoredClientRemarksShowTheirDisplayText)
         {"View Name : Hall 2", "View name: Hall 2"},
         {"Local Playback", "Local Playback"},
         {"Regular", "Regular"},
+        {"Regular, disk full", "Regular, record disk full"},
+        {"Manual, no record disk", "Manual, no record disk"},
         // Not a stored remark: shown as it stands.
         {"Stream Type:Other", "Stream Type:Other"},
     };
@@ -319,6 +321,45 @@ TEST_F(ClientLogTabTest, RowsOfARemovedDeviceKeepItsNameAndRecordRowsTellTheirKi
         EXPECT_EQ(cell(m, r, 5), QString::fromLatin1(want[i].channel));
         EXPECT_EQ(cell(m, r, 6), QString::fromLatin1(want[i].remark));
     }
+}
+
+// A recording that ended because the record disks took no more says why in
+// its row, and a record disk that turns full, or whose recordings cannot make
+// the room to overwrite, gets a row of its own, once per turn.
+TEST_F(ClientLogTabTest, RecordingsEndedForWantOfRoomAndDisksThatTakeNoMoreAreLogged)
+{
+    const long gate = logic->addDevice(0, 0, QStringLiteral("127.0.0.2"), 34567, QString(), QStringLiteral("admin"),
+                                       QStringLiteral("x"), QStringLiteral("Gate"), 0);
+    ASSERT_GT(gate, 0);
+    const QDateTime begin = QDateTime::currentDateTime().addSecs(-2);
+    const intptr_t user = reinterpret_cast<intptr_t>(logic);
+    CGlobalLogic::clientEventCallback(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STOPPED, gate, 1, -1,
+                                      TAMBER_LOCAL_RECORD_PLAN, TAMBER_RECORD_NO_ROOM, 0, user);
+    CGlobalLogic::clientEventCallback(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STOPPED, gate, 0, -1,
+                                      TAMBER_LOCAL_RECORD_MANUAL, TAMBER_RECORD_NO_ROOM, 0, user);
+    const QByteArray disk = QByteArrayLiteral("/media/rec");
+    // Full; told again; then full where overwriting cannot make the room
+    // (what it needed, in p5); told again; room again.
+    const std::pair<int, int> told[] = {{TAMBER_DISK_FULL, 0},   {TAMBER_DISK_FULL, 0},  {TAMBER_DISK_FULL, 300},
+                                        {TAMBER_DISK_FULL, 300}, {TAMBER_DISK_ROOM, 0}};
+    for (const auto& t : told)
+        CGlobalLogic::clientEventCallback(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_DISK, t.first, -5, 20,
+                                          reinterpret_cast<intptr_t>(disk.constData()), t.second, 0, user);
+    ASSERT_TRUE(waitFor([&] { return logic->recordDiskStates().isEmpty(); }));
+    CSqlLogManager* log = CSqlLogManager::instance();
+    ASSERT_TRUE(log->flush(10000));
+
+    tab->beginEdit()->setDateTime(begin);
+    tab->endEdit()->setDateTime(begin.addSecs(120));
+    tab->searchButton()->click();
+    QStandardItemModel* m = tab->model();
+    QStringList shown;
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (cell(m, r, 3) != QStringLiteral("Login"))
+            shown << QStringList{cell(m, r, 3), cell(m, r, 4), cell(m, r, 5), cell(m, r, 6)}.join('|');
+    EXPECT_EQ(shown, (QStringList{"Stop Record|Gate|2|Regular, record disk full",
+                                  "Stop Record|Gate|1|Manual, record disk full", "Record Disk Full|||/media/rec",
+                                  "Cannot Overwrite|||/media/rec"}));
 }
 
 TEST_F(ClientLogTabTest, TheLogPageIsFunctionNine)

@@ -728,6 +728,48 @@ TEST_F(PageTest, WindowNumbersBecomeCellsOfThisPageOnly)
         << wnd->colorPanel()->m_chromaSlider->value();
 }
 
+// A window whose recording ended (or could not start) for want of a record
+// disk with room keeps the reason: its title bar says it in a few words, its
+// Record button's tip in full with the time, until the window records again. Windows of other
+// pages, and the event for every window, leave the cells alone.
+TEST_F(PageTest, AWindowThatStopsRecordingForWantOfRoomSaysSoUntilItRecordsAgain)
+{
+    makePage(FuncMonitorPage2);
+    CDisplayWidget* area = page->displayArea();
+    CVideoWnd* wnd = area->videoWnd();
+    auto* cell3 = qobject_cast<CMonitorWidget*>(wnd->cellOfWnd(wnd->getWndHandle(3)));
+    ASSERT_NE(cell3, nullptr);
+    const intptr_t user = reinterpret_cast<intptr_t>(logic);
+    auto stopped = [&](int window, int reason) {
+        CGlobalLogic::clientEventCallback(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_STOPPED, 1, 0, window, 1, reason, 0,
+                                          user);
+    };
+    stopped(3, TAMBER_RECORD_NO_ROOM);
+    stopped(-1, TAMBER_RECORD_NO_ROOM);
+    stopped(67, TAMBER_RECORD_ASKED);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(cell3->titleNote().isEmpty());
+    EXPECT_EQ(cell3->recordButton()->toolTip(), QStringLiteral("Record"));
+
+    stopped(67, TAMBER_RECORD_NO_ROOM);
+    ASSERT_TRUE(waitFor([&] { return !cell3->titleNote().isEmpty(); }));
+    EXPECT_EQ(cell3->titleNote(), QStringLiteral("Not recording: disk full"));
+    EXPECT_TRUE(cell3->recordButton()->toolTip().startsWith(QStringLiteral("Record\nNot recording since ")));
+    EXPECT_TRUE(cell3->recordButton()->toolTip().endsWith(
+        QStringLiteral(": The record disks have no free space beyond the reserve: nothing is recorded.")))
+        << cell3->recordButton()->toolTip().toStdString();
+    EXPECT_EQ(area->recordNote(67), cell3->recordButton()->toolTip().mid(7));
+
+    stopped(67, TAMBER_RECORD_NO_DISK);
+    ASSERT_TRUE(waitFor([&] { return cell3->titleNote() == QStringLiteral("Not recording: no record disk"); }));
+    EXPECT_TRUE(cell3->recordButton()->toolTip().contains(QStringLiteral("No record disk")));
+    // A new start: nothing more to say.
+    emit logic->updateRecordStatus(1, 0, 67, true);
+    EXPECT_TRUE(cell3->titleNote().isEmpty());
+    EXPECT_EQ(cell3->recordButton()->toolTip(), QStringLiteral("Record"));
+    EXPECT_TRUE(area->recordNote(67).isEmpty());
+}
+
 TEST_F(PageTest, DeviceCommandsNeedTheirRights)
 {
     const long cam = addOnline("Cam", "cam1");

@@ -229,10 +229,10 @@ TEST_F(RecordSettingsWindowsTest, AWindowShowingAStreamThePlanCannotRecordSaysSo
         int window; // -1 "All"
         QString said; // empty: no note
     };
-    const QString byHand = QStringLiteral(", a device whose stream can be recorded only by hand (the window's Record "
+    const QString byHand = QStringLiteral(", a channel whose stream can be recorded only by hand (the window's Record "
                                           "button).");
     const Case cases[] = {
-        {-1, QStringLiteral("The plan records nothing in windows 3, 6: they show devices whose streams can be "
+        {-1, QStringLiteral("The plan records nothing in windows 3, 6: they show channels whose streams can be "
                             "recorded only by hand (each window's Record button).")},
         {0, QString()},
         {2, QStringLiteral("The plan records nothing in window 3: it shows Hik channel 1") + byHand},
@@ -255,6 +255,38 @@ TEST_F(RecordSettingsWindowsTest, AWindowShowingAStreamThePlanCannotRecordSaysSo
     EXPECT_TRUE(note->isVisible());
     EXPECT_EQ(note->text().toStdString(),
               (QStringLiteral("The plan records nothing in window 6: it shows Dahua channel 2") + byHand).toStdString());
+}
+
+// "All" while the windows' plans differ and a window shows a channel the plan
+// cannot record: both notes show, one below the other, at the page's first
+// size and in a narrow and a wide window.
+TEST_F(RecordSettingsWindowsTest, TheTwoNotesOfAllStandApart)
+{
+    play("Hik", "hik1", 2, 0, 2);
+    if (HasFatalFailure())
+        return;
+    RecordPlanInfo plan;
+    plan.Wnd = 0;
+    plan.Enable = 1;
+    plan.bDaysWeek = 1;
+    ASSERT_EQ(Tamber_Client_SetRecordPlan(&plan), 1);
+    auto page = makePage();
+    auto* differ = child<QLabel>(page.get(), "labelPlansDiffer");
+    auto* cannot = child<QLabel>(page.get(), "labelPlanNotRecorded");
+    ASSERT_TRUE(differ && cannot);
+    for (const QSize& size : {QSize(909, 595), QSize(700, 595), QSize(1400, 900)}) {
+        SCOPED_TRACE(size.width());
+        page->resize(size);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(differ->isVisible());
+        ASSERT_TRUE(cannot->isVisible());
+        const QRect a(differ->mapTo(page.get(), QPoint(0, 0)), differ->size());
+        const QRect b(cannot->mapTo(page.get(), QPoint(0, 0)), cannot->size());
+        EXPECT_FALSE(a.intersects(b)) << "the notes are drawn over each other";
+        // Each shows its whole text.
+        EXPECT_GE(a.height(), differ->heightForWidth(a.width()));
+        EXPECT_GE(b.height(), cannot->heightForWidth(b.width()));
+    }
 }
 
 TEST_F(RecordSettingsTest, StartNotBeforeEndWarnsAndStoresNothing)
@@ -340,8 +372,10 @@ TEST_F(RecordSettingsTest, TickedDiskNeedsFreeSpaceAboveTheReserve)
             EXPECT_EQ(QString::fromLocal8Bit(s.Disks.front().c_str()), disk);
             EXPECT_EQ(s.LeaveSpace, c.reserveMb);
         } else {
-            EXPECT_EQ(tip(), QStringLiteral("Disk %1 does not have enough free space: at least 5 GB must be free.")
-                                 .arg(disk));
+            // As much as the rule asks: the reserve's whole GB and one more.
+            EXPECT_EQ(tip(), QStringLiteral("Disk %1 does not have enough free space: at least %2 GB must be free.")
+                                 .arg(disk)
+                                 .arg(c.reserveMb / 1024 + 1));
             EXPECT_EQ(planWrites, 0);
             EXPECT_EQ(settingsWrites, 0);
         }
@@ -414,7 +448,9 @@ TEST_F(RecordSettingsTest, VolumesLeftOutAreNamedWithTheirReasonsAndAStoredDiskS
     ASSERT_NE(note, nullptr);
     EXPECT_FALSE(note->isHidden());
     EXPECT_EQ(note->text(), QStringLiteral("Not offered for recording: /boot (this account cannot write there), "
-                                           "/media/cd (read-only), %1 (the system disk)")
+                                           "/media/cd (read-only), %1 (the system disk: it is offered only while no "
+                                           "other volume can be recorded to, so that recordings stay off the disk "
+                                           "the system runs from)")
                                 .arg(home.file("a-system")));
 
     // Nothing left out: no note.
@@ -645,6 +681,161 @@ TEST_F(RecordSettingsTest, AllShowsThePlanOfEveryWindowOrSaysThatTheyDiffer)
         EXPECT_EQ(child<QCheckBox>(page.get(), "m_ckbEnable")->isChecked(), own.Enable != 0);
     }
     EXPECT_EQ(planWrites, 0) << "showing a plan stored one";
+}
+
+// "All" while the windows' plans differ shows a fresh plan: an Apply that
+// changes only the storage settings (a disk, the reserve, Overwrite) leaves
+// every window's plan as it is, also where the plan shown would be refused
+// (window 1's whole day, 00:00:00 to 00:00:00). A change of the plan shown is
+// given to all 64 windows.
+TEST_F(RecordSettingsTest, ApplyOfTheStorageSettingsAloneLeavesThePlansAsTheyAre)
+{
+    const QString disk = addVolume(QStringLiteral("disk"), 500);
+    RecordPlanInfo plan;
+    plan.Wnd = 0;
+    plan.Enable = 1;
+    plan.bDaysWeek = 1;
+    plan.Begin = 0;
+    plan.End = 0; // the whole day
+    ASSERT_EQ(Tamber_Client_SetRecordPlan(&plan), 1);
+    auto page = makePage();
+    auto* windows = child<QComboBox>(page.get(), "comboBoxWindow");
+    ASSERT_EQ(windows->currentText(), "All");
+    ASSERT_FALSE(child<QLabel>(page.get(), "labelPlansDiffer")->isHidden());
+    auto tickDisk = [&] {
+        for (QCheckBox* b : page->findChildren<QCheckBox*>())
+            if (b->text() == disk)
+                b->setChecked(true);
+    };
+    auto planOfWindowOneStays = [] {
+        const RecordPlanInfo p = stored(0);
+        return p.Enable == 1 && p.bDaysWeek == 1 && p.Begin == 0 && p.End == 0 && stored(1).Enable == 0;
+    };
+    struct Step {
+        int window; // list entry
+        std::function<void()> change;
+        int reserve;
+        bool cover;
+    };
+    const Step steps[] = {
+        {0, tickDisk, 5000, false},
+        {0, [&] { child<QRadioButton>(page.get(), "m_rbRecover")->setChecked(true); }, 5000, true},
+        {0, [&] { child<QSpinBox>(page.get(), "m_sbLeaveSpace")->setValue(6000); }, 6000, true},
+        {1, [&] { child<QRadioButton>(page.get(), "m_rbStopRec")->setChecked(true); }, 6000, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.reserve * 10 + step.cover);
+        windows->setCurrentIndex(step.window);
+        step.change();
+        FancyMessageBox::instance()->clear();
+        button(page.get(), "Apply")->click();
+        EXPECT_EQ(tip(), "Saved.");
+        EXPECT_EQ(planWrites, 0);
+        EXPECT_TRUE(planOfWindowOneStays());
+        Tamber_RecordSettings s;
+        Tamber_Client_GetRecordSettings(&s);
+        ASSERT_EQ(s.Disks.size(), 1u);
+        EXPECT_EQ(s.LeaveSpace, step.reserve);
+        EXPECT_EQ(s.IsCover, step.cover ? 1 : 0);
+    }
+
+    // The plan shown changed: every window gets it.
+    windows->setCurrentIndex(0);
+    child<QCheckBox>(page.get(), "m_ckbEnable")->setChecked(true);
+    setSpan(page.get(), QTime(8, 0, 0), QTime(18, 0, 0));
+    button(page.get(), "Apply")->click();
+    EXPECT_EQ(tip(), "Saved.");
+    EXPECT_EQ(planWrites, 64);
+    for (int w : {0, 1, 63}) {
+        EXPECT_EQ(stored(w).Enable, 1) << w;
+        EXPECT_EQ(stored(w).Begin, 8 * 3600) << w;
+    }
+    EXPECT_TRUE(child<QLabel>(page.get(), "labelPlansDiffer")->isHidden());
+}
+
+// A record disk chosen before keeps the page usable while it is full: the
+// plans and "Overwrite" change and are saved with the disk still ticked. A
+// full disk ticked anew is refused.
+TEST_F(RecordSettingsTest, AFullRecordDiskChosenBeforeLetsThePlansAndOverwriteChange)
+{
+    const QString full = addVolume(QStringLiteral("full"), 0);
+    Tamber_RecordSettings before;
+    before.LeaveSpace = 5000;
+    before.IsCover = 0;
+    before.Disks.push_back(full.toLocal8Bit().toStdString());
+    ASSERT_EQ(Tamber_Client_SetRecordSettings(&before), 1);
+    auto page = makePage();
+    QCheckBox* box = nullptr;
+    for (QCheckBox* b : page->findChildren<QCheckBox*>())
+        if (b->text() == full)
+            box = b;
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isChecked());
+
+    child<QRadioButton>(page.get(), "m_rbRecover")->setChecked(true);
+    button(page.get(), "Apply")->click();
+    EXPECT_EQ(tip(), "Saved.");
+    Tamber_RecordSettings s;
+    Tamber_Client_GetRecordSettings(&s);
+    EXPECT_EQ(s.IsCover, 1);
+    ASSERT_EQ(s.Disks.size(), 1u);
+    EXPECT_EQ(QString::fromLocal8Bit(s.Disks.front().c_str()), full);
+
+    FancyMessageBox::instance()->clear();
+    child<QCheckBox>(page.get(), "m_ckbEnable")->setChecked(true);
+    setSpan(page.get(), QTime(7, 0, 0), QTime(19, 0, 0));
+    button(page.get(), "Apply")->click();
+    EXPECT_EQ(tip(), "Saved.");
+    EXPECT_EQ(stored(10).Enable, 1);
+    EXPECT_EQ(stored(10).Begin, 7 * 3600);
+
+    // Another full disk, ticked now: refused, and nothing changes.
+    const QString other = addVolume(QStringLiteral("other-full"), 4);
+    page->hide();
+    page->show();
+    for (QCheckBox* b : page->findChildren<QCheckBox*>())
+        if (b->text() == other)
+            b->setChecked(true);
+    settingsWrites = 0;
+    button(page.get(), "Apply")->click();
+    EXPECT_EQ(tip(), QStringLiteral("Disk %1 does not have enough free space: at least 5 GB must be free.").arg(other));
+    EXPECT_EQ(settingsWrites, 0);
+    Tamber_Client_GetRecordSettings(&s);
+    EXPECT_EQ(s.Disks.size(), 1u);
+}
+
+// What the core tells of the record disks shows on the page until it
+// changes: a full disk, and a full one whose recordings cannot make the room.
+TEST_F(RecordSettingsTest, RecordDisksThatTakeNoMoreAreNamedWithWhy)
+{
+    auto page = makePage();
+    QLabel* note = child<QLabel>(page.get(), "labelRecordDiskState");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isHidden());
+    const QByteArray full = QByteArrayLiteral("/media/full"), kept = QByteArrayLiteral("/srv/rec");
+    auto tell = [&](int state, const QByteArray& disk, qint64 room, qint64 recordings, qint64 needed) {
+        CGlobalLogic::clientEventCallback(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_DISK, state, room, recordings,
+                                          reinterpret_cast<intptr_t>(disk.constData()), needed, 0,
+                                          reinterpret_cast<intptr_t>(logic));
+    };
+    tell(TAMBER_DISK_FULL, full, -20, 0, 0);
+    tell(TAMBER_DISK_FULL, kept, -100, 200, 276);
+    ASSERT_TRUE(waitFor([&] { return note->text().count(QLatin1Char('\n')) == 1; }));
+    EXPECT_FALSE(note->isHidden());
+    const QStringList lines = note->text().split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("/media/full is full: it has no free space beyond its reserve, "
+                                                      "so nothing is recorded there")))
+        << lines.at(0).toStdString();
+    EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("/srv/rec is full: it has no free space beyond its reserve, "
+                                                      "and overwriting cannot make room there: all its recordings "
+                                                      "take 200 MB, less than the 276 MB needed, as other files take "
+                                                      "the space. No recording is deleted")))
+        << lines.at(1).toStdString();
+
+    tell(TAMBER_DISK_ROOM, full, 5000, 0, 0);
+    ASSERT_TRUE(waitFor([&] { return !note->text().contains(QStringLiteral("/media/full")); }));
+    tell(TAMBER_DISK_ROOM, kept, 5000, 0, 0);
+    ASSERT_TRUE(waitFor([&] { return note->isHidden(); }));
 }
 
 TEST_F(RecordSettingsTest, FunctionEightIsThePage)

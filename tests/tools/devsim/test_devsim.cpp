@@ -1339,6 +1339,9 @@ TEST_F(DefaultsTest, DiskOperationsChangeTheDisksTheDeviceReports)
     EXPECT_EQ(get32(now, kOp), 0) << "the operation is done, not kept";
     EXPECT_EQ(now[1], before[1]);
     now[kPart] = before[kPart];
+    // The end of the recordings is the device's clock, which may tick
+    // between the two reads on a busy machine.
+    std::copy(before.begin() + kPart + 56, before.begin() + kPart + 72, now.begin() + kPart + 56);
     EXPECT_EQ(now, before) << "nothing else changed";
 
     // Refused: a disk or partition that is not there, an unknown kind, a
