@@ -110,8 +110,11 @@ void CMonitorHandle::startPreview(int deviceId, int channel, int window, int str
         f.playStatus = 1;
         f.playState = 1;
         f.pendingOpen = pendingOpen ? 1 : 0;
-        // A new open: whatever the window waited for before is over.
+        // A new open: whatever the window waited for before is over, and it
+        // records nothing by hand until asked (a start asked before, still
+        // unanswered, belongs to the open it was asked for).
         f.reconnectFlag = 0;
+        f.manualRecord = 0;
     });
     post(m);
 }
@@ -531,6 +534,7 @@ bool CMonitorHandle::startManualRecord(CPlayWindowInfo* rec, const char* folder)
         return false;
     }
     RequestMsg m = channelRequest(157, f);
+    m.w[12] = f.playHandle;
     m.w[142] = f.index;
     m.setText(root.constData());
     // The window records by hand from now on; the answer corrects the flag
@@ -546,6 +550,7 @@ void CMonitorHandle::stopManualRecord(CPlayWindowInfo* rec)
         return;
     const PlayWindowFields f = rec->snapshot();
     RequestMsg m = channelRequest(158, f);
+    m.w[12] = f.playHandle;
     m.w[142] = f.index;
     post(m);
 }
@@ -636,9 +641,18 @@ int CMonitorHandle::sendPtzCommand(int window, int code, int speed, int value)
 
 void CMonitorHandle::copyManualFlag(const RequestMsg& request)
 {
+    CPlayWindowInfo* rec = router()->getPreviewWindow(request.w[142]);
+    if (!rec)
+        return;
     const bool on = CDataCenter::getInstance()->isManualRecording(channelKey(request.w[10], request.w[4]));
-    if (CPlayWindowInfo* rec = router()->getPreviewWindow(request.w[142]))
-        rec->setManualRecord(on ? 1 : 0);
+    // Only a window that still holds the open the start or stop was asked
+    // for takes the answer. One closed or opened anew meanwhile (a stop, a
+    // lost connection, its reopening) records nothing from that request: a
+    // late "recording" would make it refuse every later start.
+    rec->update([&](PlayWindowFields& f) {
+        if (f.playHandle == request.w[12] && f.deviceId == request.w[10] && f.channel == request.w[4])
+            f.manualRecord = on ? 1 : 0;
+    });
 }
 
 void CMonitorHandle::onRecordFile(const RequestMsg& n)

@@ -6,6 +6,7 @@
 #include "../api/ApiFixture.h"
 
 #include "DevSimProcess.h"
+#include "HeldWorker.h"
 #include "PlayerTestUtil.h"
 #include "StandsStill.h"
 #include "Velnix.h"
@@ -645,28 +646,12 @@ TEST_F(LiveViewTest, AWindowGivenItsChannelAgainWhileTheChannelMovesAwayKeepsIts
     ASSERT_TRUE(waitOpened(17));
 
     // The worker is held before it handles the open of window 16.
-    std::atomic<bool> held{false}, release{false};
-    monitor()->setTap([&](const ModuleMsg& m) {
-        if (m.w[0] != 166 || m.w[12] != 16)
-            return;
-        held.store(true);
-        while (!release.load())
-            QThread::msleep(1);
-    });
-    struct Release {
-        std::atomic<bool>& flag;
-        CMonitorMdl* mdl;
-        ~Release()
-        {
-            flag.store(true);
-            mdl->setTap(nullptr);
-        }
-    } releaseAtEnd{release, monitor()};
+    HeldWorker worker(monitor(), [](const ModuleMsg& m) { return m.w[0] == 166 && m.w[12] == 16; });
     ASSERT_EQ(Tamber_Client_StartPreview(gate, 16, 1, 0), 1);
-    ASSERT_TRUE(eventually([&] { return held.load(); }));
+    ASSERT_TRUE(eventually([&] { return worker.held(); }));
     events.clear();
     ASSERT_EQ(Tamber_Client_StartPreview(gate, 17, 1, 0), 1);
-    release.store(true);
+    worker.release();
 
     // Window 17 opens its channel once more; window 16, which the channel
     // left for it, shows nothing.

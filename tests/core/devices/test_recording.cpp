@@ -22,6 +22,7 @@
 
 #include <QProcess>
 
+#include "HeldWorker.h"
 #include "LiveDeviceTest.h"
 #include "PlayerTestUtil.h"
 #include "Velnix.h"
@@ -113,13 +114,13 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-// The recording messages that the dispatcher received from the workers:
-// notices 10 (a file closed) and 12 (no disk room), answers 159 to 162.
+// The recording messages that the dispatcher handled from the workers:
+// notices 10 (a file closed) and 12 (no disk room), answers 157 to 162.
 struct BusLog {
     static void observe(const RequestMsg& m, CAppThread::Receiver, void* user)
     {
         const int n = m.w[0];
-        if (n != 10 && n != 12 && (n < 159 || n > 162))
+        if (n != 10 && n != 12 && (n < 157 || n > 162))
             return;
         auto* log = static_cast<BusLog*>(user);
         QMutexLocker l(&log->mutex);
@@ -1245,6 +1246,42 @@ TEST_F(RecordingTest, ADeviceThatDropsItsConnectionEndsTheManualRecordingForThat
     ASSERT_EQ(Tamber_Client_StartManualRecord(4, 0, home.file("manual").toLocal8Bit().constData()), 1);
     ASSERT_TRUE(eventually([&] { return holdsGrowingFiles(m.folder, 2); }));
     EXPECT_EQ(recordLogEvents(TAMBER_DEV_RECORD_STARTED, yard, 2, TAMBER_LOCAL_RECORD_MANUAL), 1);
+}
+
+// The window closes (the person's stop, or the stop that keeps it for its
+// device's return after a lost connection) before the live-view worker has
+// handled the start of its recording by hand. The start's answer comes after
+// that: it must not mark the closed window as recording, or the window, once
+// it plays again, refuses every new start as one already running.
+TEST_F(RecordingTest, AStartAnsweredAfterItsWindowClosedLeavesTheWindowFreeToRecordAgain)
+{
+    openLive(4, 2);
+    const QByteArray root = home.file("manual").toLocal8Bit();
+    const QString folder = home.file("manual") + "/5";
+    {
+        HeldWorker worker(monitor(), [](const ModuleMsg& m) { return m.w[0] == 157 && m.w[1] == MsgKindRequest; });
+        ASSERT_EQ(Tamber_Client_StartManualRecord(4, 0, root.constData()), 1);
+        ASSERT_TRUE(eventually([&] { return worker.held(); }));
+        ASSERT_EQ(Tamber_Client_StopPreviewByWnd(4), 1);
+    }
+    ASSERT_TRUE(eventually([&] { return bus.count(MsgKindAnswer, 157) == 1; }));
+    ASSERT_TRUE(eventually([&] { return monitor()->sessionCount() == 0; }));
+    CPlayWindowInfo* rec = CRequestRouter::getInstance()->getPreviewWindow(4);
+    EXPECT_EQ(rec->getManualRecord(), 0) << "a closed window is marked as recording";
+
+    // Open again, the window records by hand at the first press, into a new
+    // file, and once only.
+    events.clear();
+    ASSERT_EQ(Tamber_Client_StartPreview(yard, 4, 2, 0), 1);
+    ASSERT_TRUE(waitEvent(TAMBER_CAT_WINDOW, TAMBER_WND_OPENED, 4, 20000));
+    const int before = filesIn(folder).size();
+    ASSERT_EQ(Tamber_Client_StartManualRecord(4, 0, root.constData()), 1);
+    ASSERT_TRUE(eventually([&] { return holdsGrowingFiles(folder, before + 1); }));
+    EXPECT_EQ(Tamber_Client_isRecording(4), 2);
+    EXPECT_EQ(Tamber_Client_StartManualRecord(4, 0, root.constData()), -1) << "started twice";
+    ASSERT_EQ(Tamber_Client_StopManualRecord(4), 1);
+    EXPECT_TRUE(eventually([&] { return allIndexed(yard, 2, folder); }));
+    EXPECT_EQ(filesIn(folder).size(), before + 1);
 }
 
 TEST_F(RecordingTest, StoppingTheLibraryClosesAndIndexesEveryRunningRecording)

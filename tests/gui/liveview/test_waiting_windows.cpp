@@ -14,6 +14,9 @@
 #include "liveview/CMonitorWidget.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cstring>
 
@@ -88,8 +91,34 @@ protected:
         return QDir().mkpath(disk) && logic->setRecordSettings(settings) == 1;
     }
 
+    // The files that the recordings of a cell made on the record disk.
+    QStringList filesOfCell(int cell) const
+    {
+        QStringList out;
+        const QString folder = QString::number(cell + 1);
+        QDirIterator it(home.file("disk"), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (QFileInfo(path).dir().dirName() == folder)
+                out.append(path);
+        }
+        out.sort();
+        return out;
+    }
+    static qint64 sizeOf(const QString& path) { return QFileInfo(path).size(); }
+
     CRealPlayWidget* page = nullptr;
 };
+
+// How a device is lost: the devsim command, and whether it lasts until the
+// same command ends it (with 0 seconds) or the device is back at once.
+struct LossCase {
+    const char* name;
+    const char* command;
+    bool lasts;
+};
+
+class LostRecordingTest : public WaitingWindowTest, public ::testing::WithParamInterface<LossCase> {};
 
 } // namespace
 
@@ -256,5 +285,87 @@ TEST_F(WaitingWindowTest, DevicesLostTogetherAreNamedInOneTip)
     ASSERT_EQ(sim.command("offline Dahua 0"), "OK");
     EXPECT_TRUE(waitFor([&] { return plays(0, 0) && plays(1, 0); }, 40000));
     EXPECT_TRUE(waitFor([&] { return note(0).isEmpty() && note(1).isEmpty(); }));
+    EXPECT_TRUE(waitFor([&] { return (Tamber_Client_isRecording(0) & 2) != 0; }, 20000))
+        << "the recording by hand did not go on";
     logic->stopManualRecord(0);
 }
+
+// A recording by hand of each maker's device, whose device alone is lost: it
+// refuses connections for a while, closes them all and takes new ones at
+// once, or its stream sends nothing while its connection stays (the vendor2
+// camera's library tells of no lost connection: its silent stream shows it).
+// The tip says the recording goes on; once the device is back and the cell
+// plays again, it records again, in one new file, the first file whole; the
+// other cells play and record on.
+TEST_P(LostRecordingTest, ARecordingByHandCutByALostConnectionGoesOnInANewFile)
+{
+    const LossCase& loss = GetParam();
+    std::vector<long> ids;
+    for (const Kind& k : kKinds)
+        ids.push_back(addOnline(k.name, k.password, 0, k.vendor));
+    if (HasFailure())
+        return;
+    ASSERT_TRUE(useDisk());
+    makePage();
+    const int kinds = static_cast<int>(ids.size());
+    for (int cell = 0; cell < kinds; ++cell) {
+        playInCell(ids[size_t(cell)], 0, cell);
+        ASSERT_TRUE(waitFor([&] { return plays(cell, 0); }, 20000)) << kKinds[cell].name;
+        ASSERT_GT(logic->startManualRecord(cell, QString()), 0) << kKinds[cell].name;
+    }
+    const auto records = [&](int cell) { return (Tamber_Client_isRecording(cell) & 2) != 0; };
+    const auto grows = [&](int cell, int files) {
+        const QStringList f = filesOfCell(cell);
+        return f.size() == files && sizeOf(f.last()) > 20000;
+    };
+    for (int cell = 0; cell < kinds; ++cell)
+        ASSERT_TRUE(waitFor([&] { return records(cell) && grows(cell, 1); }, 20000)) << kKinds[cell].name;
+
+    for (int cell = 0; cell < kinds; ++cell) {
+        const Kind& k = kKinds[cell];
+        SCOPED_TRACE(k.name);
+        const int files = filesOfCell(cell).size();
+        const long long logins = sim.stat(k.name, "logins");
+        QueuedSpy tips(logic, &CGlobalLogic::tipMessage);
+        const QString goesOn = QString::fromLatin1(k.name)
+                               + QStringLiteral(" channel 1: the connection to the device was lost; the recording "
+                                                "goes on when the device is back.");
+        const auto told = [&] {
+            for (const auto& args : tips)
+                if (args.at(0).toString().contains(goesOn))
+                    return true;
+            return false;
+        };
+        const std::string command = std::string(loss.command) + " " + k.name;
+        ASSERT_EQ(sim.command(loss.lasts ? command + " 600" : command), "OK");
+        ASSERT_TRUE(waitFor(told, 40000)) << "the tip never said the recording goes on";
+        const qint64 cut = sizeOf(filesOfCell(cell).last());
+        if (loss.lasts) {
+            ASSERT_EQ(sim.command(command + " 0"), "OK");
+        }
+        EXPECT_TRUE(waitFor([&] { return sim.stat(k.name, "logins") > logins; }, 40000)) << "never logged in again";
+        EXPECT_TRUE(waitFor([&] { return plays(cell, 0) && records(cell) && grows(cell, files + 1); }, 40000))
+            << "the recording by hand did not go on in a new file: " << Tamber_Client_isRecording(cell) << ", "
+            << filesOfCell(cell).size() << " files";
+        EXPECT_GE(sizeOf(filesOfCell(cell).at(files - 1)), cut) << "the cut file lost its end";
+        EXPECT_EQ(logic->startManualRecord(cell, QString()), -1) << "it could be started twice";
+        for (int other = 0; other < kinds; ++other) {
+            if (other == cell)
+                continue;
+            EXPECT_TRUE(plays(other, 0) && records(other)) << kKinds[other].name << " stopped";
+            const QRegularExpression named(QStringLiteral("(^|[ ,])%1(:| channel)").arg(kKinds[other].name));
+            for (const auto& args : tips)
+                EXPECT_FALSE(args.at(0).toString().contains(named)) << args.at(0).toString().toStdString();
+        }
+    }
+    for (int cell = 0; cell < kinds; ++cell) {
+        logic->stopManualRecord(cell);
+        EXPECT_TRUE(waitFor([&] { return Tamber_Client_isRecording(cell) == 0; })) << kKinds[cell].name;
+        EXPECT_EQ(filesOfCell(cell).size(), 2) << kKinds[cell].name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayOfLoss, LostRecordingTest,
+                         ::testing::Values(LossCase{"Offline", "offline", true}, LossCase{"Dropped", "drop", false},
+                                           LossCase{"Frozen", "freeze", true}),
+                         [](const ::testing::TestParamInfo<LossCase>& info) { return std::string(info.param.name); });
