@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QShowEvent>
 #include <QSpacerItem>
@@ -33,6 +34,36 @@
 #include <algorithm>
 
 namespace {
+
+// Holds the record disks and their notes: as tall as they need while the page
+// has the room, scrolled where it has not (two full disks explained in a long
+// language at the page's smallest size), never cut off.
+class FittingScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    bool hasHeightForWidth() const override { return widget() && widget()->hasHeightForWidth(); }
+    int heightForWidth(int width) const override
+    {
+        const int frame = 2 * frameWidth();
+        return widget()->heightForWidth(width - frame) + frame;
+    }
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const QSize content = widget()->sizeHint();
+        const int frame = 2 * frameWidth();
+        const int width = viewport()->width() > 0 ? viewport()->width() : content.width();
+        const int height = widget()->hasHeightForWidth() ? widget()->heightForWidth(width) : content.height();
+        return QSize(content.width() + frame, height + frame);
+    }
+    // Four lines at least: the notes scroll below that, and the rest of the
+    // page keeps its place.
+    QSize minimumSizeHint() const override
+    {
+        return QSize(0, std::min(sizeHint().height(), 4 * fontMetrics().height()));
+    }
+};
 
 // Two plans record alike: the same switch, span and days (with "every day"
 // the day flags do not count).
@@ -147,7 +178,18 @@ void CRecordSettings::buildForm()
     m_diskStateNote->setWordWrap(true);
     m_diskStateNote->hide();
     diskColumn->addWidget(m_diskStateNote);
-    sg->addWidget(disks, 0, 0, 1, 8);
+    auto* diskScroll = new FittingScrollArea(storage);
+    diskScroll->setObjectName(QStringLiteral("scrollRecordDisks"));
+    diskScroll->setFrameShape(QFrame::NoFrame);
+    diskScroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred); // no more than it needs
+    diskScroll->setWidgetResizable(true);
+    diskScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    diskScroll->setWidget(disks);
+    // The box shows through, as it did before it scrolled.
+    diskScroll->viewport()->setAutoFillBackground(false);
+    disks->setAutoFillBackground(false);
+    m_diskScroll = diskScroll;
+    sg->addWidget(diskScroll, 0, 0, 1, 8);
     auto* pathLabel = new QLabel(tr("Record Path"), storage);
     auto* pathEdit = new QLineEdit(storage);
     pathEdit->setObjectName(QStringLiteral("lineEditRecordPaths"));
@@ -328,6 +370,7 @@ void CRecordSettings::initDiskList()
     const QString note = CRecordVolumes::leftOutNote(left);
     m_leftOutNote->setText(note);
     m_leftOutNote->setVisible(!note.isEmpty());
+    m_diskScroll->updateGeometry();
 }
 
 QCheckBox* CRecordSettings::addDiskBox(const QString& path)
@@ -336,6 +379,7 @@ QCheckBox* CRecordSettings::addDiskBox(const QString& path)
     const int cell = int(m_diskMap.size());
     m_diskGrid->addWidget(box, cell / 9, cell % 9);
     m_diskMap.insert(path, box);
+    m_diskScroll->updateGeometry();
     return box;
 }
 
@@ -517,6 +561,7 @@ void CRecordSettings::showDiskStates()
     lines.removeAll(QString());
     m_diskStateNote->setText(lines.join(QLatin1Char('\n')));
     m_diskStateNote->setVisible(!lines.isEmpty());
+    m_diskScroll->updateGeometry();
 }
 
 void CRecordSettings::onCheckEveryDay(int state)

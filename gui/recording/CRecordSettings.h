@@ -90,6 +90,7 @@ private:
     QGridLayout* m_diskGrid = nullptr;
     QLabel* m_leftOutNote = nullptr;
     QLabel* m_diskStateNote = nullptr;
+    QWidget* m_diskScroll = nullptr; // holds the disk list and the two notes above
     QLabel* m_planNote = nullptr;
     QSpinBox* m_sbLeaveSpace = nullptr;
     QSpinBox* m_sbPackageTime = nullptr;

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSettings>
@@ -831,10 +832,24 @@ TEST_F(RecordSettingsTest, RecordDisksThatTakeNoMoreAreNamedWithWhy)
                                                       "take 200 MB, less than the 276 MB needed, as other files take "
                                                       "the space. No recording is deleted")))
         << lines.at(1).toStdString();
+    // At the page's smallest size four full disks take more than the page
+    // can give them: the notes scroll, each line whole, instead of being cut
+    // off.
+    const QByteArray third = QByteArrayLiteral("/mnt/third"), fourth = QByteArrayLiteral("/mnt/fourth");
+    tell(TAMBER_DISK_FULL, third, -30, 100, 276);
+    tell(TAMBER_DISK_FULL, fourth, -40, 100, 276);
+    ASSERT_TRUE(waitFor([&] { return note->text().count(QLatin1Char('\n')) == 3; }));
+    page->resize(909, 595);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    ASSERT_LT(page->height(), 600);
+    EXPECT_GE(note->height(), note->heightForWidth(note->width()));
 
     tell(TAMBER_DISK_ROOM, full, 5000, 0, 0);
     ASSERT_TRUE(waitFor([&] { return !note->text().contains(QStringLiteral("/media/full")); }));
     tell(TAMBER_DISK_ROOM, kept, 5000, 0, 0);
+    tell(TAMBER_DISK_ROOM, third, 5000, 0, 0);
+    tell(TAMBER_DISK_ROOM, fourth, 5000, 0, 0);
     ASSERT_TRUE(waitFor([&] { return note->isHidden(); }));
 }
 
